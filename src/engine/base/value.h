@@ -1,0 +1,112 @@
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+class Value;
+struct DictionaryEntry;
+
+using Array = std::vector<Value>;
+
+/// Values by name, in the order in which the names were first set. Request digests depend on that order.
+class Dictionary {
+public:
+    Dictionary();
+    Dictionary(std::initializer_list<DictionaryEntry> entries);
+    Dictionary(const Dictionary& other);
+    Dictionary(Dictionary&& other) noexcept;
+    Dictionary& operator=(const Dictionary& other);
+    Dictionary& operator=(Dictionary&& other) noexcept;
+    ~Dictionary();
+
+    /// The value of `key`, or a none value, so that lookups chain: `answer["body"]["id"]`.
+    const Value& operator[](std::string_view key) const;
+    const Value* find(std::string_view key) const;
+    Value* find(std::string_view key);
+    bool contains(std::string_view key) const { return find(key) != nullptr; }
+
+    /// A key that is already there keeps its place.
+    void set(std::string_view key, Value value);
+    void erase(std::string_view key);
+    void reserve(std::size_t count);
+
+    std::size_t size() const;
+    bool empty() const { return size() == 0; }
+    const DictionaryEntry* begin() const;
+    const DictionaryEntry* end() const;
+
+    bool operator==(const Dictionary& other) const;
+
+private:
+    std::vector<DictionaryEntry> entries_;
+};
+
+/// The in-memory form of JSON and of property lists. The kinds are distinct: the text "1", the integer 1 and the
+/// float 1 are three different values.
+class Value {
+public:
+    enum class Kind { None, Boolean, Integer, Float, Double, String, Array, Dictionary };
+
+    Value();
+    Value(bool value);
+    Value(int value);
+    Value(float value);
+    Value(double value);
+    Value(const char* text);
+    Value(std::string_view text);
+    Value(std::string text);
+    Value(Array array);
+    Value(Dictionary dictionary);
+    /// Keeps a pointer from turning into a boolean.
+    Value(const void*) = delete;
+    Value(const Value& other);
+    Value(Value&& other) noexcept;
+    Value& operator=(const Value& other);
+    Value& operator=(Value&& other) noexcept;
+    ~Value();
+
+    Kind kind() const { return static_cast<Kind>(data_.index()); }
+    bool isNone() const { return kind() == Kind::None; }
+
+    /// The content when the value is of exactly that kind; otherwise none.
+    const bool* ifBool() const { return std::get_if<bool>(&data_); }
+    const int* ifInt() const { return std::get_if<int>(&data_); }
+    const float* ifFloat() const { return std::get_if<float>(&data_); }
+    const double* ifDouble() const { return std::get_if<double>(&data_); }
+    const std::string* ifString() const { return std::get_if<std::string>(&data_); }
+    const Array* ifArray() const { return std::get_if<Array>(&data_); }
+    const Dictionary* ifDictionary() const { return std::get_if<Dictionary>(&data_); }
+    Array* ifArray() { return std::get_if<Array>(&data_); }
+    Dictionary* ifDictionary() { return std::get_if<Dictionary>(&data_); }
+
+    /// The content, or an empty one for a value of another kind.
+    const std::string& string() const;
+    const Array& array() const;
+    const Dictionary& dictionary() const;
+    /// A number of any of the three kinds; `fallback` for everything else.
+    float number(float fallback = 0) const;
+    int integer(int fallback = 0) const;
+    bool boolean(bool fallback = false) const;
+
+    /// A member or an element; a none value when there is no such thing.
+    const Value& operator[](std::string_view key) const { return dictionary()[key]; }
+    const Value& at(std::size_t index) const;
+
+    bool operator==(const Value& other) const;
+
+private:
+    std::variant<std::monostate, bool, int, float, double, std::string, Array, Dictionary> data_;
+};
+
+struct DictionaryEntry {
+    std::string key;
+    Value value;
+};
+
+} // namespace engine
