@@ -1,0 +1,50 @@
+#include "game/storage/vn_repository.h"
+
+#include "common/stored_file.h"
+#include "engine/base/clock.h"
+#include "engine/io/files.h"
+#include "game/entity/vn_entity.h"
+
+#include <cstdlib>
+
+namespace velorn {
+namespace {
+
+/// The size word exceeds the text's length by a random amount below this.
+constexpr int kSlackRange = 200;
+
+std::string pathOf(const VnEntity& entity)
+{
+    return engine::Files::instance().writablePath() + "/repo/" +
+           common::repositoryFileName(static_cast<int>(entity.entityId()));
+}
+
+} // namespace
+
+bool VnRepository::saveEntity(const VnEntity& entity)
+{
+    const std::string text = entity.encodeToJson();
+    if (text.empty())
+        return false;
+    srand48(engine::wallClockSeconds());
+    const auto slack = static_cast<int>(lrand48() % kSlackRange);
+    const auto file = common::encodeRepositoryFile(text, md5FromEntity(entity), slack);
+    return file && engine::writeBytesAtomically(pathOf(entity), *file);
+}
+
+bool VnRepository::loadEntity(VnEntity& entity)
+{
+    const auto file = engine::readBytes(pathOf(entity));
+    if (!file)
+        return false;
+    if (const auto text = common::decodeRepositoryFile(*file, md5FromEntity(entity)))
+        entity.decodeJson(*text);
+    return true;
+}
+
+std::string VnRepository::md5FromEntity(const VnEntity& entity)
+{
+    return common::repositoryKey(static_cast<int>(entity.entityId()));
+}
+
+} // namespace velorn
