@@ -1,0 +1,28 @@
+#include "packer/steps.h"
+
+#include "packer/pack.h"
+
+namespace packer {
+namespace {
+
+/// A step comes after those whose outputs it refers to.
+constexpr void (*kSteps[])(Pack&) = {
+    packCopies,   // html/, files/ and the font
+    packMessages, // messages/
+    packStories,  // stories/
+};
+
+} // namespace
+
+void runSteps(Pack& pack)
+{
+    for (const auto step : kSteps) {
+        try {
+            step(pack);
+        } catch (const std::exception& error) {
+            pack.errors.emplace_back(error.what());
+        }
+    }
+}
+
+} // namespace packer
