@@ -1,0 +1,25 @@
+#include "engine/scene/draw_transform.h"
+
+namespace engine {
+namespace {
+
+Transform current;
+
+} // namespace
+
+const Transform& drawTransform()
+{
+    return current;
+}
+
+DrawTransformScope::DrawTransformScope(const Transform& inner) : outer_(current)
+{
+    current = outer_ * inner;
+}
+
+DrawTransformScope::~DrawTransformScope()
+{
+    current = outer_;
+}
+
+} // namespace engine
