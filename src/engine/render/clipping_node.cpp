@@ -4,10 +4,13 @@
 
 namespace engine {
 
-void ClippingNode::drawTree()
+void ClippingNode::visit()
 {
-    const ScissorScope clip(Rect::of({}, contentSize()));
-    Node::drawTree();
+    if (!isVisible())
+        return;
+    const DrawTransformScope ownSpace(toParent());
+    const ScissorScope clip(Rect::of({}, size()));
+    drawWithChildren();
 }
 
 } // namespace engine

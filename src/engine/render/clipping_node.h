@@ -7,9 +7,9 @@ namespace engine {
 /// Shows its children only inside its content rectangle, and inside whatever clips the node itself.
 class ClippingNode : public Node {
 public:
-    explicit ClippingNode(Size size = {}) { setContentSize(size); }
+    explicit ClippingNode(Size size = {}) { setSize(size); }
 
-    void drawTree() override;
+    void visit() override;
 };
 
 } // namespace engine

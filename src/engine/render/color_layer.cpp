@@ -12,14 +12,14 @@ ColorLayer::ColorLayer(Color color)
 
 ColorLayer::ColorLayer(Color color, Size size) : ColorLayer(color)
 {
-    setContentSize(size);
+    setSize(size);
 }
 
 void ColorLayer::draw()
 {
-    const Color color = displayedColor();
+    const Color color = shownColor();
     if (color.a > 0 || blend_ != kBlendPremultiplied)
-        Graphics::instance().fillRect(Rect::of({}, contentSize()), color, blend_);
+        Graphics::instance().fillRect(Rect::of({}, size()), color, blend_);
 }
 
 } // namespace engine

@@ -25,7 +25,7 @@ void GradientLayer::draw()
     const Point slope = direction_ / (std::abs(direction_.x) + std::abs(direction_.y));
     const auto corner = [&](float x, float y) {
         const float share = 0.5f + (x - 0.5f) * slope.x + (y - 0.5f) * slope.y;
-        return Vertex{{x * contentSize().width, y * contentSize().height}, mix(start_, end_, share) * displayedColor()};
+        return Vertex{{x * size().width, y * size().height}, mix(start_, end_, share) * shownColor()};
     };
     const std::array vertices{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 0), corner(1, 1), corner(0, 1)};
     Graphics::instance().drawTriangles({.blend = blend()}, vertices);

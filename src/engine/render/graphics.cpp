@@ -92,7 +92,7 @@ void Graphics::start(Size frameSize)
 void Graphics::beginFrame(Rect visibleArea)
 {
     flush();
-    matrix_ = {};
+    setDrawTransform({});
     target_ = {.texture = frame_, .projection = visibleArea};
     outerTargets_.clear();
     clear(kBlack);
@@ -146,9 +146,9 @@ void Graphics::setScissor(std::optional<Rect> box)
 void Graphics::pushTarget(Texture& texture, bool lasting)
 {
     flush();
-    outerTargets_.push_back({target_, matrix_});
+    outerTargets_.push_back({target_, drawTransform()});
     target_ = {.texture = frame_ ? &texture : nullptr, .projection = texture.bounds(), .lasting = lasting};
-    matrix_ = {};
+    setDrawTransform({});
 }
 
 void Graphics::popTarget()
@@ -157,7 +157,7 @@ void Graphics::popTarget()
         return;
     flush();
     target_ = outerTargets_.back().target;
-    matrix_ = outerTargets_.back().matrix;
+    setDrawTransform(outerTargets_.back().matrix);
     outerTargets_.pop_back();
 }
 
@@ -178,7 +178,7 @@ void Graphics::drawQuad(const Material& material, Rect place, Rect source, Color
     if (!isRasterising())
         return;
     const Rect texCoords = material.texture ? material.texture->coordinatesOf(source) : kWholeTexture;
-    writeQuad(gather(material, kQuadVertices), matrix_, place, texCoords, vertexColor(color, material.blend));
+    writeQuad(gather(material, kQuadVertices), drawTransform(), place, texCoords, vertexColor(color, material.blend));
 }
 
 void Graphics::drawTriangles(const Material& material, std::span<const Vertex> vertices)
@@ -186,7 +186,8 @@ void Graphics::drawTriangles(const Material& material, std::span<const Vertex> v
     if (!isRasterising())
         return;
     std::ranges::transform(vertices, gather(material, vertices.size()), [&](const Vertex& vertex) {
-        return Vertex{matrix_.apply(vertex.position), vertexColor(vertex.color, material.blend), vertex.texCoord};
+        return Vertex{drawTransform().apply(vertex.position), vertexColor(vertex.color, material.blend),
+                      vertex.texCoord};
     });
 }
 
@@ -195,7 +196,7 @@ void Graphics::fillTriangles(std::span<const Point> corners, Color color, Blend 
     if (!isRasterising())
         return;
     std::ranges::transform(corners, gather({.blend = blend}, corners.size()), [&](Point corner) {
-        return Vertex{matrix_.apply(corner), vertexColor(color, blend)};
+        return Vertex{drawTransform().apply(corner), vertexColor(color, blend)};
     });
 }
 
@@ -266,7 +267,7 @@ void Graphics::submit(const Transform& projection)
 ScissorScope::ScissorScope(Rect local) : outer_(Graphics::instance().scissor())
 {
     Graphics& graphics = Graphics::instance();
-    const Rect box = graphics.matrix().apply(local);
+    const Rect box = drawTransform().apply(local);
     graphics.setScissor(outer_ ? box.intersection(*outer_) : box);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/material.h"
+#include "engine/scene/draw_transform.h"
 
 #include <optional>
 #include <span>
@@ -10,7 +11,7 @@ namespace engine {
 
 struct Image;
 
-/// All drawing goes through here; nothing else needs to call GL.
+/// All drawing goes through here; nothing else needs to call GL. Points are in the space of drawTransform().
 ///
 /// Drawing is immediate as far as a caller can tell: things appear in the order of the calls, each with the state of
 /// its moment. (Runs of one material reach the driver as one call.) The game is drawn into a frame of fixed size,
@@ -31,14 +32,11 @@ public:
     /// The premultiplied content of a texture.
     Image read(Texture& texture);
 
-    /// While this is off, what is meant for the frame is dropped. Drawing code still runs, as some of it moves the game.
+    /// While this is off, what is meant for the frame is dropped. Drawing code still runs, as some of it moves the
+    /// game.
     void setRasterising(bool on) { rasterising_ = on; }
     /// Whether what is drawn now is kept.
     bool isRasterising() const { return target_.texture && (rasterising_ || target_.lasting); }
-
-    /// Maps the points of the draw calls to the projected area.
-    const Transform& matrix() const { return matrix_; }
-    void setMatrix(const Transform& matrix) { matrix_ = matrix; }
 
     /// The area that fills the frame or the texture being drawn into.
     Rect projection() const { return target_.projection; }
@@ -48,8 +46,8 @@ public:
     std::optional<Rect> scissor() const { return target_.scissor; }
     void setScissor(std::optional<Rect> box);
 
-    /// Draws into `texture`, one point to the pixel, with no matrix and no scissor, until popTarget() brings those back.
-    /// A target that is not `lasting` is drawn anew in every frame, and so is skipped along with the frame.
+    /// Draws into `texture`, one point to the pixel, with no matrix and no scissor, until popTarget() brings those
+    /// back. A target that is not `lasting` is drawn anew in every frame, and so is skipped along with the frame.
     void pushTarget(Texture& texture, bool lasting = true);
     void popTarget();
 
@@ -87,28 +85,11 @@ private:
     Ref<ShaderProgram> plainProgram_;
     bool rasterising_ = true;
 
-    Transform matrix_;
     Target target_;
     std::vector<SavedTarget> outerTargets_;
 
     Material gatheredMaterial_;
     std::vector<Vertex> gathered_;
-};
-
-/// One level of the matrix stack: applies a transform inside the current matrix for as long as it lives.
-class MatrixScope {
-public:
-    explicit MatrixScope(const Transform& inner) : graphics_(Graphics::instance()), outer_(graphics_.matrix())
-    {
-        graphics_.setMatrix(outer_ * inner);
-    }
-    MatrixScope(const MatrixScope&) = delete;
-    MatrixScope& operator=(const MatrixScope&) = delete;
-    ~MatrixScope() { graphics_.setMatrix(outer_); }
-
-private:
-    Graphics& graphics_;
-    Transform outer_;
 };
 
 /// Narrows the scissor box to a rectangle under the current matrix for as long as it lives.

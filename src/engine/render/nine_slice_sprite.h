@@ -4,7 +4,7 @@
 
 namespace engine {
 
-/// A sprite that fills its content size by stretching its middle and edges, while its corners keep their size. (In a
+/// A sprite that fills its size by stretching its middle and edges, while its corners keep their size. (In a
 /// space too small for them, they shrink.) Setting a picture resets the size to the picture's.
 class NineSliceSprite : public Sprite {
 public:

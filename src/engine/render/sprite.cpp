@@ -56,7 +56,7 @@ void Sprite::setFrame(const SpriteFrame& frame)
 void Sprite::setTextureRect(Rect rect)
 {
     rect_ = rect;
-    setContentSize(extentOf(rect));
+    setSize(extentOf(rect));
 }
 
 void Sprite::draw()
@@ -72,7 +72,7 @@ void Sprite::draw()
         source.y += source.height;
         source.height = -source.height;
     }
-    Graphics::instance().drawQuad(material(), Rect::of({}, extentOf(rect_)), source, displayedColor());
+    Graphics::instance().drawQuad(material(), Rect::of({}, extentOf(rect_)), source, shownColor());
 }
 
 } // namespace engine

@@ -13,8 +13,8 @@ class SpriteFrameCache {
 public:
     static SpriteFrameCache& instance();
 
-    /// Loads a sheet: `{"picture": file beside it, "frames": {name: [x, y, width, height]}}`. Reports a miss and answers
-    /// false when it is absent or damaged.
+    /// Loads a sheet: `{"picture": file beside it, "frames": {name: [x, y, width, height]}}`. Reports a miss and
+    /// answers false when it is absent or damaged.
     bool addSheet(std::string_view file);
     /// None when no loaded sheet has the name.
     SpriteFrame* find(std::string_view name) const;

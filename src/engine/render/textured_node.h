@@ -5,7 +5,7 @@
 
 namespace engine {
 
-/// A node that draws with one material, tinted by its displayed colour and opacity.
+/// A node that draws with one material, tinted by its shown colour and opacity.
 class TexturedNode : public Node {
 public:
     const Material& material() const { return material_; }

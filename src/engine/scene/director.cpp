@@ -1,6 +1,7 @@
 #include "engine/scene/director.h"
 
 #include "engine/input/touch_dispatcher.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scheduler.h"
 
@@ -101,9 +102,18 @@ void Director::dismiss(Ref<Scene>& scene)
 
 void Director::drawFrame()
 {
+    Graphics& graphics = Graphics::instance();
+    const Rect screen = Rect::of({}, visibleSize());
+    graphics.beginFrame(screen);
+
     const float fadeShare = leaving_ ? fadeElapsed_ / fadeSeconds_ : 1;
     if (Scene* shown = fadeShare < 0.5f ? leaving_ : scene_)
         shown->visit();
+    if (leaving_) {
+        const float darkness = 1 - std::abs(2 * fadeShare - 1);
+        graphics.fillRect(screen, mix(kClear, kBlack, darkness));
+    }
+    graphics.flush();
 }
 
 } // namespace engine

@@ -12,6 +12,11 @@ const Transform& drawTransform()
     return current;
 }
 
+void setDrawTransform(const Transform& transform)
+{
+    current = transform;
+}
+
 DrawTransformScope::DrawTransformScope(const Transform& inner) : outer_(current)
 {
     current = outer_ * inner;

@@ -6,6 +6,7 @@ namespace engine {
 
 /// From the space of whatever is being drawn to the world's.
 const Transform& drawTransform();
+void setDrawTransform(const Transform& transform);
 
 /// One level of the matrix stack: while it lives, drawing happens in the given inner space.
 class DrawTransformScope {

@@ -31,8 +31,9 @@ void AtlasLabel::draw()
         const int index = static_cast<unsigned char>(character) - static_cast<unsigned char>(firstCharacter_);
         if (index >= 0 && index < columns * rows) {
             const int row = index / columns;
-            const Point corner{static_cast<float>(index % columns) * cell_.width, static_cast<float>(row) * cell_.height};
-            Graphics::instance().drawQuad(material(), place, Rect::of(corner, cell_), displayedColor());
+            const Point corner{static_cast<float>(index % columns) * cell_.width,
+                               static_cast<float>(row) * cell_.height};
+            Graphics::instance().drawQuad(material(), place, Rect::of(corner, cell_), shownColor());
         }
         place.x += cell_.width;
     }
@@ -40,7 +41,7 @@ void AtlasLabel::draw()
 
 void AtlasLabel::layOut()
 {
-    setContentSize({static_cast<float>(text().size()) * cell_.width, cell_.height});
+    setSize({static_cast<float>(text().size()) * cell_.width, cell_.height});
 }
 
 } // namespace engine

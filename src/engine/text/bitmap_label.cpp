@@ -25,16 +25,16 @@ void BitmapLabel::setMaxWidth(float width)
 
 void BitmapLabel::draw()
 {
-    Point pen{0, contentSize().height};
+    Point pen{0, size().height};
     for (const TextLine& line : lines_) {
-        pen.x = alignedOffset(alignment_, contentSize().width - line.width);
+        pen.x = alignedOffset(alignment_, size().width - line.width);
         for (const char32_t character : line.characters) {
             const BitmapFont::Glyph* glyph = font_->find(character);
             if (!glyph)
                 continue;
             const Point corner{pen.x + glyph->offset.x, pen.y - glyph->offset.y - glyph->source.height};
             Graphics::instance().drawQuad(material(), Rect::of(corner, glyph->source.size()), glyph->source,
-                                          displayedColor());
+                                          shownColor());
             pen.x += glyph->advance;
         }
         pen.y -= font_->lineHeight();
@@ -45,14 +45,14 @@ void BitmapLabel::layOut()
 {
     if (!font_) {
         lines_.clear();
-        setContentSize({});
+        setSize({});
         return;
     }
     lines_ = breakLines(decodeUtf8(text()), maxWidth_, [this](char32_t character) {
         const BitmapFont::Glyph* glyph = font_->find(character);
         return glyph ? glyph->advance : 0;
     });
-    setContentSize({widestLine(lines_), static_cast<float>(lines_.size()) * font_->lineHeight()});
+    setSize({widestLine(lines_), static_cast<float>(lines_.size()) * font_->lineHeight()});
 }
 
 } // namespace engine

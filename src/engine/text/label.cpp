@@ -98,14 +98,14 @@ void Label::draw()
         rasterise();
 
     const Size text = textSize();
-    const Size area = contentSize();
+    const Size area = size();
     const Rect picture = texture()->bounds();
     const auto border = static_cast<float>(margin());
     const float left = alignedOffset(style_.alignment, area.width - text.width) - border;
     const float top = area.height - alignedOffset(style_.verticalAlignment, area.height - text.height) + border;
-    const Rect place = snapped(Rect::of({left, top - picture.height}, picture.size()), graphics.matrix());
+    const Rect place = snapped(Rect::of({left, top - picture.height}, picture.size()), drawTransform());
 
-    const Color color = displayedColor();
+    const Color color = shownColor();
     if (outline_) {
         Material outline = material();
         outline.texture = outline_;
@@ -121,11 +121,12 @@ void Label::layOut()
 
     const Size area = style_.area;
     breakAt(style_.size);
-    while (style_.shrinksToFit && area.height > 0 && shownSize_ > kSmallestShrunkSize && textSize().height > area.height)
+    while (style_.shrinksToFit && area.height > 0 && shownSize_ > kSmallestShrunkSize &&
+           textSize().height > area.height)
         breakAt(shownSize_ - 1);
 
     const Size text = textSize();
-    setContentSize({area.width > 0 ? area.width : text.width, area.height > 0 ? area.height : text.height});
+    setSize({area.width > 0 ? area.width : text.width, area.height > 0 ? area.height : text.height});
 }
 
 void Label::breakAt(int size)

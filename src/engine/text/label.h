@@ -13,7 +13,8 @@ public:
     struct Style {
         std::string font;
         int size = 24;
-        /// Lines wrap at the width. A side of 0 follows the text; text that is too tall overflows rather than being cut.
+        /// Lines wrap at the width. A side of 0 follows the text; text that is too tall overflows rather than being
+        /// cut.
         Size area;
         TextAlignment alignment = TextAlignment::Left;
         VerticalAlignment verticalAlignment = VerticalAlignment::Top;

@@ -1,6 +1,6 @@
 #include "engine/text/text_layout.h"
 
-#include <utf8cpp/utf8.h>
+#include <utf8.h>
 
 #include <algorithm>
 #include <cmath>

@@ -20,7 +20,7 @@ public:
     }
 
 protected:
-    /// Places the characters and sets the content size.
+    /// Places the characters and sets the size.
     virtual void layOut() = 0;
 
 private:

@@ -1,0 +1,239 @@
+#include "driver/stage.h"
+
+#include "engine/base/clock.h"
+#include "engine/input/key_dispatcher.h"
+#include "engine/input/touch_dispatcher.h"
+#include "engine/render/gl_context.h"
+#include "engine/render/graphics.h"
+#include "engine/scene/scene.h"
+#include "engine/text/text_node.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <filesystem>
+#include <stdexcept>
+
+namespace engine {
+
+void PrintTo(Color color, std::ostream* out)
+{
+    *out << "rgba(" << +color.r << ", " << +color.g << ", " << +color.b << ", " << +color.a << ")";
+}
+
+void PrintTo(Point point, std::ostream* out)
+{
+    *out << "(" << point.x << ", " << point.y << ")";
+}
+
+void PrintTo(Size size, std::ostream* out)
+{
+    *out << size.width << " x " << size.height;
+}
+
+void PrintTo(Rect rect, std::ostream* out)
+{
+    *out << rect.width << " x " << rect.height << " at (" << rect.x << ", " << rect.y << ")";
+}
+
+} // namespace engine
+
+namespace test {
+
+using namespace engine;
+
+namespace {
+
+/// The server's threads read it too.
+std::atomic<double> now;
+
+int framesIn(float seconds)
+{
+    return static_cast<int>(std::lround(seconds / Stage::kFrameSeconds));
+}
+
+Rect screen()
+{
+    return Rect::of({}, Director::instance().visibleSize());
+}
+
+void collectShown(Node& node, std::vector<Node*>& shown)
+{
+    if (!node.isVisible())
+        return;
+    const auto& children = node.children();
+    const auto firstInFront = std::ranges::find_if(children, [](const auto& child) { return child->zOrder() >= 0; });
+    std::for_each(children.begin(), firstInFront, [&](const auto& child) { collectShown(*child, shown); });
+    shown.push_back(&node);
+    std::for_each(firstInFront, children.end(), [&](const auto& child) { collectShown(*child, shown); });
+}
+
+} // namespace
+
+Stage::Stage(double startTime)
+{
+    if (!GlContext::openOffscreen())
+        throw std::runtime_error("no off-screen graphics context");
+    Graphics::instance().setRasterising(false);
+    now = startTime;
+    setWallClock([] { return now.load(); });
+}
+
+Stage::~Stage()
+{
+    Director::instance().shutDown();
+    setWallClock({});
+}
+
+void Stage::step(int frames)
+{
+    for (int frame = 0; frame < frames; ++frame) {
+        advanceWallClock(kFrameSeconds);
+        runFrame(kFrameSeconds);
+    }
+}
+
+void Stage::wait(float seconds)
+{
+    step(framesIn(seconds));
+}
+
+bool Stage::waitUntil(const std::function<bool()>& condition, float seconds)
+{
+    for (int framesLeft = framesIn(seconds); !condition(); --framesLeft) {
+        if (framesLeft <= 0)
+            return false;
+        step();
+    }
+    return true;
+}
+
+void Stage::advanceWallClock(double seconds)
+{
+    now += seconds;
+}
+
+void Stage::press(Point point, int finger)
+{
+    TouchDispatcher::instance().press(finger, point);
+    step();
+}
+
+void Stage::moveTo(Point point, int finger)
+{
+    TouchDispatcher::instance().move(finger, point);
+    step();
+}
+
+void Stage::lift(Point point, int finger)
+{
+    TouchDispatcher::instance().lift(finger, point);
+    step();
+}
+
+void Stage::tap(Point point)
+{
+    hold(point, 0);
+}
+
+void Stage::tap(const Node& node)
+{
+    const Point middle = node.toWorld(node.localBounds().centre());
+    ASSERT_TRUE(screen().contains(middle)) << "The node is off screen, at " << testing::PrintToString(middle);
+    tap(middle);
+}
+
+void Stage::hold(Point point, float seconds)
+{
+    press(point);
+    wait(seconds);
+    lift(point);
+}
+
+void Stage::drag(Point from, Point to, float seconds)
+{
+    press(from);
+    const int moves = std::max(1, framesIn(seconds));
+    for (int move = 1; move <= moves; ++move)
+        moveTo(mix(from, to, static_cast<float>(move) / static_cast<float>(moves)));
+    lift(to);
+}
+
+void Stage::pressBack()
+{
+    KeyDispatcher::instance().pressBack();
+    step();
+}
+
+std::vector<Node*> Stage::shownNodes() const
+{
+    std::vector<Node*> nodes;
+    if (Scene* scene = Director::instance().runningScene())
+        collectShown(*scene, nodes);
+    return nodes;
+}
+
+std::vector<std::string> Stage::shownTexts() const
+{
+    std::vector<std::string> texts;
+    for (const TextNode* label : shownLabels())
+        texts.push_back(label->text());
+    return texts;
+}
+
+TextNode* Stage::findText(std::string_view part) const
+{
+    const std::vector<TextNode*> labels = shownLabels();
+    const auto found = std::find_if(labels.rbegin(), labels.rend(),
+                                    [part](const TextNode* label) { return label->text().find(part) != part.npos; });
+    return found == labels.rend() ? nullptr : *found;
+}
+
+Image Stage::capture()
+{
+    Graphics& graphics = Graphics::instance();
+    graphics.setRasterising(true);
+    step();
+    graphics.setRasterising(false);
+    return graphics.readFrame();
+}
+
+void Stage::screenshot(std::string_view name)
+{
+    const auto file = std::filesystem::path(OMBRY_SCREENS_DIR) / (std::string(name) + ".png");
+    std::filesystem::create_directories(file.parent_path());
+    EXPECT_TRUE(capture().savePng(file)) << file;
+}
+
+void Stage::runFrame(float seconds)
+{
+    Director::instance().step(seconds);
+}
+
+std::vector<TextNode*> Stage::shownLabels() const
+{
+    std::vector<TextNode*> labels;
+    for (Node* node : shownNodes()) {
+        auto* label = dynamic_cast<TextNode*>(node);
+        if (label && !label->text().empty() && label->shownColor().a > 0 &&
+            screen().intersects(label->toWorld().apply(label->localBounds())))
+            labels.push_back(label);
+    }
+    return labels;
+}
+
+Color pixelAt(const Image& image, Point point)
+{
+    return image.at(static_cast<int>(point.x), image.height - 1 - static_cast<int>(point.y));
+}
+
+bool isClose(Color actual, Color expected)
+{
+    constexpr int kTolerance = 3;
+    return std::max({std::abs(actual.r - expected.r), std::abs(actual.g - expected.g), std::abs(actual.b - expected.b),
+                     std::abs(actual.a - expected.a)}) <= kTolerance;
+}
+
+} // namespace test

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "driver/miss_watch.h"
+#include "engine/base/geometry.h"
+#include "engine/render/image.h"
+#include "engine/scene/node.h"
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class TextNode;
+
+void PrintTo(Color color, std::ostream* out);
+void PrintTo(Point point, std::ostream* out);
+void PrintTo(Size size, std::ostream* out);
+void PrintTo(Rect rect, std::ostream* out);
+
+} // namespace engine
+
+namespace test {
+
+/// Runs the engine off screen on a clock of its own, and acts on it as a player would. Points are design points.
+///
+/// Drawing code runs in every frame, but pixels are only produced for the frames that a test looks at. A miss that the
+/// test has not named fails it.
+class Stage {
+public:
+    static constexpr float kFrameSeconds = 1.0f / 60;
+    /// Where the wall clock starts: noon UTC on Wednesday, 15 January 2025.
+    static constexpr double kStartTime = 1736942400;
+
+    explicit Stage(double startTime = kStartTime);
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
+    virtual ~Stage();
+
+    // Time.
+
+    void step(int frames = 1);
+    void wait(float seconds);
+    /// Steps until the condition holds; false when it still does not after `seconds` of game time.
+    [[nodiscard]] bool waitUntil(const std::function<bool()>& condition, float seconds = 30);
+    /// Moves the wall clock on without any frame passing.
+    void advanceWallClock(double seconds);
+
+    // Input, through the real dispatchers. Each of these steps at least one frame.
+
+    void press(engine::Point point, int finger = 0);
+    void moveTo(engine::Point point, int finger = 0);
+    void lift(engine::Point point, int finger = 0);
+    void tap(engine::Point point);
+    /// Taps the middle of a node, which must be on screen.
+    void tap(const engine::Node& node);
+    void hold(engine::Point point, float seconds);
+    void drag(engine::Point from, engine::Point to, float seconds = 0.25f);
+    void pressBack();
+
+    // What is shown.
+
+    /// The visible nodes of the running scene, in drawing order.
+    std::vector<engine::Node*> shownNodes() const;
+    /// The foremost visible node that is a T; none when there is none.
+    template <class T>
+    T* shown() const
+    {
+        T* foremost = nullptr;
+        for (engine::Node* node : shownNodes()) {
+            if (auto* match = dynamic_cast<T*>(node))
+                foremost = match;
+        }
+        return foremost;
+    }
+    /// The texts of the visible labels that are on screen, in drawing order.
+    std::vector<std::string> shownTexts() const;
+    /// The foremost of those labels whose text contains `part`.
+    engine::TextNode* findText(std::string_view part) const;
+    bool shows(std::string_view part) const { return findText(part) != nullptr; }
+
+    /// Steps one frame and answers its pixels.
+    engine::Image capture();
+    /// capture(), saved as screens/<name>.png in the build directory.
+    void screenshot(std::string_view name);
+
+    void expectMiss(std::string text) { misses_.expect(std::move(text)); }
+    void allowMiss(std::string text) { misses_.allow(std::move(text)); }
+
+protected:
+    /// Runs one frame of whatever is on stage.
+    virtual void runFrame(float seconds);
+
+private:
+    std::vector<engine::TextNode*> shownLabels() const;
+
+    MissWatch misses_;
+};
+
+/// The pixel of a captured frame or a texture under a point, counted from the bottom left.
+engine::Color pixelAt(const engine::Image& image, engine::Point point);
+
+/// Whether no channel differs by more than rounding explains.
+bool isClose(engine::Color actual, engine::Color expected);
+
+} // namespace test
