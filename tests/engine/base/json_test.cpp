@@ -1,0 +1,61 @@
+#include "engine/base/digest.h"
+#include "engine/base/json.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+using namespace std::string_literals;
+
+TEST(EngineJson, ReadsEachKindOfValue)
+{
+    const std::pair<std::string, Value> cases[] = {
+        {"12", 12},
+        {"-3", -3},
+        {"1e2", 100},
+        {"1.5e1", 15},
+        {"2.0", 2.0f},
+        {"1e-1", 0.1f},
+        {"0.33333333333", 0.33333333333f},
+        {"99999999999", 2147483647},
+        {"true", true},
+        {"null", Value()},
+        {R"("7")", "7"},
+        {R"("a\u0000\ud83d\ude00")", "a\0😀"s},
+        {"\"two\nlines \\\\\"", "two\nlines \\"},
+        {"[1, null, 2.0]", Array{1, 2.0f}},
+        {R"({"z": 1, "gone": null, "a": {"b": []}})", Dictionary{{"z", 1}, {"a", Dictionary{{"b", Array()}}}}},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_TRUE(parseJson(text) == expected) << text;
+}
+
+TEST(EngineJson, RefusesDamagedAndBottomlessTexts)
+{
+    for (const std::string& text :
+         {""s, "{"s, R"({"a" 1})"s, "[1] 2"s, "\"open"s, "1e999"s, std::string(100000, '[') + std::string(100000, ']')})
+        EXPECT_FALSE(parseJson(text)) << text.substr(0, 20);
+}
+
+TEST(EngineDictionary, KeepsTheOrderOfFirstInsertion)
+{
+    Dictionary dictionary{{"z", 1}, {"a", 2}};
+    dictionary.set("z", 3);
+    EXPECT_TRUE((dictionary == Dictionary{{"z", 3}, {"a", 2}}));
+    EXPECT_FALSE((dictionary == Dictionary{{"a", 2}, {"z", 3}}));
+    EXPECT_TRUE(dictionary["absent"]["deeper"].at(3).isNone());
+}
+
+TEST(EngineDigest, MatchesKnownAnswersAndWrapsLines)
+{
+    EXPECT_EQ(md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(encodeBase64("a\0"s), "YQA=\n");
+    EXPECT_EQ(encodeBase64(std::string(55, '\0')), std::string(72, 'A') + "\nAA==\n");
+    for (const std::size_t size : {0, 1, 2, 54, 200})
+        EXPECT_EQ(decodeBase64(encodeBase64(std::string(size, '\xF3'))), std::string(size, '\xF3'));
+    EXPECT_EQ(decodeBase64("not base 64!"), "");
+}
+
+} // namespace
+} // namespace engine
