@@ -21,13 +21,15 @@ constexpr int kMillisecondsPerSecond = 1000;
 template <typename Enum>
 using Names = std::initializer_list<std::pair<std::string_view, Enum>>;
 
-const Names<RewardType> kRewardTypes = {
-    {"coins", RewardType::Coins},       {"ombry", RewardType::OmbryCoins}, {"points", RewardType::GachaPoints},
-    {"item", RewardType::Item},         {"unit", RewardType::Unit},        {"tickets", RewardType::GachaTickets},
-    {"gacha", RewardType::GachaDraw},   {"stamina", RewardType::Stamina},  {"souls", RewardType::LegacySouls},
-    {"exp", RewardType::Experience}};
-const Names<Job> kJobs = {
-    {"fencer", Job::Fencer}, {"magician", Job::Magician}, {"martial artist", Job::MartialArtist}, {"thief", Job::Thief}};
+const Names<RewardType> kRewardTypes = {{"coins", RewardType::Coins},        {"ombry", RewardType::OmbryCoins},
+                                        {"points", RewardType::GachaPoints}, {"item", RewardType::Item},
+                                        {"unit", RewardType::Unit},          {"tickets", RewardType::GachaTickets},
+                                        {"gacha", RewardType::GachaDraw},    {"stamina", RewardType::Stamina},
+                                        {"souls", RewardType::LegacySouls},  {"exp", RewardType::Experience}};
+const Names<Job> kJobs = {{"fencer", Job::Fencer},
+                          {"magician", Job::Magician},
+                          {"martial artist", Job::MartialArtist},
+                          {"thief", Job::Thief}};
 const Names<ItemType> kItemTypes = {{"ore", ItemType::Ore},
                                     {"artifact", ItemType::Artifact},
                                     {"lithograph", ItemType::Lithograph},
@@ -227,7 +229,12 @@ SkillEffect readEffect(const Json& effect)
 Skill readSkill(const Json& row)
 {
     const int id = row.at("id");
-    Skill skill{id, row.at("name"), row.at("info"), id, row.value("level", 1), readEffect(row.at("does")),
+    Skill skill{id,
+                row.at("name"),
+                row.at("info"),
+                id,
+                row.value("level", 1),
+                readEffect(row.at("does")),
                 readEffect(optional(row, "also"))};
     if (id >= kFirstActiveSkill) {
         skill.icon = id - kActiveIconOffset;
@@ -243,14 +250,23 @@ Trade readTrade(const Json& row)
 
 Item readItem(const Json& row)
 {
-    return {row.at("id"),          named(kItemTypes, row.at("type")), row.at("name"), row.at("info"),
-            row.value("price", 0), row.value("stack", kDefaultStack), listOf(optional(row, "trades"), readTrade)};
+    return {row.at("id"),
+            named(kItemTypes, row.at("type")),
+            row.at("name"),
+            row.at("info"),
+            row.value("price", 0),
+            row.value("stack", kDefaultStack),
+            listOf(optional(row, "trades"), readTrade)};
 }
 
 TreasureSeries readSeries(const Json& row)
 {
-    return {row.at("id"),   named(kSeriesTypes, row.at("type")), row.value("rarity", 1),
-            row.at("name"), numbers(row.at("parts")),            listOf(row.at("trades"), readTrade)};
+    return {row.at("id"),
+            named(kSeriesTypes, row.at("type")),
+            row.value("rarity", 1),
+            row.at("name"),
+            numbers(row.at("parts")),
+            listOf(row.at("trades"), readTrade)};
 }
 
 /// [word, target] or [word, id, ..., target]: the number at `position`, or 0 when only the target is there.
@@ -405,8 +421,9 @@ void readMap(Masters& masters, const Json& sources)
     masters.maps = tableOf(sources, "maps", [](const Json& row) {
         return Map{row.at("id"), row.at("name"), row.value("event", 0), row.value("previous", 0), row.value("next", 0)};
     });
-    masters.groups =
-        tableOf(sources, "groups", [](const Json& row) { return DungeonGroup{row.at("id"), row.at("name")}; });
+    masters.groups = tableOf(sources, "groups", [](const Json& row) {
+        return DungeonGroup{row.at("id"), row.at("name")};
+    });
     masters.dungeons = tableOf(sources, "dungeons", readDungeon);
     linkDungeons(masters);
     masters.shafts = tableOf(sources, "shafts", [&](const Json& row) {
@@ -424,8 +441,9 @@ void readCalendarAndGuidance(Masters& masters, const Json& sources)
                      numbers(row.at("dungeons"))};
     });
     masters.ranking = readRanking(sources.at("ranking"));
-    masters.tutorials = tableOf(sources, "tutorials",
-                                [](const Json& row) { return Tutorial{row.at("id"), row.at("name"), rewardsOf(row)}; });
+    masters.tutorials = tableOf(sources, "tutorials", [](const Json& row) {
+        return Tutorial{row.at("id"), row.at("name"), rewardsOf(row)};
+    });
     masters.stories = tableOf(sources, "stories", [](const Json& row) {
         return Story{row.at("id"), named(kStoryMoments, row.at("when")), afterOf(row), row.value("item", 0),
                      rewardsOf(row)};

@@ -317,8 +317,8 @@ Json gachaFile(const Masters& masters)
 
 Json questRow(const Quest& quest)
 {
-    const std::vector<int> values =
-        quest.mission ? std::vector{quest.subject, quest.mission, quest.target} : std::vector{quest.subject, quest.target};
+    const std::vector<int> values = quest.mission ? std::vector{quest.subject, quest.mission, quest.target}
+                                                  : std::vector{quest.subject, quest.target};
     return {{"id", text(quest.id)},
             {"name", quest.name},
             {"activate_type", text(quest.daily ? QuestActivation::Daily : QuestActivation::AfterMission)},
@@ -367,8 +367,11 @@ Json tipRows(const Masters& masters)
 {
     int id = 0;
     return listOf(masters.tips, [&](const Tip& tip) {
-        return Json{
-            {"id", text(++id)}, {"title", tip.title}, {"info", tip.info}, {"start_date", kAlways}, {"end_date", kForever}};
+        return Json{{"id", text(++id)},
+                    {"title", tip.title},
+                    {"info", tip.info},
+                    {"start_date", kAlways},
+                    {"end_date", kForever}};
     });
 }
 
@@ -390,7 +393,8 @@ std::string fileOf(const char* key, const Json& rows)
 std::map<int, std::string> masterFiles(const Masters& masters)
 {
     const Json items = listOf(masters.items, [&](const Item& item) { return itemRow(item, masters); });
-    const Json monsters = listOf(masters.monsters, [&](const Monster& monster) { return monsterRow(monster, masters); });
+    const Json monsters =
+        listOf(masters.monsters, [&](const Monster& monster) { return monsterRow(monster, masters); });
     const Json calendars{{"bonus", calendarRows(masters.dailyBonus, 1)},
                          {"bonus_commem", calendarRows(masters.commemorationBonus, 2)}};
     return {

@@ -39,7 +39,8 @@ public:
                        const std::function<void(const Source&)>& read);
 
     /// Adds a packaged file under the name that the game asks for; one with a resource extension (".qvs") is encoded
-    /// when it is written. A path that begins with "www/" goes to the server instead. Throws when the path is taken.
+    /// when it is written. A path that begins with "www/" (served) or "server/" (not served) goes to the server
+    /// instead. Throws when the path is taken.
     void add(const std::string& path, std::string content, const Origin& origin);
     /// The same for content that is slow to make. `make` runs, on any thread, only when `recipe` is new; so the recipe
     /// must hold all that the content depends on, and the code behind `make` be listed in this folder's CMakeLists.txt.

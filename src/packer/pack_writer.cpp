@@ -19,6 +19,7 @@ namespace {
 
 constexpr std::string_view kPackaged = "app/";
 constexpr std::string_view kServed = "www/";
+constexpr std::string_view kServerOnly = "server/";
 constexpr std::size_t kVersionLength = 12;
 
 /// What an output directory holds.
@@ -120,7 +121,8 @@ private:
             const bool encoded = common::isResourceName(name);
             const std::string form(encoded ? common::settings::kSubstitution : "");
             const std::string fingerprint = common::md5Hex(output.fingerprint + form);
-            plan(name.starts_with(kServed) ? name : std::string(kPackaged) + name, fingerprint,
+            const bool packaged = !name.starts_with(kServed) && !name.starts_with(kServerOnly);
+            plan(packaged ? std::string(kPackaged) + name : name, fingerprint,
                  [this, &output = output, encoded, fingerprint](const std::string& path) {
                      writeFile(path, storedBytes(output, encoded, fingerprint));
                  });
