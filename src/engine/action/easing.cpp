@@ -51,14 +51,15 @@ float bounceOut(float share)
 
 Curve named(std::string_view name)
 {
-    static constexpr std::array<std::pair<std::string_view, Curve>, 7> kCurves{{
+    static constexpr std::array<std::pair<std::string_view, Curve>, 8> kCurves{{
         {"linear", [](float t) { return t; }},
-        {"hold", [](float t) { return t < 1 ? 0.0f : 1.0f; }},
+        {"step", [](float t) { return t < 1 ? 0.0f : 1.0f; }},
         {"in", [](float t) { return t * t; }},
         {"out", [](float t) { return t * (2 - t); }},
         {"inOut", [](float t) { return t * t * (3 - 2 * t); }},
-        {"back", backOut},
-        {"bounce", bounceOut},
+        {"backIn", [](float t) { return 1 - backOut(1 - t); }},
+        {"backOut", backOut},
+        {"bounceOut", bounceOut},
     }};
     for (const auto& [curveName, curve] : kCurves) {
         if (curveName == name)

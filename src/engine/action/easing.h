@@ -19,8 +19,8 @@ Easing inOut(float rate);
 
 float bounceOut(float share);
 
-/// The curves that content files name: "linear", "hold" (no change until the end), "in", "out", "inOut", "back"
-/// (overshoots, then settles) and "bounce". None for another name.
+/// The curves that content files name: "linear", "step" (no change until the end), "in", "out", "inOut", "backIn" and
+/// "backOut" (which overshoot) and "bounceOut". None for another name.
 using Curve = float (*)(float share);
 Curve named(std::string_view name);
 
