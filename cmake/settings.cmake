@@ -7,6 +7,8 @@ endmacro()
 
 ombry_setting(PACK_DIR "${PROJECT_BINARY_DIR}/pack" "Where the build puts the packed content")
 ombry_setting(FONT_FILE "/usr/share/fonts/opentype/mplus/Mplus1-Bold.otf" "The font that is packed as fonts/game.ttf")
+ombry_setting(SYMBOL_FONT_FILE "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+    "The font that is packed as fonts/symbols.ttf, for the stars and signs that the other lacks")
 
 # Where the game looks for its server. The desktop program points these at the server that it runs or is given.
 ombry_setting(SERVER_PORT "8720" "The port on which ombry-server listens unless told otherwise")

@@ -4,6 +4,7 @@
 #include "common/encoding.h"
 #include "common/settings.h"
 #include "common/stored_file.h"
+#include "packer/art/pictures.h"
 #include "packer/pack.h"
 #include "packer/parallel.h"
 #include "packer/steps.h"
@@ -50,10 +51,10 @@ struct Manifest {
     }
 };
 
-/// Changes when a source, the font or this program is touched.
+/// Changes when a source, a font or this program is touched.
 std::string stampOf(const fs::path& contentDirectory)
 {
-    std::set<fs::path> files = {"/proc/self/exe", common::settings::kFontFile};
+    std::set<fs::path> files = {"/proc/self/exe", common::settings::kFontFile, common::settings::kSymbolFontFile};
     for (const auto& entry : fs::recursive_directory_iterator(contentDirectory))
         if (entry.is_regular_file())
             files.insert(entry.path());
@@ -206,6 +207,18 @@ PackResult writePack(const PackOptions& options)
     } catch (const std::exception& error) {
         return {.errors = {error.what()}};
     }
+}
+
+PackResult writeContactSheet(const std::string& contentDirectory, const std::vector<std::string>& wanted,
+                             const std::string& pngFile)
+{
+    Pack pack(contentDirectory);
+    try {
+        writeFile(pngFile, drawContactSheet(expandPictures(pack), wanted));
+    } catch (const std::exception& error) {
+        pack.errors.emplace_back(error.what());
+    }
+    return {.errors = pack.errors};
 }
 
 } // namespace packer

@@ -24,4 +24,9 @@ struct PackResult {
 /// more. When no source has been touched, none is even read.
 PackResult writePack(const PackOptions& options);
 
+/// Draws the pictures whose path or source file holds any of the texts into one PNG. Faulty pictures are left out and
+/// reported.
+PackResult writeContactSheet(const std::string& contentDirectory, const std::vector<std::string>& wanted,
+                             const std::string& pngFile);
+
 } // namespace packer

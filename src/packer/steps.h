@@ -14,5 +14,6 @@ void packCopies(Pack& pack);
 void packMasters(Pack& pack);
 void packMessages(Pack& pack);
 void packStories(Pack& pack);
+void packArt(Pack& pack);
 
 } // namespace packer

@@ -13,7 +13,7 @@ namespace {
 std::string asOneWord(std::string_view line)
 {
     static const std::map<char, std::string_view> kLookalikes = {{' ', "\u00A0"}, {'\t', "\u00A0"}, {',', "\u201A"},
-                                                                 {';', "\uFF1B"}, {'(', "\uFF08"},  {')', "\uFF09"}};
+                                                                 {';', "\u037E"}, {'(', "\uFF08"},  {')', "\uFF09"}};
 
     std::string word;
     bool inQuotes = false;
@@ -37,7 +37,9 @@ void packCopies(Pack& pack)
     pack.forEachSource("files", "", [&](const Source& file) { pack.add(file.name, file.text, file.at()); });
 
     const std::string font(common::settings::kFontFile);
+    const std::string symbols(common::settings::kSymbolFontFile);
     pack.add("fonts/game.ttf", readFile(font), {font});
+    pack.add("fonts/symbols.ttf", readFile(symbols), {symbols});
 }
 
 void packMessages(Pack& pack)

@@ -30,9 +30,14 @@ int main(int argc, char** argv)
     app.add_option("--cache", options.cacheDirectory, "Where finished pictures and sounds are kept")
         ->capture_default_str();
     app.add_option("-j,--jobs", options.jobs, "Threads")->envname("OMBRY_JOBS");
+    std::vector<std::string> shown;
+    app.add_option("--show", shown,
+                   "Pack nothing: draw the pictures with these texts in their names into the output PNG");
     CLI11_PARSE(app, argc, argv);
 
-    const packer::PackResult result = packer::writePack(options);
+    const packer::PackResult result =
+        shown.empty() ? packer::writePack(options)
+                      : packer::writeContactSheet(options.contentDirectory, shown, options.outputDirectory);
     for (const std::string& error : result.errors)
         std::cerr << "error: " << error << '\n';
     if (result.errors.empty() && result.written + result.removed > 0)
