@@ -117,19 +117,19 @@ void Stage::advanceWallClock(double seconds)
 
 void Stage::press(Point point, int finger)
 {
-    TouchDispatcher::instance().press(finger, point);
+    sendTouch(TouchPhase::Press, point, finger);
     step();
 }
 
 void Stage::moveTo(Point point, int finger)
 {
-    TouchDispatcher::instance().move(finger, point);
+    sendTouch(TouchPhase::Move, point, finger);
     step();
 }
 
 void Stage::lift(Point point, int finger)
 {
-    TouchDispatcher::instance().lift(finger, point);
+    sendTouch(TouchPhase::Lift, point, finger);
     step();
 }
 
@@ -163,7 +163,7 @@ void Stage::drag(Point from, Point to, float seconds)
 
 void Stage::pressBack()
 {
-    KeyDispatcher::instance().pressBack();
+    sendBack();
     step();
 }
 
@@ -210,6 +210,21 @@ void Stage::screenshot(std::string_view name)
 void Stage::runFrame(float seconds)
 {
     Director::instance().step(seconds);
+}
+
+void Stage::sendTouch(TouchPhase phase, Point point, int finger)
+{
+    TouchDispatcher& touches = TouchDispatcher::instance();
+    switch (phase) {
+    case TouchPhase::Press: touches.press(finger, point); break;
+    case TouchPhase::Move: touches.move(finger, point); break;
+    case TouchPhase::Lift: touches.lift(finger, point); break;
+    }
+}
+
+void Stage::sendBack()
+{
+    KeyDispatcher::instance().pressBack();
 }
 
 std::vector<TextNode*> Stage::shownLabels() const

@@ -90,8 +90,12 @@ public:
     void allowMiss(std::string text) { misses_.allow(std::move(text)); }
 
 protected:
-    /// Runs one frame of whatever is on stage.
+    enum class TouchPhase { Press, Move, Lift };
+
+    // How frames and input reach whatever is on stage.
     virtual void runFrame(float seconds);
+    virtual void sendTouch(TouchPhase phase, engine::Point point, int finger);
+    virtual void sendBack();
 
 private:
     std::vector<engine::TextNode*> shownLabels() const;

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/base/geometry.h"
+
+#include <memory>
+#include <string>
+
+union SDL_Event;
+
+namespace engine {
+class GlContext;
+}
+
+namespace host {
+
+class Application;
+
+/// The desktop window: the mouse is a finger, the wheel a pinch, Esc the back key, and minimising sends the game to the
+/// background. It can be resized freely; the game keeps its shape between black bars.
+class Window {
+public:
+    /// None, with the reason in `error`, when there is no display or no OpenGL ES on it.
+    static std::unique_ptr<Window> open(std::string& error);
+
+    explicit Window(std::unique_ptr<engine::GlContext> context);
+    ~Window();
+
+    /// Runs the application, at the director's frame rate whatever the display's, until the window is closed or the
+    /// game ends itself.
+    void run(Application& application);
+
+private:
+    void handle(const SDL_Event& event, Application& application);
+    void handleMouse(const SDL_Event& event, Application& application);
+    engine::Point designPoint(int x, int y) const;
+    void present() const;
+
+    std::unique_ptr<engine::GlContext> context_;
+    bool closed_ = false;
+    bool mouseDown_ = false;
+};
+
+} // namespace host
