@@ -65,6 +65,13 @@ struct DigitForm {
 };
 inline constexpr DigitForm asDigit;
 
+/// A flag that only a JSON boolean sets or clears.
+struct BooleanForm {
+    static void read(bool& flag, const engine::Value& value) { flag = value.boolean(flag); }
+    static engine::Value write(bool flag) { return flag; }
+};
+inline constexpr BooleanForm asBoolean;
+
 /// Integers as master tables give them: an array, or one text with commas. Written as an array of texts.
 struct IntListForm {
     static void read(std::vector<int>& numbers, const engine::Value& value);
@@ -90,6 +97,17 @@ constexpr auto mixed(auto readForm, auto writeForm)
 {
     return form([=](auto& target, const engine::Value& value) { readForm.read(target, value); },
                 [=](const auto& source) { return writeForm.write(source); });
+}
+
+/// A value of any other kind, or a missing key, keeps the value.
+constexpr auto onlyIf(engine::Value::Kind kind, auto inner)
+{
+    return form(
+        [=](auto& target, const engine::Value& value) {
+            if (value.kind() == kind)
+                inner.read(target, value);
+        },
+        [=](const auto& source) { return inner.write(source); });
 }
 
 /// An empty list or text leaves its key out.
@@ -207,6 +225,12 @@ template <class Form>
 constexpr ListForm<Form> listOf(Form element)
 {
     return {element};
+}
+
+/// A list of records in which an element that is not an object keeps its place, as a fresh record.
+constexpr auto listOfEvery(auto list)
+{
+    return listOf(mixed(list, list));
 }
 
 /// One key; see field().
@@ -338,6 +362,13 @@ std::vector<Record> filterBy(const std::vector<Record>& list, Member member, con
             found.push_back(record);
     }
     return found;
+}
+
+/// The record at that place of a list, or none.
+template <class List>
+auto elementAt(List& list, int index) -> decltype(list.data())
+{
+    return index >= 0 && index < std::ssize(list) ? &list[index] : nullptr;
 }
 
 /// A copy of the record that a lookup found, or a fresh one.

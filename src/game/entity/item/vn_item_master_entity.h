@@ -12,11 +12,15 @@ enum class ItemType {
     Any = 0,
     Resource = 1,
     Artifact = 2,
-    Vehicle = 3,
-    TreasurePiece = 4,
-    Lithograph = 5,
+    Lithograph = 3,
+    Chest = 4,
+    Soul = 5,
     Materia = 6,
     Jewel = 7,
+    LithographPiece = 8,
+    VehiclePart = 9,
+    Vehicle = 10,
+    EventPoint = 11,
 };
 
 /// The table of every item kind. Held by the entity manager.

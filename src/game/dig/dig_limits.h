@@ -1,0 +1,17 @@
+#pragma once
+
+namespace velorn {
+
+/// Columns of the dig grid.
+constexpr int kGridColumns = 7;
+/// Slots of the party; the last holds the partner's unit.
+constexpr int kPartySize = 5;
+/// Entries of every table that goes by mission index. Missions count from 1.
+constexpr int kMissionSlots = 30;
+
+constexpr bool isMissionIndex(int index)
+{
+    return index >= 0 && index < kMissionSlots;
+}
+
+} // namespace velorn
