@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -63,26 +65,50 @@ Value readNumber(std::string_view text)
     return static_cast<float>(std::clamp(real, -kLargest, kLargest));
 }
 
-/// Builds the tree as the reader reports it. Every value is written straight to its final place.
-class TreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TreeBuilder> {
+/// A few digits, as nearly all numbers are; none for any other number.
+std::optional<int> readShortNumber(std::string_view text)
+{
+    if (text.size() > std::numeric_limits<int>::digits10)
+        return std::nullopt;
+    int number = 0;
+    for (const char digit : text) {
+        if (digit < '0' || digit > '9')
+            return std::nullopt;
+        number = number * 10 + (digit - '0');
+    }
+    return number;
+}
+
+} // namespace
+
+/// Builds the tree as the reader reports it. Every value is made in its final place, which stays put while it is being
+/// filled, because its container does not grow meanwhile.
+class JsonTreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, JsonTreeBuilder> {
 public:
     Value takeRoot() { return std::move(root_); }
 
     bool Null() { return true; }
-    bool Bool(bool value) { return add(value); }
-    bool RawNumber(const char* text, std::size_t length, bool /*copy*/) { return add(readNumber({text, length})); }
-    bool String(const char* text, std::size_t length, bool /*copy*/) { return add(std::string_view(text, length)); }
+    bool Bool(bool value) { return add<bool>(value); }
+    bool RawNumber(const char* text, std::size_t length, bool /*copy*/)
+    {
+        if (const auto number = readShortNumber({text, length}))
+            return add<int>(*number);
+        nextPlace() = readNumber({text, length});
+        return true;
+    }
+    bool String(const char* text, std::size_t length, bool /*copy*/) { return add<std::string>(text, length); }
     bool Key(const char* text, std::size_t length, bool /*copy*/)
     {
-        open_.back().key.assign(text, length);
+        // The text is parsed in place, so the key stays readable.
+        key_ = {text, length};
         return true;
     }
     bool StartObject()
     {
         // The records of a list are alike, so the one before tells how much room this one needs.
-        Dictionary dictionary;
-        dictionary.reserve(lastObjectSize_);
-        return open(std::move(dictionary));
+        auto& members = nextPlace().data_.emplace<Dictionary>().entries_;
+        members.reserve(lastObjectSize_);
+        return open({.members = &members});
     }
     bool EndObject(std::size_t size)
     {
@@ -90,47 +116,78 @@ public:
         lastObjectSize_ = std::min(size, kLargestRecord);
         return close();
     }
-    bool StartArray() { return open(Array()); }
+    bool StartArray() { return open({.elements = &nextPlace().data_.emplace<Array>()}); }
     bool EndArray(std::size_t /*size*/) { return close(); }
 
 private:
     struct Container {
-        Value value;
-        std::string key;
+        std::vector<DictionaryEntry>* members = nullptr;
+        Array* elements = nullptr;
+        /// One bit for each key so far, by a crude hash: most keys are known to be new without a search.
+        std::uint64_t keyBits = 0;
     };
 
-    bool open(Value container)
+    /// Turns into an entry right inside the vector, which spares moving the key there.
+    struct NewEntry {
+        std::string_view key;
+        operator DictionaryEntry() const { return {std::string(key), {}}; }
+    };
+
+    bool open(Container container)
     {
-        open_.push_back({std::move(container), {}});
-        return open_.size() <= kMaxDepth;
+        outer_.push_back(std::exchange(current_, container));
+        return outer_.size() <= kMaxDepth;
     }
 
     bool close()
     {
-        Value container = std::move(open_.back().value);
-        open_.pop_back();
-        return add(std::move(container));
-    }
-
-    bool add(Value value)
-    {
-        if (open_.empty())
-            root_ = std::move(value);
-        else if (Array* array = open_.back().value.ifArray())
-            array->push_back(std::move(value));
-        else
-            open_.back().value.ifDictionary()->set(open_.back().key, std::move(value));
+        current_ = outer_.back();
+        outer_.pop_back();
         return true;
     }
 
+    template <class T, class... Args>
+    bool add(Args... args)
+    {
+        nextPlace().data_.emplace<T>(args...);
+        return true;
+    }
+
+    Value& nextPlace()
+    {
+        if (current_.members)
+            return placeOfKey(*current_.members);
+        if (!current_.elements)
+            return root_;
+        constexpr std::size_t kShortList = 4;
+        if (current_.elements->empty())
+            current_.elements->reserve(kShortList);
+        return current_.elements->emplace_back();
+    }
+
+    Value& placeOfKey(std::vector<DictionaryEntry>& members)
+    {
+        const std::size_t hash = key_.empty() ? 0 : key_.size() * 7 + static_cast<unsigned char>(key_.front());
+        const std::uint64_t bit = std::uint64_t{1} << hash % 64;
+        if (std::exchange(current_.keyBits, current_.keyBits | bit) & bit) {
+            if (const auto known = std::ranges::find(members, key_, &DictionaryEntry::key); known != members.end())
+                return known->value;
+        }
+        return members.emplace_back(NewEntry{key_}).value;
+    }
+
     Value root_;
-    std::vector<Container> open_;
+    Container current_;
+    std::vector<Container> outer_;
+    std::string_view key_;
     std::size_t lastObjectSize_ = 0;
 };
 
+namespace {
+
 std::optional<Value> parseStrictly(std::string text)
 {
-    TreeBuilder builder;
+    JsonTreeBuilder builder;
     rapidjson::InsituStringStream stream(text.data());
     constexpr unsigned kFlags = rapidjson::kParseInsituFlag | rapidjson::kParseNumbersAsStringsFlag;
     if (rapidjson::Reader().Parse<kFlags>(stream, builder).IsError())

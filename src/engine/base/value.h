@@ -44,6 +44,8 @@ public:
     bool operator==(const Dictionary& other) const;
 
 private:
+    friend class JsonTreeBuilder;
+
     std::vector<DictionaryEntry> entries_;
 };
 
@@ -101,6 +103,8 @@ public:
     bool operator==(const Value& other) const;
 
 private:
+    friend class JsonTreeBuilder;
+
     std::variant<std::monostate, bool, int, float, double, std::string, Array, Dictionary> data_;
 };
 
