@@ -1,5 +1,6 @@
 #include "driver/stage_test.h"
 
+#include "common/settings.h"
 #include "engine/io/files.h"
 
 #include <filesystem>
@@ -10,7 +11,8 @@ using namespace engine;
 
 StageTest::StageTest() : scene_(make<Scene>())
 {
-    std::filesystem::create_symlink(OMBRY_FONT_FILE, package_.prepare(kFont));
+    std::filesystem::create_symlink(common::settings::kFontFile, package_.prepare(kFont));
+    std::filesystem::create_symlink(common::settings::kSymbolFontFile, package_.prepare("fonts/symbols.ttf"));
     Files::instance().setRoots(package_.path(), writable_.path());
     Director::instance().runScene(scene_);
     step();

@@ -8,7 +8,7 @@
 
 namespace test {
 
-/// The fixture of engine tests: a running, empty scene, and a package that holds only the font and what the test adds.
+/// The fixture of engine tests: a running, empty scene, and a package that holds only the fonts and what the test adds.
 class StageTest : public testing::Test, public Stage {
 protected:
     static constexpr const char* kFont = "fonts/game.ttf";

@@ -18,6 +18,8 @@ namespace {
 constexpr float kLineHeightPerPoint = 7.0f / 6;
 constexpr float kBaselinePerPoint = 0.93f;
 
+constexpr std::string_view kSymbolFont = "fonts/symbols.ttf";
+
 /// FreeType counts in 64ths of a pixel.
 constexpr int kUnitsPerPixel = 64;
 
@@ -98,8 +100,8 @@ int Font::baseline(int size)
 float Font::advance(char32_t character, int size)
 {
     const auto [entry, isNew] = advances_.try_emplace({character, size});
-    if (isNew && select(character, size))
-        entry->second = std::round(static_cast<float>(face_->glyph->advance.x) / kUnitsPerPixel);
+    if (FT_Face face = isNew ? select(character, size) : nullptr)
+        entry->second = std::round(static_cast<float>(face->glyph->advance.x) / kUnitsPerPixel);
     return entry->second;
 }
 
@@ -119,17 +121,29 @@ const Font::Glyph& Font::glyph(char32_t character, int size, int outline)
     return entry->second;
 }
 
-bool Font::select(char32_t character, int size)
+FT_Face Font::faceWith(char32_t character) const
 {
-    const bool printable = character >= U' ';
-    return printable && FT_Set_Pixel_Sizes(face_, 0, std::clamp(size, 1, kMaxSize)) == 0 &&
-           FT_Load_Char(face_, character, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) == 0;
+    if (FT_Get_Char_Index(face_, character) != 0 || Files::instance().fullPath(kSymbolFont).empty())
+        return face_;
+    const Font* symbols = load(kSymbolFont);
+    return symbols && FT_Get_Char_Index(symbols->face_, character) != 0 ? symbols->face_ : face_;
 }
 
-Font::Glyph Font::render(char32_t character, int size, int outline)
+FT_Face Font::select(char32_t character, int size) const
 {
+    if (character < U' ')
+        return nullptr;
+    FT_Face face = faceWith(character);
+    const bool loaded = FT_Set_Pixel_Sizes(face, 0, std::clamp(size, 1, kMaxSize)) == 0 &&
+                        FT_Load_Char(face, character, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) == 0;
+    return loaded ? face : nullptr;
+}
+
+Font::Glyph Font::render(char32_t character, int size, int outline) const
+{
+    FT_Face face = select(character, size);
     FT_Glyph shape = nullptr;
-    if (!select(character, size) || FT_Get_Glyph(face_->glyph, &shape) != 0)
+    if (!face || FT_Get_Glyph(face->glyph, &shape) != 0)
         return {};
     if (outline > 0)
         thicken(shape, outline);

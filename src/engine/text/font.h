@@ -13,7 +13,8 @@ struct FT_FaceRec_;
 namespace engine {
 
 /// A TrueType or OpenType font. Sizes are in points, which are pixels. Characters are set without kerning, so a text
-/// is exactly as wide as its characters together.
+/// is exactly as wide as its characters together. Those that the font lacks, such as stars and arrows, come from
+/// "fonts/symbols.ttf" when there is such a file.
 class Font {
 public:
     /// How much each pixel of a character is covered, row by row from the top.
@@ -49,8 +50,11 @@ public:
 private:
     explicit Font(std::string bytes);
 
-    bool select(char32_t character, int size);
-    Glyph render(char32_t character, int size, int outline);
+    /// The face that has the character, or else this font's own, which then shows its mark for a missing one.
+    FT_FaceRec_* faceWith(char32_t character) const;
+    /// The face with the character loaded into its slot; none when there is nothing to show.
+    FT_FaceRec_* select(char32_t character, int size) const;
+    Glyph render(char32_t character, int size, int outline) const;
 
     /// FreeType reads from these for as long as the face lives.
     std::string bytes_;

@@ -24,6 +24,7 @@ TEST(EngineJson, ReadsEachKindOfValue)
         {R"("7")", "7"},
         {R"("a\u0000\ud83d\ude00")", "a\0😀"s},
         {"\"two\nlines \\\\\"", "two\nlines \\"},
+        {R"({"a": [1], "b": 2, "a": {"a": 3}})", Dictionary{{"a", Dictionary{{"a", 3}}}, {"b", 2}}},
         {"[1, null, 2.0]", Array{1, 2.0f}},
         {R"({"z": 1, "gone": null, "a": {"b": []}})", Dictionary{{"z", 1}, {"a", Dictionary{{"b", Array()}}}}},
     };

@@ -68,6 +68,14 @@ TEST_F(EngineText, ALabelIsAsWideAsItsCharactersAndShrinksOnlyWhenAsked)
     EXPECT_EQ(makeRef<Label>("Deeper down", style)->lines().size(), 1u);
 }
 
+TEST_F(EngineText, SymbolsThatTheFontLacksAreNotShownAsMissing)
+{
+    Font& font = *Font::load(kFont);
+    const auto& missing = font.glyph(U'\U0010FFFD', 30).coverage;
+    for (const char32_t symbol : std::u32string_view(U"★☆→♪"))
+        EXPECT_NE(font.glyph(symbol, 30).coverage, missing);
+}
+
 TEST_F(EngineText, TextIsAlignedInItsAreaAndOutlinedInAColourOfItsOwn)
 {
     Label& label = add<Label>("H", Label::Style{.font = kFont, .size = 60, .area = {300, 200}});
