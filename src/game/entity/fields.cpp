@@ -1,6 +1,10 @@
 #include "game/entity/fields.h"
 
-#include <cstdio>
+#include "game/tools/text_format.h"
+#include "game/tools/vn_string_tool.h"
+
+#include <algorithm>
+#include <climits>
 
 namespace velorn {
 
@@ -62,13 +66,10 @@ engine::Value TextForm::write(const VnID& id)
 
 void IntListForm::read(std::vector<int>& numbers, const engine::Value& value)
 {
-    listOf(asText).read(numbers, value);
-    if (const auto* text = value.ifString()) {
-        for (std::size_t start = 0, comma = 0; comma != std::string::npos; start = comma + 1) {
-            comma = text->find(',', start);
-            numbers.push_back(VnEntity::toIntFromObject(text->substr(start, comma - start)));
-        }
-    }
+    if (const auto* text = value.ifString())
+        numbers = VnStringTool::splitInt(*text, ',');
+    else
+        listOf(asText).read(numbers, value);
 }
 
 engine::Value IntListForm::write(const std::vector<int>& numbers)
@@ -78,9 +79,12 @@ engine::Value IntListForm::write(const std::vector<int>& numbers)
 
 std::string numberedKey(const char* keyFormat, int number)
 {
-    std::array<char, 64> key{};
-    std::snprintf(key.data(), key.size(), keyFormat, number);
-    return key.data();
+    return formatText(keyFormat, number);
+}
+
+int clampToInt(std::int64_t number)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(number, INT_MIN, INT_MAX));
 }
 
 } // namespace velorn

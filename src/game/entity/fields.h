@@ -17,6 +17,7 @@
 #include "game/entity/vn_id.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -123,6 +124,17 @@ constexpr auto ifPresent(auto inner)
     return form(
         [=](auto& target, const engine::Value& value) {
             if (!value.isNone())
+                inner.read(target, value);
+        },
+        [=](const auto& source) { return inner.write(source); });
+}
+
+/// Anything but a text keeps the value.
+constexpr auto ifText(auto inner)
+{
+    return form(
+        [=](auto& target, const engine::Value& value) {
+            if (value.ifString())
                 inner.read(target, value);
         },
         [=](const auto& source) { return inner.write(source); });
@@ -280,6 +292,22 @@ constexpr auto group(const char* key, auto list)
         key, [](auto& record) -> auto& { return record; }, list);
 }
 
+/// The opposite of group(): the fields of a member record, stored beside those of its owner.
+template <class Member, class Inner>
+struct Flattened {
+    Member member;
+    Inner inner;
+
+    void readFrom(auto& record, const engine::Dictionary& object) const { inner.readFrom(record.*member, object); }
+    void writeTo(const auto& record, engine::Dictionary& object) const { inner.writeTo(record.*member, object); }
+};
+
+template <class Member, class Inner>
+constexpr Flattened<Member, Inner> flattened(Member member, Inner inner)
+{
+    return {member, inner};
+}
+
 /// Fields that are read but never written.
 template <class Inner>
 struct ReadOnly {
@@ -340,6 +368,9 @@ constexpr NumberedFields<Member, Form> numbered(const char* keyFormat, int first
 {
     return {keyFormat, firstNumber, member, form};
 }
+
+/// For sums and products of numbers that came from outside.
+int clampToInt(std::int64_t number);
 
 /// The first record of a list whose member equals `wanted`, or none.
 template <class List, class Member, class Wanted>

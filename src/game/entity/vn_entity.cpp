@@ -46,6 +46,16 @@ std::optional<engine::Dictionary> VnEntity::fetchRequestBody(VnAPI /*api*/) cons
 
 void VnEntity::fetchResponseBody(const engine::Dictionary& /*response*/, VnAPI /*api*/) {}
 
+std::optional<engine::Dictionary> VnEntity::emptyBodyIf(bool owned)
+{
+    return owned ? std::optional(engine::Dictionary()) : std::nullopt;
+}
+
+int VnEntity::resultCode(const engine::Value& body, std::string_view key)
+{
+    return body.ifDictionary() ? toIntFromObject(body[key]) : kNoResult;
+}
+
 int VnEntity::toIntFromObject(const engine::Value& value)
 {
     if (const auto* text = value.ifString())

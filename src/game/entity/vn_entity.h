@@ -56,6 +56,11 @@ protected:
     VnEntity(const VnEntity&) = default;
     VnEntity& operator=(const VnEntity&) = default;
 
+    /// The body of an API that sends no data.
+    static std::optional<engine::Dictionary> emptyBodyIf(bool owned);
+    /// The code under `key`, or kNoResult when the answer has no body.
+    static int resultCode(const engine::Value& body, std::string_view key);
+
 private:
     VnEntityId entityId_;
 };

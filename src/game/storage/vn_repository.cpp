@@ -1,11 +1,10 @@
 #include "game/storage/vn_repository.h"
 
 #include "common/stored_file.h"
-#include "engine/base/clock.h"
 #include "engine/io/files.h"
 #include "game/entity/vn_entity.h"
-
-#include <cstdlib>
+#include "game/storage/vn_file_controller.h"
+#include "game/tools/vn_rand_tool.h"
 
 namespace velorn {
 namespace {
@@ -15,7 +14,7 @@ constexpr int kSlackRange = 200;
 
 std::string pathOf(const VnEntity& entity)
 {
-    return engine::Files::instance().writablePath() + "/repo/" +
+    return VnFileController::repositoryPath() +
            common::repositoryFileName(static_cast<int>(entity.entityId()));
 }
 
@@ -26,8 +25,8 @@ bool VnRepository::saveEntity(const VnEntity& entity)
     const std::string text = entity.encodeToJson();
     if (text.empty())
         return false;
-    srand48(engine::wallClockSeconds());
-    const auto slack = static_cast<int>(lrand48() % kSlackRange);
+    VnRandTool::initRandom();
+    const int slack = VnRandTool::makeRandom() % kSlackRange;
     const auto file = common::encodeRepositoryFile(text, md5FromEntity(entity), slack);
     return file && engine::writeBytesAtomically(pathOf(entity), *file);
 }

@@ -1,6 +1,8 @@
 #include "game/entity/item/vn_item_master_entity.h"
 
 #include "game/entity/item/item_fields.h"
+#include "game/entity/unit/vn_dig_unit_master_entity.h"
+#include "game/tools/messages.h"
 
 namespace velorn {
 namespace {
@@ -33,6 +35,13 @@ constexpr auto kItemFields = fields(kItemKindFields, field("collection_id", &Ite
 
 constexpr auto kFileFields = fields(field("my_item_master_list", &VnItemMasterEntity::items, listOf(kItemFields)));
 
+/// The message of each reward type, from REWARD_TYPE::Coin on.
+constexpr const char* kRewardFormats[] = {
+    "REWARD_FORMAT_COIN", "REWARD_FORMAT_OMBRYCOIN", "REWARD_FORMAT_POINT", "REWARD_FORMAT_ITEM", "REWARD_FORMAT_UNIT",
+    "REWARD_FORMAT_GACHA_TICKET", "REWARD_FORMAT_GACHA", "REWARD_FORMAT_STAMINA", "REWARD_FORMAT_LEGACY_SOUL",
+    "REWARD_FORMAT_EXP",
+};
+
 } // namespace
 
 std::optional<engine::Dictionary> VnItemMasterEntity::encodeToDictionary() const
@@ -58,6 +67,19 @@ const Item* VnItemMasterEntity::getItemMasterFromType(ItemType type) const
 std::vector<Item> VnItemMasterEntity::getItemMasterListFromType(ItemType type) const
 {
     return filterBy(items, &Item::type, type);
+}
+
+std::string VnItemMasterEntity::getRewardContentString(const Reward& reward, const VnDigUnitMasterEntity& unitMaster) const
+{
+    if (reward.type < REWARD_TYPE::Coin || reward.type > REWARD_TYPE::Exp)
+        return {};
+    const char* key = kRewardFormats[static_cast<int>(reward.type) - 1];
+    const auto named = [&](const auto* kind) { return kind ? message(key, kind->name, reward.num) : std::string(); };
+    switch (reward.type) {
+    case REWARD_TYPE::Item: return named(getItemMasterFromId(reward.id));
+    case REWARD_TYPE::Unit: return named(unitMaster.getUnitMasterFromId2(reward.id));
+    default: return message(key, reward.num);
+    }
 }
 
 } // namespace velorn

@@ -1,6 +1,7 @@
 #include "game/entity/unit/vn_dig_unit_master_entity.h"
 
 #include "game/entity/fields.h"
+#include "game/tools/messages.h"
 
 #include <algorithm>
 
@@ -93,6 +94,12 @@ std::string VnDigUnitMasterEntity::getRareString(RARE rare)
 {
     static constexpr const char* kNames[] = {"N", "HN", "R", "R+", "SR", "SR+", "SSR", "SSR+", "SSR++", "LE"};
     return rare >= RARE::N && rare <= RARE::LE ? kNames[static_cast<int>(rare) - 1] : "";
+}
+
+std::string VnDigUnitMasterEntity::getAttrString(ATTR attr)
+{
+    static constexpr const char* kKeys[] = {"GAME_WORD_FENCER", "GAME_WORD_MAGICIAN", "GAME_WORD_MARTIAL_ARTIST", "GAME_WORD_THIEF"};
+    return attr >= ATTR::Fencer && attr <= ATTR::Thief ? message(kKeys[static_cast<int>(attr) - 1]) : std::string();
 }
 
 } // namespace velorn
