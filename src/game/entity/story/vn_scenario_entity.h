@@ -11,6 +11,8 @@ class VnSceneView;
 /// Where the game goes when a story ends.
 enum class NextScene { Stay = 0, Dig = 1, Map = 2, Base = 3 };
 
+void changeToNextScene(NextScene next);
+
 /// Asks the server which story is due, starts it, and reports it as read. Nothing is kept from scene to scene.
 class VnScenarioEntity : public VnEntity {
 public:
