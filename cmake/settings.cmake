@@ -24,6 +24,7 @@ ombry_setting(SCRAMBLE_KEY "b69f34b2237eda5271d5f43edb0b6910" "XOR key of the bu
 ombry_setting(SCRAMBLE_PERMUTATION
     "27,22,0,3,31,28,5,30,29,23,13,2,25,7,21,8,19,16,17,18,10,1,11,12,6,20,9,26,24,4,15,14"
     "Permutation of the built-in scramble pattern: each of 0 to 31 once")
+ombry_setting(CORE_DATA_KEY "5d1c0b7e92a64f38b0e7c41a9f26d853" "Key of the device ids in the settings store: 32 hexadecimal digits")
 ombry_setting(INQUIRY_SALT "k7Lamp2Qx" "Salt of the support form's digest: 9 characters")
 
 # The key pair of the desktop store, which charges no money. It is for development and protects nothing.
