@@ -1,10 +1,7 @@
 #pragma once
 
-#include "game/entity/vn_entity.h"
+#include "game/entity/fields.h"
 #include "game/tools/vn_date_tool.h"
-
-#include <algorithm>
-#include <climits>
 
 namespace velorn {
 
@@ -14,8 +11,7 @@ struct DateForm {
     {
         if (const auto* object = value.ifDictionary()) {
             VnDateTool::DateTime date;
-            const std::int64_t exact = VnDateTool::convertToDateTime(date, *object);
-            seconds = static_cast<int>(std::clamp<std::int64_t>(exact, INT_MIN, INT_MAX));
+            seconds = clampToInt(VnDateTool::convertToDateTime(date, *object));
         } else {
             seconds = VnEntity::toIntFromObject(value);
         }

@@ -129,17 +129,6 @@ constexpr auto ifPresent(auto inner)
         [=](const auto& source) { return inner.write(source); });
 }
 
-/// Anything but a text keeps the value.
-constexpr auto ifText(auto inner)
-{
-    return form(
-        [=](auto& target, const engine::Value& value) {
-            if (value.ifString())
-                inner.read(target, value);
-        },
-        [=](const auto& source) { return inner.write(source); });
-}
-
 /// A list of fields; see fields().
 template <class ForEach>
 struct Fields {

@@ -14,8 +14,7 @@ constexpr int kSlackRange = 200;
 
 std::string pathOf(const VnEntity& entity)
 {
-    return VnFileController::repositoryPath() +
-           common::repositoryFileName(static_cast<int>(entity.entityId()));
+    return VnFileController::repositoryPath() + common::repositoryFileName(static_cast<int>(entity.entityId()));
 }
 
 } // namespace

@@ -17,26 +17,25 @@ using Coins = Entity::OmbryCoins;
 constexpr auto kInfoFields = fields(field("rarity", &Info::rarity), field("percentage", &Info::percentage),
                                     field("units", &Info::units, listOf(asText)));
 
-constexpr auto kAvailableFields = fields(field("ombry_coin", &Gacha::availableOmbryCoin), field("gacha_point", &Gacha::availablePoint),
-    field("gacha_ticket", &Gacha::availableTicket), field("items", &Gacha::availableItems), field("treasureseries", &Gacha::availableTreasureSeries));
+constexpr auto kAvailableFields =
+    fields(field("ombry_coin", &Gacha::availableOmbryCoin), field("gacha_point", &Gacha::availablePoint),
+           field("gacha_ticket", &Gacha::availableTicket), field("items", &Gacha::availableItems),
+           field("treasureseries", &Gacha::availableTreasureSeries));
 
-constexpr auto kGachaFields = fields(field("id", &Gacha::id), field("gachagroup_id", &Gacha::gachaGroupId), field("type", &Gacha::type),
-    field("price", &Gacha::price), field("discount_price", &Gacha::discountPrice), field("drawed_num", &Gacha::drawedNum),
-    field("background_image", &Gacha::backgroundImage), field("name", &Gacha::name), group("available_num", kAvailableFields),
-    readOnly(field("infos", &Gacha::infos, listOf(kInfoFields))));
+constexpr auto kGachaFields =
+    fields(field("id", &Gacha::id), field("gachagroup_id", &Gacha::gachaGroupId), field("type", &Gacha::type),
+           field("price", &Gacha::price), field("discount_price", &Gacha::discountPrice),
+           field("drawed_num", &Gacha::drawedNum), field("background_image", &Gacha::backgroundImage),
+           field("name", &Gacha::name), group("available_num", kAvailableFields),
+           readOnly(field("infos", &Gacha::infos, listOf(kInfoFields))));
 
 constexpr auto kDrawnFields = fields(field("id", &Drawn::unitId), field("um_id", &Drawn::unitMasterId));
 
 constexpr auto kCoinFields = fields(field("free", &Coins::free), field("pay", &Coins::pay));
 
 constexpr auto kFileFields = fields(field("my_gacha_list", &Entity::gachas, listOf(kGachaFields)),
-    field("my_back_img_list", &Entity::downloadedBackgrounds, listOf(asText)), field("new_gacha", &Entity::newGacha));
-
-template <class Record>
-const Record* atIndex(const std::vector<Record>& list, int index)
-{
-    return index >= 0 && index < std::ssize(list) ? &list[index] : nullptr;
-}
+                                    field("my_back_img_list", &Entity::downloadedBackgrounds, listOf(asText)),
+                                    field("new_gacha", &Entity::newGacha));
 
 } // namespace
 
@@ -53,7 +52,10 @@ void VnGachaEntity::decodeDictionary(const engine::Dictionary& dictionary)
 std::optional<engine::Dictionary> VnGachaEntity::fetchRequestBody(VnAPI api) const
 {
     if (api == VnAPI::GachaDraw) {
-        return engine::Dictionary{{"gg_id", gachaGroupId}, {"ggm_id", gachaGroupMasterId}, {"pay_type", static_cast<int>(payType)}, {"draw_num", drawCount}};
+        return engine::Dictionary{{"gg_id", gachaGroupId},
+                                  {"ggm_id", gachaGroupMasterId},
+                                  {"pay_type", static_cast<int>(payType)},
+                                  {"draw_num", drawCount}};
     }
     return emptyBodyIf(api == VnAPI::GachaList);
 }
@@ -63,10 +65,8 @@ void VnGachaEntity::fetchResponseBody(const engine::Dictionary& response, VnAPI 
     const engine::Value& body = response["body"];
     if (api == VnAPI::GachaList) {
         readBalances(body);
-        // Every element takes its place, even one that is no object.
         std::vector<Gacha> offer;
-        for (const engine::Value& object : body["gachas"].array())
-            kGachaFields.read(offer.emplace_back(), object);
+        listOfEvery(kGachaFields).read(offer, body["gachas"]);
         newGacha = isNewGachaList(gachas, offer);
         gachas = std::move(offer);
         save();
@@ -80,17 +80,18 @@ void VnGachaEntity::fetchResponseBody(const engine::Dictionary& response, VnAPI 
 void VnGachaEntity::readBalances(const engine::Value& body)
 {
     fields(field("ombry_coins", &Entity::ombryCoins_, kCoinFields), field("gacha_point", &Entity::gachaPoints_),
-           field("gacha_ticket", &Entity::tickets_)).read(*this, body);
+           field("gacha_ticket", &Entity::tickets_))
+        .read(*this, body);
 }
 
 const Gacha* VnGachaEntity::getGacha(int index) const
 {
-    return atIndex(gachas, index);
+    return elementAt(gachas, index);
 }
 
 const Drawn* VnGachaEntity::getMasterIdFromResult(int index) const
 {
-    return atIndex(drawResults, index);
+    return elementAt(drawResults, index);
 }
 
 bool VnGachaEntity::isExistGachaGroupId(int groupId) const

@@ -1,7 +1,7 @@
 #include "game/entity/gacha/vn_gacha_master_entity.h"
 
+#include "game/entity/date_form.h"
 #include "game/entity/fields.h"
-#include "game/tools/vn_date_tool.h"
 
 namespace velorn {
 namespace {
@@ -9,28 +9,21 @@ namespace {
 using Unit = VnGachaMasterEntity::GachaMaster;
 using Group = VnGachaMasterEntity::GachaGroupMaster;
 
-/// A date object or seconds; written as seconds.
-struct DateObjectForm : NumberForm {
-    static void read(int& seconds, const engine::Value& value)
-    {
-        VnDateTool::DateTime date;
-        seconds = value.ifDictionary() ? clampToInt(VnDateTool::convertToDateTime(date, value.dictionary()))
-                                       : VnEntity::toIntFromObject(value);
-    }
-};
-
 constexpr auto kUnitFields = fields(field("id", &Unit::id), field("gacha_group_master_id", &Unit::gachaGroupMasterId),
-    field("rarity", &Unit::rarity), field("unit_master_id", &Unit::unitMasterId), field("probability", &Unit::probability));
+                                    field("rarity", &Unit::rarity), field("unit_master_id", &Unit::unitMasterId),
+                                    field("probability", &Unit::probability));
 
-constexpr auto kGroupFields = fields(field("id", &Group::id), field("gacha_group_id", &Group::gachaGroupId),
-    field("priority", &Group::priority), field("price", &Group::price), field("disable", &Group::disable, mixed(asText, asDigit)),
+constexpr auto kGroupFields = fields(
+    field("id", &Group::id), field("gacha_group_id", &Group::gachaGroupId), field("priority", &Group::priority),
+    field("price", &Group::price), field("disable", &Group::disable, mixed(asText, asDigit)),
     field("type", &Group::type), field("gacha_ticket", &Group::gachaTicket), field("rarities", &Group::rarities),
     field("pickup", &Group::pickup), field("background_url", &Group::backgroundUrl), field("items", &Group::items),
     field("treasureseries", &Group::treasureSeries), field("title", &Group::title),
-    field("start_date", &Group::startDate, DateObjectForm()), field("end_date", &Group::endDate, DateObjectForm()));
+    field("start_date", &Group::startDate, asDate), field("end_date", &Group::endDate, asDate));
 
-constexpr auto kFileFields = fields(field("gacha_master_list", &VnGachaMasterEntity::units, listOf(kUnitFields)),
-                                    field("gacha_group_master_list", &VnGachaMasterEntity::groups, listOf(kGroupFields)));
+constexpr auto kFileFields =
+    fields(field("gacha_master_list", &VnGachaMasterEntity::units, listOf(kUnitFields)),
+           field("gacha_group_master_list", &VnGachaMasterEntity::groups, listOf(kGroupFields)));
 
 } // namespace
 

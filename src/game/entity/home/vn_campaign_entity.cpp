@@ -10,9 +10,10 @@ using Campaign = VnCampaignEntity::Campaign;
 
 constexpr const char* kListKey = "my_campaign_list";
 
-constexpr auto asCampaigns = listOf(fields(field("id", &Campaign::id), field("can_use", &Campaign::canUse),
-    field("start", &Campaign::start, asNumber), field("expire", &Campaign::expire, asNumber),
-    field("name", &Campaign::name), field("message", &Campaign::message)));
+constexpr auto asCampaigns =
+    listOf(fields(field("id", &Campaign::id), field("can_use", &Campaign::canUse),
+                  field("start", &Campaign::start, asNumber), field("expire", &Campaign::expire, asNumber),
+                  field("name", &Campaign::name), field("message", &Campaign::message)));
 
 } // namespace
 

@@ -8,9 +8,10 @@ namespace {
 
 using Offer = VnExchangeEntity::Exchange;
 
-constexpr auto kOfferFields = fields(field("id", &Offer::id), field("title", &Offer::title),
-    field("product", &Offer::product, kRewardFields), field("start_date", &Offer::startDate), field("end_date", &Offer::endDate),
-    field("is_once", &Offer::isOnce), field("is_done", &Offer::isDone), field("cost", &Offer::cost, listOf(kRewardFields)));
+constexpr auto kOfferFields =
+    fields(field("id", &Offer::id), field("title", &Offer::title), field("product", &Offer::product, kRewardFields),
+           field("start_date", &Offer::startDate), field("end_date", &Offer::endDate), field("is_once", &Offer::isOnce),
+           field("is_done", &Offer::isDone), field("cost", &Offer::cost, listOf(kRewardFields)));
 
 } // namespace
 

@@ -37,9 +37,9 @@ constexpr auto kFileFields = fields(field("my_item_master_list", &VnItemMasterEn
 
 /// The message of each reward type, from REWARD_TYPE::Coin on.
 constexpr const char* kRewardFormats[] = {
-    "REWARD_FORMAT_COIN", "REWARD_FORMAT_OMBRYCOIN", "REWARD_FORMAT_POINT", "REWARD_FORMAT_ITEM", "REWARD_FORMAT_UNIT",
-    "REWARD_FORMAT_GACHA_TICKET", "REWARD_FORMAT_GACHA", "REWARD_FORMAT_STAMINA", "REWARD_FORMAT_LEGACY_SOUL",
-    "REWARD_FORMAT_EXP",
+    "REWARD_FORMAT_COIN",        "REWARD_FORMAT_OMBRYCOIN",    "REWARD_FORMAT_POINT", "REWARD_FORMAT_ITEM",
+    "REWARD_FORMAT_UNIT",        "REWARD_FORMAT_GACHA_TICKET", "REWARD_FORMAT_GACHA", "REWARD_FORMAT_STAMINA",
+    "REWARD_FORMAT_LEGACY_SOUL", "REWARD_FORMAT_EXP",
 };
 
 } // namespace
@@ -69,7 +69,8 @@ std::vector<Item> VnItemMasterEntity::getItemMasterListFromType(ItemType type) c
     return filterBy(items, &Item::type, type);
 }
 
-std::string VnItemMasterEntity::getRewardContentString(const Reward& reward, const VnDigUnitMasterEntity& unitMaster) const
+std::string VnItemMasterEntity::getRewardContentString(const Reward& reward,
+                                                       const VnDigUnitMasterEntity& unitMaster) const
 {
     if (reward.type < REWARD_TYPE::Coin || reward.type > REWARD_TYPE::Exp)
         return {};

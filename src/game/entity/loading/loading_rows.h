@@ -13,13 +13,14 @@ namespace velorn {
 struct DateTextForm : NumberForm {
     static void read(int& seconds, const engine::Value& value)
     {
-        seconds = value.ifString() ? clampToInt(VnDateTool::getConvertTime(value.string())) : VnEntity::toIntFromObject(value);
+        seconds = value.ifString() ? clampToInt(VnDateTool::getConvertTime(value.string()))
+                                   : VnEntity::toIntFromObject(value);
     }
 };
 
 template <class Row>
-constexpr auto kSeasonFields =
-    fields(field("start_date", &Row::startDate, DateTextForm()), field("end_date", &Row::endDate, DateTextForm()));
+constexpr auto kSeasonFields = fields(field("start_date", &Row::startDate, DateTextForm()),
+                                      field("end_date", &Row::endDate, DateTextForm()));
 
 /// One of the rows that are valid by the server's clock, or none.
 template <class Row>

@@ -9,7 +9,8 @@ using Row = VnLoadingImageMasterEntity::LoadingImageMaster;
 
 constexpr auto kRowFields = fields(field("id", &Row::id), field("image_id", &Row::imageId), kSeasonFields<Row>);
 
-constexpr auto kFileFields = fields(field("my_loading_image_master_list", &VnLoadingImageMasterEntity::images, listOf(kRowFields)));
+constexpr auto kFileFields =
+    fields(field("my_loading_image_master_list", &VnLoadingImageMasterEntity::images, listOf(kRowFields)));
 
 } // namespace
 

@@ -7,9 +7,11 @@ namespace {
 
 using Row = VnLoadingTipsMasterEntity::LoadingTipsMaster;
 
-constexpr auto kRowFields = fields(field("id", &Row::id), field("title", &Row::title), field("info", &Row::info), kSeasonFields<Row>);
+constexpr auto kRowFields =
+    fields(field("id", &Row::id), field("title", &Row::title), field("info", &Row::info), kSeasonFields<Row>);
 
-constexpr auto kFileFields = fields(field("my_loading_tips_master_list", &VnLoadingTipsMasterEntity::tips, listOf(kRowFields)));
+constexpr auto kFileFields =
+    fields(field("my_loading_tips_master_list", &VnLoadingTipsMasterEntity::tips, listOf(kRowFields)));
 
 } // namespace
 

@@ -11,7 +11,8 @@ public:
 
     struct LoadingTipsMaster {
         int id = 0;
-        std::string title; std::string info;
+        std::string title;
+        std::string info;
         /// Valid between these two, in seconds.
         int startDate = 0;
         int endDate = 0;

@@ -2,8 +2,6 @@
 
 #include "common/asset_packages.h"
 #include "game/entity/fields.h"
-#include "game/platform/vn_assets.h"
-#include "game/scene/vn_scene_manager.h"
 
 #include <algorithm>
 
@@ -18,7 +16,8 @@ constexpr std::string_view kMasterDataPackage = "repo";
 constexpr auto kVersionFields =
     fields(field("key_package_url", &Version::packageUrl), field("key_version_url", &Version::versionUrl),
            field("key_cur_version", &Version::currentVersion), field("key_dwn_version", &Version::downloadedVersion),
-           field("key_tmp_file", &Version::temporaryFile), field("key_is_repo", &Version::isRepository, ifText(asDigit)));
+           field("key_tmp_file", &Version::temporaryFile),
+           field("key_is_repo", &Version::isRepository, onlyIf(engine::Value::Kind::String, asDigit)));
 
 std::string fileOf(const std::string& package, std::string_view extension)
 {
@@ -79,8 +78,8 @@ void VnDataVersionEntity::updateVersionList()
 void VnDataVersionEntity::dropIgnoreVersion()
 {
     for (Version& version : versions) {
-        version.enabled = std::ranges::any_of(common::assetPackageNames(),
-                                              [&](const std::string& name) { return zipOf(name) == version.packageUrl; });
+        version.enabled = std::ranges::any_of(
+            common::assetPackageNames(), [&](const std::string& name) { return zipOf(name) == version.packageUrl; });
     }
 }
 
@@ -95,13 +94,6 @@ void VnDataVersionEntity::detectNewVersion()
         save();
 }
 
-VnAssets* VnDataVersionEntity::makeAssetFromIndex(std::size_t index)
-{
-    if (index >= versions.size() || !versions[index].enabled)
-        return nullptr;
-    return engine::make<VnAssets>(versions[index]);
-}
-
 void VnDataVersionEntity::setDownloadURL(std::string url)
 {
     downloadUrl_ = std::move(url);
@@ -112,7 +104,7 @@ void VnDataVersionEntity::setUrlDataVersion(int version)
 {
     const bool changed = version != urlDataVersion_;
     urlDataVersion_ = version;
-    if (changed && !VnSceneManager::getInstance().isNowTitleController()) {
+    if (changed) {
         save();
         newData = true;
     }

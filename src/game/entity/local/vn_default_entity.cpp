@@ -6,7 +6,8 @@
 namespace velorn {
 namespace {
 
-constexpr auto kFileFields = fields(field("server_index", &VnDefaultEntity::serverIndex, ifText(asText)));
+constexpr auto kFileFields =
+    fields(field("server_index", &VnDefaultEntity::serverIndex, onlyIf(engine::Value::Kind::String, asText)));
 
 } // namespace
 

@@ -13,9 +13,6 @@ using Part = Fllow::Part;
 using Unions = Fllow::Unions;
 using Series = Fllow::TreasureSeries;
 
-constexpr int kUnitSortTypes = 10;
-constexpr int kFriendSortTypes = 9;
-
 constexpr auto kPartFields = fields(field("id", &Part::id), field("owned", &Part::owned), field("new", &Part::isNew));
 
 constexpr auto kUnionsFields = fields(field("id", &Unions::id), field("complete", &Unions::complete),
@@ -93,9 +90,10 @@ int positionOf(const VnID& id, std::span<const VnID> ids)
     return found == ids.end() ? 0 : static_cast<int>(found - ids.begin()) + 1;
 }
 
-int nextInCycle(int value, int count)
+template <class SortType>
+SortType nextInCycle(SortType type, SortType last)
 {
-    return value >= 0 && value < count - 1 ? value + 1 : 0;
+    return type >= SortType() && type < last ? static_cast<SortType>(static_cast<int>(type) + 1) : SortType();
 }
 
 bool isFirstComplete(const std::vector<Unions>& treasures)
@@ -142,10 +140,10 @@ void VnFllowEntity::initStartingTitle()
     shortcutId = fresh.shortcutId;
     initLevelUp();
     clearSellUnit();
-    for (const auto member : {&Fllow::selectedItemId, &Fllow::selectedMapDungeonId, &Fllow::selectedMapMissionIndex,
-                              &Fllow::selectedMapEventId, &Fllow::selectedTabTreasure, &Fllow::selectedTabShop,
-                              &Fllow::selectedTabMail, &Fllow::selectedTabFriend, &Fllow::selectedTabQuest,
-                              &Fllow::selectedTabExchange})
+    for (const auto member :
+         {&Fllow::selectedItemId, &Fllow::selectedMapDungeonId, &Fllow::selectedMapMissionIndex,
+          &Fllow::selectedMapEventId, &Fllow::selectedTabTreasure, &Fllow::selectedTabShop, &Fllow::selectedTabMail,
+          &Fllow::selectedTabFriend, &Fllow::selectedTabQuest, &Fllow::selectedTabExchange})
         this->*member = fresh.*member;
 
     needUpdate.fill(true);
@@ -202,13 +200,13 @@ void VnFllowEntity::forgetNeedUpdateKindSave(NeedUpdateKind kind)
 
 void VnFllowEntity::rotateUnitSortType()
 {
-    unitSortType = static_cast<VnDigUnitEntity::SortType>(nextInCycle(static_cast<int>(unitSortType), kUnitSortTypes));
+    unitSortType = nextInCycle(unitSortType, VnDigUnitEntity::SortType::Favorite);
     save();
 }
 
 void VnFllowEntity::rotateFriendSortType()
 {
-    friendSortType = nextInCycle(friendSortType, kFriendSortTypes);
+    friendSortType = nextInCycle(friendSortType, VnFriendEntity::SortType::PlayTime);
     save();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/entity/map/vn_mission_master_entity.h"
+#include "game/entity/social/vn_friend_entity.h"
 #include "game/entity/unit/vn_dig_unit_entity.h"
 
 namespace velorn {
@@ -61,12 +63,6 @@ struct FllowSelections {
         std::vector<Unions> vehicles;
     };
 
-    struct PlayCondition {
-        int type = 0;
-        int id = 0;
-        int num = 0;
-    };
-
     VnShortcutId shortcutId{};
 
     // The next dig.
@@ -103,7 +99,7 @@ struct FllowSelections {
 
     // Sort orders and tabs, as last shown.
     VnDigUnitEntity::SortType unitSortType{};
-    int friendSortType = 0;
+    VnFriendEntity::SortType friendSortType{};
     int itemSortType = 0;
     int itemCompositionSortType = 0;
     int selectedTabTreasure = 1;
@@ -138,7 +134,7 @@ struct FllowSelections {
     int gachaGroupId = 0;
     /// The home-base status that presents the next draw.
     int presentationStatus = 0;
-    std::vector<PlayCondition> playConditions;
+    std::vector<VnMissionMasterEntity::PlayCondition> playConditions;
 };
 
 /// What one screen chooses and another needs. It never talks to the server. A screen that writes a member saves the

@@ -32,7 +32,8 @@ public:
     /// Plays the due story on `view`. When none is due it goes to the next scene at once, and answers none.
     VnLayerDemo* startScenario(VnSceneView* view, NextScene next, bool showNarrator) const;
     /// The same for an item's story; an id below 1 has none.
-    static VnLayerDemo* startScenarioWithItemMasterID(VnSceneView* view, int itemMasterId, NextScene next, bool showNarrator);
+    static VnLayerDemo* startScenarioWithItemMasterID(VnSceneView* view, int itemMasterId, NextScene next,
+                                                      bool showNarrator);
 
     /// Flags the list that a reward has changed. False when it changes none, or without `selectionsToMark`.
     bool checkReward(const engine::Dictionary& reward);

@@ -7,10 +7,13 @@ namespace {
 
 using Schedule = VnScenarioScheduleMasterEntity::ScenarioScheduleMaster;
 
-constexpr auto kScheduleFields = fields(field("id", &Schedule::id), field("scenario_master_id", &Schedule::scenarioMasterId),
-    field("condition_type", &Schedule::conditionType), field("condition_num", &Schedule::conditionNum), field("force", &Schedule::force));
+constexpr auto kScheduleFields =
+    fields(field("id", &Schedule::id), field("scenario_master_id", &Schedule::scenarioMasterId),
+           field("condition_type", &Schedule::conditionType), field("condition_num", &Schedule::conditionNum),
+           field("force", &Schedule::force));
 
-constexpr auto kFileFields = fields(field("my_ss_master_list", &VnScenarioScheduleMasterEntity::schedules, listOf(kScheduleFields)));
+constexpr auto kFileFields =
+    fields(field("my_ss_master_list", &VnScenarioScheduleMasterEntity::schedules, listOf(kScheduleFields)));
 
 } // namespace
 

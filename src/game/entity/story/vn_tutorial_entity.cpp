@@ -62,7 +62,7 @@ void VnTutorialEntity::fetchResponseBody(const engine::Dictionary& response, VnA
 
 const Tutorial* VnTutorialEntity::tutorial(int number) const
 {
-    return number >= 1 && number <= std::ssize(tutorials) ? &tutorials[number - 1] : nullptr;
+    return elementAt(tutorials, number - 1);
 }
 
 bool VnTutorialEntity::isRead(int number) const

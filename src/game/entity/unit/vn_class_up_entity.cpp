@@ -11,18 +11,19 @@ using Condition = Entity::Conditions;
 using Recipe = Entity::ClassUp;
 using Result = Entity::ClassUpResult;
 
-constexpr auto kConditionFields = fields(field("id", &Condition::id), field("num", &Condition::num),
-                                         field("required", &Condition::required), field("satisfy", &Condition::satisfy));
+constexpr auto kConditionFields =
+    fields(field("id", &Condition::id), field("num", &Condition::num), field("required", &Condition::required),
+           field("satisfy", &Condition::satisfy));
 
 constexpr auto kRecipeFields =
     fields(field("id", &Recipe::unitId), field("lv", &Recipe::lv), field("coin", &Recipe::coin),
            field("next_id", &Recipe::nextId), field("classup", &Recipe::classup),
            field("conditions", &Recipe::conditions, listOf(kConditionFields)));
 
-constexpr auto kResultFields =
-    fields(group("before", fields(field("id", &Result::beforeId), field("unit_master_id", &Result::beforeUnitMasterId))),
-           group("after", fields(field("id", &Result::afterId), field("unit_master_id", &Result::afterUnitMasterId))),
-           field("materials", &Result::materials, listOf(asText)));
+constexpr auto kResultFields = fields(
+    group("before", fields(field("id", &Result::beforeId), field("unit_master_id", &Result::beforeUnitMasterId))),
+    group("after", fields(field("id", &Result::afterId), field("unit_master_id", &Result::afterUnitMasterId))),
+    field("materials", &Result::materials, listOf(asText)));
 
 constexpr auto kFileFields = fields(field("u_id", &Entity::unitId), flattened(&Entity::result, kResultFields),
                                     field("my_list", &Entity::recipes, listOf(kRecipeFields)));

@@ -113,11 +113,10 @@ int accountId()
 struct VnDigUnitEntity::Stored {
     static constexpr auto kFields = fields(
         field("my_unit_list", &Entity::units_, UnitListForm()), field("base_unit_id", &Entity::baseUnitId),
-        field("material_unit_id", &Entity::materialUnitIds, listOf(asText)), field("synth", &Entity::synth, kSynthFields),
-        field("sell_unit_id", &Entity::sellUnitIds, listOf(asText)),
-        flattened(&Entity::sell, field("coin", &UnitSell::coin)),
-        field("favorite_unit_id", &Entity::favoriteUnitId), field("favorite_value", &Entity::favoriteValue),
-        field("user_id", &Entity::userId_));
+        field("material_unit_id", &Entity::materialUnitIds, listOf(asText)),
+        field("synth", &Entity::synth, kSynthFields), field("sell_unit_id", &Entity::sellUnitIds, listOf(asText)),
+        flattened(&Entity::sell, field("coin", &UnitSell::coin)), field("favorite_unit_id", &Entity::favoriteUnitId),
+        field("favorite_value", &Entity::favoriteValue), field("user_id", &Entity::userId_));
 };
 
 void VnDigUnitEntity::Unit::setupAbility()
@@ -239,7 +238,7 @@ const Unit* VnDigUnitEntity::getUnitWithId2(const VnID& id) const
 
 const Unit* VnDigUnitEntity::getUnitWithIndex2(int index) const
 {
-    return index >= 1 && index <= std::ssize(units_) ? &units_[index - 1] : nullptr;
+    return elementAt(units_, index - 1);
 }
 
 Unit VnDigUnitEntity::getUnitMasterFromId(int masterId)

@@ -98,7 +98,8 @@ std::string VnDigUnitMasterEntity::getRareString(RARE rare)
 
 std::string VnDigUnitMasterEntity::getAttrString(ATTR attr)
 {
-    static constexpr const char* kKeys[] = {"GAME_WORD_FENCER", "GAME_WORD_MAGICIAN", "GAME_WORD_MARTIAL_ARTIST", "GAME_WORD_THIEF"};
+    static constexpr const char* kKeys[] = {"GAME_WORD_FENCER", "GAME_WORD_MAGICIAN", "GAME_WORD_MARTIAL_ARTIST",
+                                            "GAME_WORD_THIEF"};
     return attr >= ATTR::Fencer && attr <= ATTR::Thief ? message(kKeys[static_cast<int>(attr) - 1]) : std::string();
 }
 

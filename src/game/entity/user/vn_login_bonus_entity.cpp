@@ -33,8 +33,9 @@ struct RewardTextsForm {
 constexpr auto kDayFields = fields(field("day", &LoginBonus::day), field("id", &LoginBonus::id),
                                    field("rewards", &LoginBonus::rewards, RewardTextsForm()));
 
-constexpr auto kFileFields = fields(field("bonus", &VnLoginBonusEntity::dailyCalendar, listOf(kDayFields)),
-                                    field("bonus_commem", &VnLoginBonusEntity::commemorationCalendar, listOf(kDayFields)));
+constexpr auto kFileFields =
+    fields(field("bonus", &VnLoginBonusEntity::dailyCalendar, listOf(kDayFields)),
+           field("bonus_commem", &VnLoginBonusEntity::commemorationCalendar, listOf(kDayFields)));
 
 } // namespace
 

@@ -22,18 +22,20 @@ constexpr const char* kCipherKeyKey = "ccc";
 constexpr const char* kPatternKey = "spt";
 constexpr const char* kCoreDataSetting = "cdc";
 
-constexpr auto kPatternFields = fields(field("mar", &Pattern::operations, listOf(asText)), field("xar", &Pattern::keys, listOf(asText)),
-                                       field("sar", &Pattern::permutations, listOf(listOf(asText))));
+constexpr auto kPatternFields =
+    fields(field("mar", &Pattern::operations, listOf(asText)), field("xar", &Pattern::keys, listOf(asText)),
+           field("sar", &Pattern::permutations, listOf(listOf(asText))));
 
 } // namespace
 
 struct VnUserEntity::Stored {
     static constexpr auto kFields = fields(
         flattened(&VnUserEntity::account_,
-                  fields(field("uid", &Account::userId), field("udid", &Account::udid), field("varnex_uuid", &Account::varnexUuid),
-                         field("did", &Account::deviceToken), field("varnex_tag_name", &Account::varnexTagName),
-                         field("invite_uid", &Account::inviteUid), field("name", &Account::name),
-                         field("shoud_down_load", &Account::shoudDownload, asDigit), field("boot_count", &Account::bootCount))),
+                  fields(field("uid", &Account::userId), field("udid", &Account::udid),
+                         field("varnex_uuid", &Account::varnexUuid), field("did", &Account::deviceToken),
+                         field("varnex_tag_name", &Account::varnexTagName), field("invite_uid", &Account::inviteUid),
+                         field("name", &Account::name), field("shoud_down_load", &Account::shoudDownload, asDigit),
+                         field("boot_count", &Account::bootCount))),
         field("code", &VnUserEntity::code_));
 };
 
@@ -87,7 +89,8 @@ void VnUserEntity::saveCoreDataToUserDefault() const
 {
     if (account_.udid.empty() || account_.varnexUuid.empty())
         return;
-    engine::settings_store::set(kCoreDataSetting, VnCrypt::encrypt(account_.udid + account_.varnexUuid, common::settings::kCoreDataKey));
+    engine::settings_store::set(kCoreDataSetting,
+                                VnCrypt::encrypt(account_.udid + account_.varnexUuid, common::settings::kCoreDataKey));
 }
 
 void VnUserEntity::resetID()
@@ -138,7 +141,8 @@ void VnUserEntity::readStamina(const engine::Dictionary& report)
     account_.staminaFullTime = 0;
     if (account_.nextStaminaUpdateTime < 1)
         return;
-    const std::int64_t pointsAfterNext = std::max<std::int64_t>(std::int64_t{account_.staminaMax} - account_.stamina - 1, 0);
+    const std::int64_t pointsAfterNext =
+        std::max<std::int64_t>(std::int64_t{account_.staminaMax} - account_.stamina - 1, 0);
     account_.staminaFullTime = VnGameManager::getInstance().getServerTime() + account_.nextStaminaUpdateTime +
                                clampToInt(pointsAfterNext * account_.staminaRecoverCycle);
 }

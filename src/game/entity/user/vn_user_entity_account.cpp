@@ -98,15 +98,16 @@ void VnUserEntity::fetchResponseBody(const engine::Dictionary& response, VnAPI a
 
 void VnUserEntity::readUserData(const engine::Dictionary& body)
 {
-    static constexpr auto kFields = fields(
-        field("exp", &Account::exp), field("lv", &Account::level), field("coin", &Account::coin),
-        field("gacha_point", &Account::gachaPoint), field("friend_max", &Account::maxFriend), field("max_unit", &Account::maxUnit),
-        field("max_deck_cost", &Account::maxDeckCost), field("gacha_ticket", &Account::gachaTicket),
-        field("legacy_soul", &Account::legacySoul), field("varnex", &Account::varnexEntry),
-        field("charge_this_month", &Account::chargeThisMonth), field("max_charge_this_month", &Account::maxChargeThisMonth),
-        field("invite_uid", &Account::inviteUid), field("is_open_ranking", &Account::isOpenRanking), field("name", &Account::name),
-        field("birth_year_month", &Account::birth),
-        group("ombry_coins", fields(field("pay", &Account::payGold), field("free", &Account::freeGold))));
+    static constexpr auto kFields =
+        fields(field("exp", &Account::exp), field("lv", &Account::level), field("coin", &Account::coin),
+               field("gacha_point", &Account::gachaPoint), field("friend_max", &Account::maxFriend),
+               field("max_unit", &Account::maxUnit), field("max_deck_cost", &Account::maxDeckCost),
+               field("gacha_ticket", &Account::gachaTicket), field("legacy_soul", &Account::legacySoul),
+               field("varnex", &Account::varnexEntry), field("charge_this_month", &Account::chargeThisMonth),
+               field("max_charge_this_month", &Account::maxChargeThisMonth), field("invite_uid", &Account::inviteUid),
+               field("is_open_ranking", &Account::isOpenRanking), field("name", &Account::name),
+               field("birth_year_month", &Account::birth),
+               group("ombry_coins", fields(field("pay", &Account::payGold), field("free", &Account::freeGold))));
 
     kFields.read(account_, body);
     code_ = toIntFromObject(body["code"]);
@@ -120,7 +121,8 @@ void VnUserEntity::scheduleStaminaNotification() const
         return;
     VnDevice::cancelAllNotification();
     if (const std::int64_t delay = secondsToFullStamina(); delay > 0)
-        VnDevice::pushNotification(kStaminaNotificationId, static_cast<float>(delay), message("GAME_WORD_STAMINA_ALL_RECOVERED"));
+        VnDevice::pushNotification(kStaminaNotificationId, static_cast<float>(delay),
+                                   message("GAME_WORD_STAMINA_ALL_RECOVERED"));
 }
 
 void VnUserEntity::readKeyData(const engine::Value& body)

@@ -7,10 +7,13 @@ namespace {
 
 using Level = VnUserLevelMasterEntity::UserLevelMaster;
 
-constexpr auto kLevelFields = fields(field("id", &Level::id), field("lv", &Level::lv), field("exp", &Level::exp),
-    field("max_stamina", &Level::maxStamina), field("max_deck_cost", &Level::maxDeckCost), field("max_friend_slot", &Level::maxFriendSlot));
+constexpr auto kLevelFields =
+    fields(field("id", &Level::id), field("lv", &Level::lv), field("exp", &Level::exp),
+           field("max_stamina", &Level::maxStamina), field("max_deck_cost", &Level::maxDeckCost),
+           field("max_friend_slot", &Level::maxFriendSlot));
 
-constexpr auto kFileFields = fields(field("my_user_level_list", &VnUserLevelMasterEntity::levels, listOf(kLevelFields)));
+constexpr auto kFileFields =
+    fields(field("my_user_level_list", &VnUserLevelMasterEntity::levels, listOf(kLevelFields)));
 
 } // namespace
 
