@@ -11,7 +11,7 @@ find_package(benchmark REQUIRED)
 # Each of these becomes the target PkgConfig::<name>.
 foreach(library
         sdl2 SDL2_image SDL2_mixer glesv2 freetype2 libcurl minizip pugixml cairo cpp-httplib yaml-cpp
-        librsvg-2.0 sndfile)
+        librsvg-2.0 sndfile ogg)
     pkg_check_modules(${library} REQUIRED QUIET IMPORTED_TARGET ${library})
 endforeach()
 

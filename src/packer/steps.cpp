@@ -11,6 +11,7 @@ constexpr void (*kSteps[])(Pack&) = {
     packMasters,  // masters/
     packMessages, // messages/
     packStories,  // stories/
+    packSounds,   // sounds/
     packArt,      // art/
 };
 
