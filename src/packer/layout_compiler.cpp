@@ -19,7 +19,8 @@ CompiledLayouts compileLayouts(const std::vector<LayoutSource>& sources, const L
             if (path.starts_with('/') || path.find('.') != std::string::npos)
                 throw layout::Fault(definition.where, "a layout's path is relative and has no extension");
             layout::Element root = layout::expand(definition, library);
-            result.layouts.push_back({path, layout::writeJson(layout::place(root, resources), library, resources)});
+            std::string json = layout::writeJson(layout::place(root, resources), library, resources);
+            result.layouts.push_back({path, std::move(json), definition.where.file, definition.where.line});
         } catch (const layout::Fault& fault) {
             result.errors.emplace_back(fault.what());
         }

@@ -29,6 +29,9 @@ struct CompiledLayout {
     /// Without extension: "sysm/yesNoDialog".
     std::string path;
     std::string json;
+    /// Where it is defined.
+    std::string file;
+    int line = 0;
 };
 
 struct CompiledLayouts {
