@@ -13,6 +13,7 @@ constexpr void (*kSteps[])(Pack&) = {
     packStories,  // stories/
     packSounds,   // sounds/
     packArt,      // art/
+    packLayouts,  // layouts/
 };
 
 } // namespace

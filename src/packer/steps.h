@@ -16,5 +16,6 @@ void packMessages(Pack& pack);
 void packStories(Pack& pack);
 void packSounds(Pack& pack);
 void packArt(Pack& pack);
+void packLayouts(Pack& pack);
 
 } // namespace packer

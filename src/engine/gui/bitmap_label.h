@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/gui/text_widget.h"
+#include "engine/text/bitmap_label.h"
 
 namespace engine::gui {
 
@@ -16,13 +17,12 @@ public:
 
 protected:
     Widget* copy() const override { return make<BitmapLabel>(*this); }
-    void draw() override;
+    void draw() override { drawGlyphs(glyphs_); }
     void textChanged() override;
 
 private:
-    std::string font_;
     float maxWidth_ = 0;
-    Ref<Node> glyphs_;
+    engine::BitmapLabel glyphs_;
 };
 
 } // namespace engine::gui

@@ -7,7 +7,7 @@
 #include <string>
 
 namespace engine {
-class Node;
+class Label;
 }
 
 namespace engine::gui {
@@ -42,12 +42,12 @@ public:
 
 private:
     /// The node that draws the text, fitted on first use.
-    Node& fitted() const;
+    engine::Label& fitted() const;
 
     std::string text_;
     TextLook look_;
     Size box_;
-    mutable Ref<Node> node_;
+    mutable Ref<engine::Label> label_;
 };
 
 } // namespace engine::gui

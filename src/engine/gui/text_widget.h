@@ -20,6 +20,16 @@ protected:
 
     virtual void textChanged() = 0;
 
+    /// Draws a node that is not part of the tree at the widget's centre, in the widget's colour.
+    void drawGlyphs(Node& glyphs) const
+    {
+        const Color color = shownColor();
+        glyphs.setPosition(localBounds().centre());
+        glyphs.setColor(color);
+        glyphs.setOpacity(color.a);
+        glyphs.visit();
+    }
+
 private:
     std::string text_;
 };
