@@ -5,8 +5,8 @@
 
 namespace engine::gui {
 
-/// A text drawn from a picture of equal cells, one for each character from `first` on. A character without a cell leaves
-/// a gap.
+/// A text drawn from a picture of equal cells, one for each character from `first` on. A character without a cell
+/// leaves a gap.
 class AtlasLabel : public TextWidget {
 public:
     AtlasLabel() = default;

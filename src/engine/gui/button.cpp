@@ -1,6 +1,6 @@
 #include "engine/gui/button.h"
 
-#include "engine/render/graphics.h"
+#include "engine/scene/draw_transform.h"
 
 #include <algorithm>
 
@@ -62,7 +62,7 @@ void Button::setSize(Size size)
 void Button::drawTree()
 {
     const float scale = swells_ && isPressed() ? kSwollenScale : 1;
-    const MatrixScope swollen(Transform::of(localBounds().centre() * (1 - scale), 0, scale, scale));
+    const DrawTransformScope swollen(Transform::of(localBounds().centre() * (1 - scale), 0, scale, scale));
     drawWithChildren();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/action/timeline.h"
 #include "engine/base/object.h"
 
 #include <functional>
@@ -7,10 +8,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace engine {
-class Value;
-}
 
 namespace engine::gui {
 
@@ -37,7 +34,7 @@ public:
     void stop();
     bool isPlaying() const { return playing_; }
 
-    float totalTime() const { return totalTime_; }
+    float totalTime() const { return timeline_.duration; }
     float currentTime() const { return time_; }
     /// Poses the widgets at once. A time past the end is kept as given, and shows the end.
     void setCurrentTime(float seconds);
@@ -47,17 +44,16 @@ public:
     static bool install(std::string_view file, const Value& animations, const std::vector<Widget*>& widgets);
 
 private:
-    struct Track;
+    class Subject;
 
     static LayoutAnimation* search(std::string_view file, std::string_view name);
     bool isAlive() const;
     void advance(float seconds);
 
     std::string file_;
-    std::string name_;
-    std::vector<Track> tracks_;
-    bool loops_ = false;
-    float totalTime_ = 0;
+    Timeline timeline_;
+    /// One for each track.
+    std::vector<std::shared_ptr<Subject>> subjects_;
     float time_ = 0;
     bool playing_ = false;
     std::function<void()> onEnd_;

@@ -36,7 +36,10 @@ std::optional<Margin> marginOf(const Value& sides)
 Gravity gravityOf(const Value& word, Gravity fallback)
 {
     const std::string& text = word.string();
-    return text == "start" ? Gravity::Start : text == "center" ? Gravity::Centre : text == "end" ? Gravity::End : fallback;
+    return text == "start"    ? Gravity::Start
+           : text == "center" ? Gravity::Centre
+           : text == "end"    ? Gravity::End
+                              : fallback;
 }
 
 Align alignOf(const Value& word, Align fallback)
@@ -206,9 +209,10 @@ struct Builder {
 };
 
 constexpr Builder kBuilders[] = {
-    {"panel", build<Panel>},      {"scroll", build<ScrollPanel>}, {"list", build<ListView>},  {"pages", build<PageView>},
-    {"image", build<ImageView>},  {"button", build<Button>},      {"label", build<Label>},    {"field", build<TextField>},
-    {"atlas", build<AtlasLabel>}, {"bitmap", build<BitmapLabel>}, {"bar", build<LoadingBar>}, {"slider", build<Slider>},
+    {"panel", build<Panel>},        {"scroll", build<ScrollPanel>}, {"list", build<ListView>},
+    {"pages", build<PageView>},     {"image", build<ImageView>},    {"button", build<Button>},
+    {"label", build<Label>},        {"field", build<TextField>},    {"atlas", build<AtlasLabel>},
+    {"bitmap", build<BitmapLabel>}, {"bar", build<LoadingBar>},     {"slider", build<Slider>},
 };
 
 /// Appends the widgets to `made` in reading order; none when one is of no known kind.

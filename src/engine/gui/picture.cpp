@@ -2,6 +2,7 @@
 
 #include "engine/render/graphics.h"
 #include "engine/render/texture_cache.h"
+#include "engine/scene/draw_transform.h"
 
 #include <algorithm>
 #include <array>
@@ -53,7 +54,7 @@ void Picture::draw(Rect place, Color color) const
 {
     if (isEmpty() || color.a == 0 || place.width <= 0 || place.height <= 0)
         return;
-    const MatrixScope mirrored(Transform::of(place.centre(), 0, flipX ? -1 : 1, flipY ? -1 : 1));
+    const DrawTransformScope mirrored(Transform::of(place.centre(), 0, flipX ? -1 : 1, flipY ? -1 : 1));
     const Rect centred = Rect::of(-place.size().centre(), place.size());
     if (slice)
         drawSliced(material, centred, source, *slice, color);

@@ -1,6 +1,7 @@
 #include "engine/gui/scroll_view.h"
 
 #include "engine/render/graphics.h"
+#include "engine/scene/draw_transform.h"
 
 #include <algorithm>
 
@@ -137,7 +138,7 @@ void ScrollView::visit()
 {
     if (!isVisible())
         return;
-    const MatrixScope ownSpace(toParent());
+    const DrawTransformScope ownSpace(toParent());
     const ScissorScope window(localBounds());
     drawWithChildren();
 }

@@ -1,7 +1,7 @@
 #include "engine/gui/widget.h"
 
 #include "engine/base/diagnostics.h"
-#include "engine/render/graphics.h"
+#include "engine/scene/draw_transform.h"
 
 namespace engine::gui {
 namespace {
@@ -178,7 +178,7 @@ void Widget::visit()
     if (!enabled_ || !isVisible())
         return;
     arrange();
-    const MatrixScope ownSpace(toParent());
+    const DrawTransformScope ownSpace(toParent());
     drawTree();
 }
 

@@ -293,7 +293,8 @@ private:
     {
         if (outer.depth > kDeepestComponent)
             throw Fault(words.where, name + " contains itself");
-        Scope scope{{{"name", words.get("name")}}, outer.depth == 0 ? words.where.text() : outer.usedAt, outer.depth + 1};
+        Scope scope{
+            {{"name", words.get("name")}}, outer.depth == 0 ? words.where.text() : outer.usedAt, outer.depth + 1};
         for (const auto& [parameter, fallback] : definition.parameters) {
             if (!words.has(parameter) && !fallback)
                 throw Fault(words.where, name + " needs " + parameter + '=');
@@ -343,8 +344,9 @@ private:
             for (const Scope& scope : repetitions(line, outer)) {
                 const std::vector<std::string> tokens = tokensOf(line, scope);
                 if (!tokens.empty()) {
-                    owner.movements.push_back({scope.locate(line), words.get("name"), words.flag("loop"), tokens.front(),
-                                               readMotion({tokens.begin() + 1, tokens.end()}, scope.locate(line), scope)});
+                    owner.movements.push_back(
+                        {scope.locate(line), words.get("name"), words.flag("loop"), tokens.front(),
+                         readMotion({tokens.begin() + 1, tokens.end()}, scope.locate(line), scope)});
                 }
             }
         }

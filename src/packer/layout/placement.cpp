@@ -77,7 +77,8 @@ Pair cornerIn(const Frame& area, const Box& box, const Frame* previous)
         const auto number = [&](const char* key) { return words.number(key, 0, area.size[i]); };
         const bool stretched = words.has(axis.lowEdge) && words.has(axis.highEdge);
         if (words.has(axis.lowEdge) + words.has(axis.highEdge) - stretched + words.has(axis.offset) +
-                words.has(axis.lowSide) + words.has(axis.highSide) + words.has("at") > 1)
+                words.has(axis.lowSide) + words.has(axis.highSide) + words.has("at") >
+            1)
             throw Fault(words.where, std::string("it is placed twice along ") + axis.offset);
         if (!previous && (words.has(axis.lowSide) || words.has(axis.highSide)))
             throw Fault(words.where, "there is no widget before this one to place it by");
@@ -112,7 +113,8 @@ public:
             const bool stretched = words.has(axis.lowEdge) && words.has(axis.highEdge);
             box.sized[i] = stretched || words.has(axis.length);
             if (stretched)
-                box.size[i] = room[i] - words.number(axis.lowEdge, 0, room[i]) - words.number(axis.highEdge, 0, room[i]);
+                box.size[i] =
+                    room[i] - words.number(axis.lowEdge, 0, room[i]) - words.number(axis.highEdge, 0, room[i]);
             else
                 box.size[i] = words.number(axis.length, room[i], room[i]);
             if (box.size[i] < 0)

@@ -84,7 +84,8 @@ void define(Definitions& definitions, const YAML::Node& heading, const YAML::Nod
 } // namespace
 
 Fault::Fault(const Where& where, const std::string& message)
-    : std::runtime_error(where.text() + ": " + message + (where.usedAt.empty() ? "" : " (used at " + where.usedAt + ')'))
+    : std::runtime_error(where.text() + ": " + message +
+                         (where.usedAt.empty() ? "" : " (used at " + where.usedAt + ')'))
 {
 }
 

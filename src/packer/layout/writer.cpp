@@ -21,9 +21,9 @@ struct Rename {
 constexpr Rename kNumbers[] = {{"rotate", "rotation"}, {"opacity", "opacity"}, {"z", "z"},
                                {"tag", "tag"},         {"font", "font_size"},  {"outline", "outline"},
                                {"percent", "percent"}, {"max", "max_length"},  {"gap", "gap"}};
-constexpr Rename kFlags[] = {{"hidden", "hidden"},   {"disabled", "disabled"},     {"dim", "dim"},
-                             {"flipx", "flip_x"},    {"flipy", "flip_y"},          {"clip", "clip"},
-                             {"fit", "fit"},         {"horizontal", "horizontal"}, {"nobounce", "no_bounce"},
+constexpr Rename kFlags[] = {{"hidden", "hidden"},  {"disabled", "disabled"},     {"dim", "dim"},
+                             {"flipx", "flip_x"},   {"flipy", "flip_y"},          {"clip", "clip"},
+                             {"fit", "fit"},        {"horizontal", "horizontal"}, {"nobounce", "no_bounce"},
                              {"reverse", "reverse"}};
 constexpr Rename kColors[] = {{"color", "color"}, {"bg", "background"}, {"outlinecolor", "outline_color"}};
 constexpr Rename kPairs[] = {{"scale", "scale"}, {"inner", "inner"}, {"cell", "cell"}};
@@ -153,8 +153,9 @@ private:
             if (words.has(word))
                 member(word, textOf(words, word, resources_));
         }
-        for (const auto [word, choices] : {Rename{"flow", "row column"}, Rename{"gravity", "start center end"},
-                                           Rename{"valign", "top center bottom"}, Rename{"align", "left center right"}}) {
+        for (const auto [word, choices] :
+             {Rename{"flow", "row column"}, Rename{"gravity", "start center end"},
+              Rename{"valign", "top center bottom"}, Rename{"align", "left center right"}}) {
             if (words.has(word))
                 member(word, words.choice(word, choices));
         }
