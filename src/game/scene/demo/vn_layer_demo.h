@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/ui/vn_layer.h"
+
+namespace velorn {
+
+/// The story player.
+class VnLayerDemo : public VnLayer {
+public:
+    void toBackGround() {}
+    void toForeGround() {}
+};
+
+} // namespace velorn

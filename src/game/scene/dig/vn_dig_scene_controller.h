@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/scene/vn_scene_controller.h"
+
+namespace velorn {
+
+/// The dig itself.
+class VnDigSceneController : public VnSceneController {
+public:
+    bool init() override;
+
+    /// The last request that failed with a retry offered; the scene manager tells before it calls onFail().
+    void recordFailure(VnAPI api, int code)
+    {
+        failedApi_ = api;
+        failedCode_ = code;
+    }
+    VnAPI failedApi() const { return failedApi_; }
+    int failedCode() const { return failedCode_; }
+
+private:
+    VnAPI failedApi_ = VnAPI::None;
+    int failedCode_ = 0;
+};
+
+} // namespace velorn

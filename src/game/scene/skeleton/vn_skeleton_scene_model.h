@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/scene/vn_scene_model.h"
+
+namespace velorn {
+
+/// A real scene's model adds its requests here, and overrides cbNetwork() to chain them.
+class VnSkeletonSceneModel : public VnSceneModel {};
+
+} // namespace velorn

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/scene/skeleton/vn_skeleton_scene_layer.h"
+#include "game/scene/vn_scene_view.h"
+
+namespace velorn {
+
+/// A real scene's view also registers the further overlays that it needs.
+class VnSkeletonSceneView : public VnSceneView {
+public:
+    bool initWithControllerModel(VnSceneController* controller, VnSceneModel* model) override
+    {
+        return VnSceneView::initWithControllerModel(controller, model) && addChildAsMainLayer(createWithView<VnSkeletonSceneLayer>(this));
+    }
+};
+
+} // namespace velorn

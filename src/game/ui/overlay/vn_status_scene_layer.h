@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/scene/vn_scene_layer.h"
+
+namespace velorn {
+
+/// The status bar at the top of the screen.
+class VnStatusSceneLayer : public VnSceneLayer {};
+
+} // namespace velorn
