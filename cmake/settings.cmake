@@ -26,6 +26,8 @@ ombry_setting(SCRAMBLE_PERMUTATION
     "Permutation of the built-in scramble pattern: each of 0 to 31 once")
 ombry_setting(CORE_DATA_KEY "5d1c0b7e92a64f38b0e7c41a9f26d853" "Key of the device ids in the settings store: 32 hexadecimal digits")
 ombry_setting(INQUIRY_SALT "k7Lamp2Qx" "Salt of the support form's digest: 9 characters")
+ombry_setting(PROMO_APP_ID "ombry-dungeon-lamp-lit-mine-desktop-promotion-tracker-app-x7k2q9"
+    "The application's id at the promotion tracker: 64 characters")
 
 # The key pair of the desktop store, which charges no money. It is for development and protects nothing.
 ombry_setting(STORE_PUBLIC_KEY

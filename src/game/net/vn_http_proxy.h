@@ -27,6 +27,9 @@ public:
     static constexpr int kScrambleWithDefault = 1;
     static constexpr int kScrambleWithCurrent = 2;
 
+    /// In seconds, for every connection to the game's servers.
+    static constexpr int kConnectTimeout = 60;
+
     struct ScramblePattern : common::ScramblePattern {
         /// True once it holds a pattern that the server gave.
         bool isSet = false;
@@ -46,6 +49,8 @@ public:
     static std::string getApiSettingName(int index);
     static std::string getSourceServerURL(int index);
     static std::string getDefaultSourceURL();
+    /// Puts another address in place of the built-in one, for a host that is told of a server or runs its own.
+    static void setDefaultSourceURL(std::string url);
     std::string getSettingServerName() const;
     int serverSourceIndex() const { return serverSourceIndex_; }
     /// Ignores a row that does not exist.

@@ -1,6 +1,7 @@
 #include "game/platform/vn_device.h"
 
 #include "engine/java/java.h"
+#include "engine/scene/director.h"
 #include "game/platform/java_classes.h"
 
 namespace velorn {
@@ -107,6 +108,26 @@ void VnDevice::promoTrackOmbryCoin(std::string_view itemName, int amount)
     if (itemName.empty())
         return;
     call({kDevice, "promoTrackOmbryCoin", "(Ljava/lang/String;Ljava/lang/String;I)V"}, "ombry_coin", itemName, amount);
+}
+
+void VnDevice::fixedScreenResolutionSize()
+{
+    engine::Director::instance().setDesignSize(getScreenFixedSize());
+}
+
+float VnDevice::getScreenScaleWidthFit()
+{
+    return engine::Director::instance().designSize().width / FIXED_WIDTH;
+}
+
+engine::Size VnDevice::getRealSize()
+{
+    return engine::Director::instance().frameSize();
+}
+
+engine::Size VnDevice::getVisibleSize()
+{
+    return engine::Director::instance().visibleSize();
 }
 
 } // namespace velorn

@@ -3,7 +3,7 @@
 #include "engine/scene/node.h"
 #include "game/app/vn_game_manager.h"
 #include "game/entity/user/vn_user_entity.h"
-#include "game/entity/vn_data_version_entity.h"
+#include "game/entity/local/vn_data_version_entity.h"
 #include "game/entity/vn_entity_manager.h"
 
 #include <algorithm>

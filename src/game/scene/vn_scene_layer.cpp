@@ -1,6 +1,6 @@
 #include "game/scene/vn_scene_layer.h"
 
-#include "game/entity/vn_tutorial_entity.h"
+#include "game/entity/story/vn_tutorial_entity.h"
 #include "game/scene/vn_event_delegate.h"
 #include "game/scene/vn_scene_model.h"
 #include "game/scene/vn_scene_view.h"
@@ -69,7 +69,7 @@ void VnSceneLayer::unregisterCommands()
 bool VnSceneLayer::keyBackClickedInTutorial()
 {
     const auto* tutorial = static_cast<VnTutorialEntity*>(getEntity(VnEntityId::Tutorial));
-    if (!tutorial || tutorial->isFinishTutorial())
+    if (!tutorial || tutorial->isFinishedCompulsionTutorial())
         return false;
     if (auto* system = getView()->getSystemLayer()) {
         system->openDialog(message("GAME_WORD_CONFIRMATION"), message("TUTO_BACKKEY_MESSAGE"),

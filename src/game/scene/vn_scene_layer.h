@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/scene/vn_observer.h"
-#include "game/ui/vn_layer.h"
+#include "game/ui/touch/vn_layer.h"
 
 #include <functional>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "game/scene/vn_scene_view.h"
 
-#include "engine/scene/sprite.h"
+#include "engine/render/sprite.h"
 #include "game/platform/vn_device.h"
 #include "game/scene/demo/vn_layer_demo.h"
 #include "game/scene/vn_event_delegate.h"

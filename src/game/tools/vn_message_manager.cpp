@@ -1,7 +1,6 @@
 #include "game/tools/vn_message_manager.h"
 
-#include "engine/base/value.h"
-#include "engine/io/files.h"
+#include "game/net/vn_json.h"
 
 namespace velorn {
 
@@ -14,7 +13,7 @@ VnMessageManager& VnMessageManager::getInstance()
 void VnMessageManager::reload()
 {
     texts_.clear();
-    const engine::Value file = engine::Files::instance().readJson("sysm/sysm.qvs");
+    const engine::Value file = VnJson::JSONObjectFromFile("sysm/sysm.qvs");
     for (const auto& [key, value] : file.dictionary()) {
         if (const std::string* text = value.ifString())
             texts_.emplace(key, *text);

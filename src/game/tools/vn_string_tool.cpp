@@ -1,5 +1,6 @@
 #include "game/tools/vn_string_tool.h"
 
+#include "engine/text/font.h"
 #include "game/tools/messages.h"
 
 #include <utf8/unchecked.h>
@@ -13,6 +14,7 @@ namespace velorn {
 namespace {
 
 constexpr int kThousand = 1000;
+constexpr int kMailFontSize = 30;
 constexpr std::string_view kEscape = "\\u";
 constexpr std::size_t kEscapeLength = 6;
 constexpr unsigned kHighSurrogates = 0xD800;
@@ -186,6 +188,27 @@ std::string VnStringTool::makeDigitString(int number)
     for (; rest >= kThousand; rest /= kThousand)
         groups.insert(0, message("GAME_PARAM_C_03INT", rest % kThousand));
     return (number < 0 ? "-" : "") + std::to_string(rest) + groups;
+}
+
+std::string VnStringTool::createMailString(std::string_view text, int maxWidth)
+{
+    engine::Font* font = engine::Font::load("fonts/game.ttf");
+    std::string lines = "\n";
+    int lineWidth = 0;
+    forEachCharacter(text, [&](std::string_view character) {
+        if (character == "\n") {
+            lineWidth = 0;
+        } else if (font) {
+            const int width = static_cast<int>(font->measure(character, kMailFontSize));
+            lineWidth += width;
+            if (lineWidth > maxWidth) {
+                lines += '\n';
+                lineWidth = width;
+            }
+        }
+        lines += character;
+    });
+    return lines;
 }
 
 bool VnStringTool::decode_unicode_escape_to_utf8(std::string_view text, std::string& out)

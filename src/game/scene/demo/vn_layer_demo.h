@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/vn_layer.h"
+#include "game/ui/touch/vn_layer.h"
 
 namespace velorn {
 

@@ -1,0 +1,147 @@
+#include "game/app/vn_game_manager.h"
+
+#include "engine/base/clock.h"
+#include "engine/render/sprite_frame_cache.h"
+#include "engine/render/texture_cache.h"
+#include "engine/scene/director.h"
+#include "game/entity/local/vn_audio_entity.h"
+#include "game/entity/local/vn_data_version_entity.h"
+#include "game/entity/user/vn_user_entity.h"
+#include "game/net/vn_http_proxy.h"
+#include "game/platform/vn_assets_manager.h"
+#include "game/platform/vn_audio_controller.h"
+#include "game/platform/vn_audio_manager.h"
+#include "game/platform/vn_charge_controller.h"
+#include "game/platform/vn_device.h"
+#include "game/scene/vn_scene_controller.h"
+#include "game/scene/vn_scene_manager.h"
+#include "game/storage/vn_file_controller.h"
+#include "game/tools/clock/vn_clock_manager.h"
+
+namespace velorn {
+namespace {
+
+constexpr float kFrameInterval = 1.0f / 60;
+
+VnSceneController* currentController()
+{
+    return VnSceneManager::getInstance().currentController();
+}
+
+} // namespace
+
+VnGameManager& VnGameManager::getInstance()
+{
+    static VnGameManager instance;
+    return instance;
+}
+
+VnGameManager::VnGameManager()
+    : user_(std::make_unique<VnUserEntity>()), dataVersion_(std::make_unique<VnDataVersionEntity>())
+{
+}
+
+VnGameManager::~VnGameManager() = default;
+
+void VnGameManager::reloadUserEntity()
+{
+    user_->load();
+}
+
+bool VnGameManager::isValidUser() const
+{
+    return user_->getUserId() > 0;
+}
+
+void VnGameManager::resetUserEntity()
+{
+    user_->resetID();
+    VnFileController::removeRepositoryFiles();
+    dataVersion_->clearAllVersionList();
+    dataVersion_->initializeVersionList();
+    dataVersion_->save();
+
+    VnAssetsManager assets;
+    VnHttpProxy::getInstance().setupServerInformation(&assets);
+}
+
+std::int64_t VnGameManager::getServerTime() const
+{
+    return engine::wallClockSeconds() + serverClockLead_;
+}
+
+void VnGameManager::setServerTime(std::int64_t now)
+{
+    serverClockLead_ = now - engine::wallClockSeconds();
+}
+
+void VnGameManager::initDisplay()
+{
+    VnDevice::fixedScreenResolutionSize();
+    engine::Director::instance().setFrameInterval(kFrameInterval);
+}
+
+void VnGameManager::setup()
+{
+    if (!dataVersion_->load()) {
+        dataVersion_->initializeVersionList();
+        dataVersion_->save();
+    }
+    VnClockManager::getInstance().setup();
+    VnAudioManager::getInstance().setup();
+
+    const auto settings = loadedEntity<VnAudioEntity>();
+    VnAudioController& audio = VnAudioController::getInstance();
+    audio.setBackgroundMusicVolume(settings.musicVolume);
+    audio.setEffectsVolume(settings.effectVolume);
+}
+
+void VnGameManager::setupPurchase()
+{
+    VnChargeController::setDelegate(this);
+}
+
+void VnGameManager::purgeAllResourceCache()
+{
+    purgeUnusedResourceCache();
+}
+
+void VnGameManager::purgeUnusedResourceCache()
+{
+    // Frames first: they hold their textures.
+    engine::SpriteFrameCache::instance().purge();
+    engine::TextureCache::instance().purge();
+}
+
+void VnGameManager::shutdown()
+{
+    engine::Director::instance().end();
+}
+
+void VnGameManager::onChargeStart()
+{
+    if (auto* controller = currentController())
+        controller->chargeStart();
+}
+
+void VnGameManager::onChargeRecieveReponse()
+{
+    if (auto* controller = currentController())
+        controller->chargeRecieveResponse();
+}
+
+void VnGameManager::onChargeSuccess()
+{
+    if (auto* controller = currentController())
+        controller->chargeEnd();
+}
+
+void VnGameManager::onChargeCancel()
+{
+    if (auto* controller = currentController()) {
+        controller->openDialogWithMessageID("PURCHASE_ERROR");
+        controller->chargeEnd();
+    }
+}
+
+} // namespace velorn

@@ -1,0 +1,294 @@
+#include "game/platform/vn_assets.h"
+
+#include "engine/scene/scheduler.h"
+#include "game/app/vn_game_manager.h"
+#include "game/net/transfer.h"
+#include "game/storage/unzip.h"
+#include "game/storage/vn_file_controller.h"
+#include "game/tools/text_format.h"
+
+#include <atomic>
+#include <cstdio>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+namespace velorn {
+namespace {
+
+constexpr float kStallSeconds = 10;
+constexpr float kComplete = 100;
+
+VnDataVersionEntity& dataVersions()
+{
+    return VnGameManager::getInstance().getDataVersionEntity();
+}
+
+} // namespace
+
+/// Runs the worker, and hands its messages to the package's delegate on the main thread, one a frame.
+class VnAssets::Helper {
+public:
+    /// All that the worker knows; it never touches the package.
+    struct Job {
+        std::string version;
+        std::string url;
+        int connectTimeout = 0;
+        std::string zipPath;
+        std::string storagePath;
+        bool alreadyDownloaded = false;
+    };
+
+    struct Message {
+        enum class Kind { Unpacked, Downloaded, Progress, Error };
+
+        Kind kind;
+        float percent = 0;
+        ErrorCode code = ErrorCode::NoNewVersion;
+    };
+
+    explicit Helper(VnAssets& owner) : owner_(owner)
+    {
+        engine::Scheduler::instance().scheduleUpdate(this, 0, [this](float seconds) { update(seconds); });
+    }
+    ~Helper() { engine::Scheduler::instance().unscheduleAll(this); }
+
+    /// From the start of a job until its outcome has been handled.
+    bool isBusy() const { return worker_.joinable(); }
+    float percent() const { return percent_; }
+    void start(Job job);
+    /// From any thread.
+    void sendMessage(Message message);
+
+private:
+    // The worker's side.
+    void downloadAndUncompress(const std::stop_token& stop);
+    bool downLoad(const std::stop_token& stop);
+    bool isBackset() const { return stalledSeconds_ > kStallSeconds; }
+    void sendError(ErrorCode code) { sendMessage({.kind = Message::Kind::Error, .code = code}); }
+
+    // The main thread's side. The delegate is told last, because it may destroy the helper.
+    void update(float seconds);
+    std::optional<Message> takeMessage();
+    void handleProgress(float percent);
+    void handleUpdateSucceed();
+    void handleError(ErrorCode code);
+
+    VnAssets& owner_;
+    Job job_;
+    float percent_ = 0;
+    std::atomic<float> stalledSeconds_ = 0;
+    bool failureReported_ = false;
+    std::mutex mutex_;
+    std::deque<Message> messages_;
+    /// Last, so that it has ended before anything that it uses is destroyed.
+    std::jthread worker_;
+};
+
+void VnAssets::Helper::start(Job job)
+{
+    job_ = std::move(job);
+    percent_ = 0;
+    stalledSeconds_ = 0;
+    worker_ = std::jthread([this](const std::stop_token& stop) { downloadAndUncompress(stop); });
+}
+
+void VnAssets::Helper::sendMessage(Message message)
+{
+    const std::lock_guard lock(mutex_);
+    // Progress comes much faster than frames do. Only the latest is kept, or the outcome would wait behind it all.
+    if (message.kind == Message::Kind::Progress && !messages_.empty() && messages_.back().kind == message.kind)
+        messages_.pop_back();
+    messages_.push_back(message);
+}
+
+void VnAssets::Helper::downloadAndUncompress(const std::stop_token& stop)
+{
+    if (!job_.alreadyDownloaded) {
+        if (!downLoad(stop))
+            return;
+        sendMessage({Message::Kind::Downloaded});
+    }
+    if (uncompress(job_.zipPath, job_.storagePath, [&] { return stop.stop_requested(); })) {
+        sendMessage({Message::Kind::Unpacked});
+    } else if (!stop.stop_requested()) {
+        std::remove(job_.zipPath.c_str());
+        sendError(ErrorCode::Uncompress);
+    }
+}
+
+bool VnAssets::Helper::downLoad(const std::stop_token& stop)
+{
+    std::FILE* zip = std::fopen(job_.zipPath.c_str(), "wb");
+    if (!zip) {
+        sendError(ErrorCode::CreateFile);
+        return false;
+    }
+    const Transfer transfer{
+        .url = job_.url,
+        .connectTimeout = job_.connectTimeout,
+        .receive = [&](std::string_view bytes) { return std::fwrite(bytes.data(), 1, bytes.size(), zip) == bytes.size(); },
+        .progress =
+            [&](float percent) {
+                sendMessage({Message::Kind::Progress, percent});
+                return !isBackset() && !stop.stop_requested();
+            },
+    };
+    const bool received = transfer.perform();
+    const bool written = std::fclose(zip) == 0;
+    if (!received || !written)
+        sendError(received ? ErrorCode::CreateFile : ErrorCode::Network);
+    return received && written;
+}
+
+void VnAssets::Helper::update(float seconds)
+{
+    stalledSeconds_ = stalledSeconds_ + seconds;
+    const std::optional<Message> message = takeMessage();
+    if (!message)
+        return;
+
+    const engine::Ref<VnAssets> keepAlive(&owner_);
+    switch (message->kind) {
+    case Message::Kind::Unpacked: handleUpdateSucceed(); break;
+    case Message::Kind::Downloaded:
+        if (Version* record = owner_.record())
+            record->downloadedVersion = job_.version;
+        break;
+    case Message::Kind::Progress: handleProgress(message->percent); break;
+    case Message::Kind::Error: handleError(message->code); break;
+    }
+}
+
+std::optional<VnAssets::Helper::Message> VnAssets::Helper::takeMessage()
+{
+    const std::lock_guard lock(mutex_);
+    if (messages_.empty())
+        return std::nullopt;
+    const Message message = messages_.front();
+    messages_.pop_front();
+    return message;
+}
+
+void VnAssets::Helper::handleProgress(float percent)
+{
+    if (percent != percent_)
+        stalledSeconds_ = 0;
+    percent_ = percent;
+    if (owner_.delegate_)
+        owner_.delegate_->onProgress(percent);
+}
+
+void VnAssets::Helper::handleUpdateSucceed()
+{
+    worker_ = {};
+    percent_ = kComplete;
+    owner_.needsUpdate_ = false;
+    if (Version* record = owner_.record()) {
+        record->currentVersion = job_.version;
+        record->downloadedVersion.clear();
+    }
+    std::remove(job_.zipPath.c_str());
+    if (owner_.delegate_)
+        owner_.delegate_->onSuccess();
+}
+
+void VnAssets::Helper::handleError(ErrorCode code)
+{
+    worker_ = {};
+    // The zip is gone, so the next attempt must download it again.
+    if (Version* record = owner_.record(); record && code == ErrorCode::Uncompress) {
+        record->downloadedVersion.clear();
+        dataVersions().save();
+    }
+
+    const bool fails = code != ErrorCode::NoNewVersion && !std::exchange(failureReported_, true);
+    VnAssets& owner = owner_;
+    if (owner.delegate_)
+        owner.delegate_->onError(code);
+    if (fails && owner.delegate_)
+        owner.delegate_->onFail();
+}
+
+VnAssets::VnAssets(const Version& version)
+    : names_(version),
+      storagePath_(version.isRepository ? VnFileController::libPath() + "/" : VnFileController::downloadPath())
+{
+}
+
+VnAssets::~VnAssets() = default;
+
+bool VnAssets::checkUpdate()
+{
+    const auto version = fetchBytes(addressOf(names_.versionUrl), connectionTimeout_);
+    if (!version)
+        sendErrorMessage(ErrorCode::Network);
+    serverVersion_ = version.value_or("");
+    needsUpdate_ = version && serverVersion_ != getVersion();
+    return needsUpdate_;
+}
+
+void VnAssets::update()
+{
+    if (!helper_)
+        helper_ = std::make_unique<Helper>(*this);
+    const Version* versions = record();
+    const bool isNamed = !names_.versionUrl.empty() && names_.packageUrl.find(".zip") != std::string::npos;
+    if (helper_->isBusy() || !versions || !isNamed || !needsUpdate_)
+        return;
+    helper_->start({
+        .version = serverVersion_,
+        .url = addressOf(names_.packageUrl),
+        .connectTimeout = connectionTimeout_,
+        .zipPath = storagePath_ + names_.temporaryFile,
+        .storagePath = storagePath_,
+        .alreadyDownloaded = versions->downloadedVersion == serverVersion_,
+    });
+}
+
+float VnAssets::percent() const
+{
+    return helper_ ? helper_->percent() : 0;
+}
+
+std::string VnAssets::getVersion() const
+{
+    const Version* versions = record();
+    return versions ? versions->currentVersion : std::string();
+}
+
+void VnAssets::deleteVersion()
+{
+    if (Version* versions = record()) {
+        versions->currentVersion.clear();
+        versions->downloadedVersion.clear();
+    }
+}
+
+void VnAssets::finishHelper()
+{
+    helper_.reset();
+}
+
+void VnAssets::sendErrorMessage(ErrorCode code)
+{
+    if (helper_)
+        helper_->sendMessage({.kind = Helper::Message::Kind::Error, .code = code});
+}
+
+VnAssets::Version* VnAssets::record() const
+{
+    for (Version& version : dataVersions().versions) {
+        if (version.packageUrl == names_.packageUrl)
+            return &version;
+    }
+    return nullptr;
+}
+
+std::string VnAssets::addressOf(const std::string& file) const
+{
+    const std::string& base = dataVersions().downloadURL();
+    return formatText("%s%d/%s", base.ends_with('/') ? base : base + "/", dataVersions().urlDataVersion(), file);
+}
+
+} // namespace velorn

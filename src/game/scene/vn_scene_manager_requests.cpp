@@ -1,0 +1,213 @@
+// VnSceneManager: sending requests and sorting their answers.
+
+#include "engine/net/http_client.h"
+#include "game/app/vn_game_manager.h"
+#include "game/entity/local/vn_data_version_entity.h"
+#include "game/entity/user/vn_user_entity.h"
+#include "game/net/vn_crypt.h"
+#include "game/net/vn_http_proxy.h"
+#include "game/net/vn_http_request.h"
+#include "game/net/vn_json.h"
+#include "game/platform/vn_audio_controller.h"
+#include "game/scene/dig/vn_dig_scene_controller.h"
+#include "game/scene/title/vn_maintenance_scene_controller.h"
+#include "game/scene/title/vn_title_scene_controller.h"
+#include "game/scene/vn_scene_manager.h"
+#include "game/tools/messages.h"
+
+#include <algorithm>
+
+namespace velorn {
+namespace {
+
+using ConnectState = VnHttpDelegate::ConnectState;
+
+constexpr int kMaintenanceStatus = 503;
+
+int toInt(const engine::Value& value)
+{
+    return VnEntity::toIntFromObject(value);
+}
+
+VnDigSceneController* asDig(VnSceneController* controller)
+{
+    return dynamic_cast<VnDigSceneController*>(controller);
+}
+
+} // namespace
+
+void VnSceneManager::registerAndSendHttpRequest(VnHttpRequest* request)
+{
+    if (VnHttpDelegate* delegate = request->delegate()) {
+        ++delegate->inFlightCount_;
+        delegate->connectState_ = ConnectState::InFlight;
+        if (!isExistHttpDelegate(delegate))
+            delegates_.push_back(delegate);
+    }
+    if (!request->onResponse) {
+        request->onResponse = [this, request](const engine::HttpResponse& response) {
+            onHttpRequestCompleted(*request, response);
+        };
+    }
+    engine::HttpClient& client = engine::HttpClient::instance();
+    client.setConnectTimeout(VnHttpProxy::kConnectTimeout);
+    client.send(*request);
+}
+
+void VnSceneManager::unregisterHttpDelegate(VnHttpDelegate* delegate)
+{
+    std::erase(delegates_, delegate);
+}
+
+bool VnSceneManager::isExistHttpDelegate(const VnHttpDelegate* delegate) const
+{
+    return std::find(delegates_.begin(), delegates_.end(), delegate) != delegates_.end();
+}
+
+bool VnSceneManager::isStillConnecting() const
+{
+    return std::any_of(delegates_.begin(), delegates_.end(),
+                       [](const VnHttpDelegate* delegate) { return delegate->connectState() == ConnectState::InFlight; });
+}
+
+void VnSceneManager::onHttpRequestCompleted(VnHttpRequest& request, const engine::HttpResponse& response)
+{
+    if (VnHttpDelegate* delegate = request.delegate(); delegate && --delegate->inFlightCount_ <= 0)
+        delegate->connectState_ = ConnectState::Answered;
+
+    // An outcome may change the scene, and with that let go of the controller that is handling it.
+    const engine::Ref<VnSceneController> keepAlive = controller_;
+    if (response.status == kMaintenanceStatus) {
+        playSound(VnSeId::Error);
+        reportMaintenance(request);
+        return;
+    }
+    if (!response.succeeded) {
+        playSound(VnSeId::Error);
+        reportFailure(request, message("GAME_MESS_0127", response.status), false);
+        return;
+    }
+
+    const std::string text = VnCrypt::decrypt(response.body);
+    engine::Value envelope = VnJson::JSONObjectWithString(text);
+    if (engine::Dictionary* members = envelope.ifDictionary()) {
+        sortResponse(request, *members);
+        return;
+    }
+    // An answer under another key means that the server no longer knows this session.
+    if (text.empty() && controller_)
+        VnGameManager::getInstance().getUserEntity().resetSessionAndCryptKey();
+    reportFailure(request, message("GAME_MESS_0151"), true);
+}
+
+void VnSceneManager::sortResponse(VnHttpRequest& request, engine::Dictionary& response)
+{
+    checkEnvFromResponse(response);
+    const VnEntityId entityId = getEntityId(&response);
+    std::string serverMessage;
+    const int code = extractResCode(&response, serverMessage);
+
+    VnResponseClass outcome = VnHttpProxy::checkError(VnApiError{code}, entityId);
+    // A dig is played to its end on the data that it began with. The flag stays up for the next scene.
+    if (outcome == VnResponseClass::NewMasterData && asDig(controller_))
+        outcome = VnHttpProxy::checkErrorCode(VnApiError{code}, entityId);
+    if (outcome == VnResponseClass::Success) {
+        reportSuccess(request, response, code);
+        return;
+    }
+
+    if (controller_) {
+        switch (outcome) {
+        case VnResponseClass::Success: break;
+        case VnResponseClass::FailureWithRetry:
+            if (auto* dig = asDig(controller_))
+                dig->recordFailure(request.getAPI(), code);
+            reportFailure(request, message("GAME_MESS_0128", code), false);
+            break;
+        case VnResponseClass::FailureWithoutRetry: reportFailure(request, message("GAME_MESS_0128", code), true); break;
+        case VnResponseClass::Banned: controller_->onBan(); break;
+        case VnResponseClass::Inquiry: controller_->onInquiry(); break;
+        case VnResponseClass::NewProgramRequired: controller_->onNewVersion(); break;
+        case VnResponseClass::NewMasterData: controller_->showNewDataUpdate(); break;
+        }
+    }
+    if (VnHttpDelegate* delegate = request.delegate())
+        delegate->cbNetworkError(code, entityId, request.getAPI());
+}
+
+void VnSceneManager::reportMaintenance(VnHttpRequest& request)
+{
+    VnSceneController* controller = controller_;
+    if (!controller)
+        return;
+    controller->onMaintenance();
+    if (asDig(controller)) {
+        controller->stackErrorHttpRequest(&request);
+        controller->showMaintenance();
+    } else if (auto* title = dynamic_cast<VnTitleSceneController*>(controller)) {
+        if (title->isEnableGoMaintenance())
+            title->showMaintenanceCommon();
+    } else if (!dynamic_cast<VnMaintenanceSceneController*>(controller)) {
+        controller->showMaintenanceCommon();
+    }
+}
+
+void VnSceneManager::reportFailure(VnHttpRequest& request, std::string_view message, bool withoutRetry)
+{
+    VnSceneController* controller = controller_;
+    if (!controller)
+        return;
+    controller->onFail(request.getEntityId(), message, withoutRetry);
+    if (!withoutRetry)
+        controller->stackErrorHttpRequest(&request);
+}
+
+void VnSceneManager::reportSuccess(VnHttpRequest& request, engine::Dictionary& response, int code)
+{
+    const VnEntityId entityId = getEntityId(&response);
+    if (controller_)
+        controller_->onSuccess(response, request.getAPI());
+
+    VnHttpDelegate* delegate = request.delegate();
+    if (!delegate)
+        return;
+    delegate->result_ = {request.getAPI(), entityId, code};
+    delegate->cbNetwork(code, entityId, request.getAPI());
+    if (checkOverTheDay(response) && controller_ && !asDig(controller_))
+        controller_->showOverTheDay();
+}
+
+VnEntityId VnSceneManager::getEntityId(const engine::Dictionary* response)
+{
+    if (!response)
+        return kNoResponse;
+    const int* id = (*response)["ent_id"].ifInt();
+    return id ? VnEntityId{*id} : kNoEntityId;
+}
+
+int VnSceneManager::extractResCode(const engine::Dictionary* response, std::string& message)
+{
+    if (!response)
+        return -1;
+    const engine::Value& error = (*response)["error"];
+    const int code = toInt(error["code"]);
+    if (code != 0)
+        message = error["message"].string();
+    return code;
+}
+
+void VnSceneManager::checkEnvFromResponse(const engine::Dictionary& response)
+{
+    VnGameManager& game = VnGameManager::getInstance();
+    const engine::Value& expected = response["expect_cp"];
+    game.setVersions({toInt(expected["prg_min"]), toInt(expected["prg_now"]), toInt(expected["data"])});
+    game.setServerTime(toInt(response["date"]));
+    game.getDataVersionEntity().setUrlDataVersion(game.versions().data);
+}
+
+bool VnSceneManager::checkOverTheDay(const engine::Dictionary& response)
+{
+    return toInt(response["extra"]["date_change"]) > 0;
+}
+
+} // namespace velorn
