@@ -9,6 +9,8 @@
 #include "engine/net/http_client.h"
 #include "engine/render/gl_context.h"
 #include "engine/scene/scene.h"
+#include "game/net/vn_http_proxy.h"
+#include "game/scene/vn_scene_manager.h"
 #include "host/java_side.h"
 
 #include <algorithm>
@@ -31,6 +33,8 @@ Application::Application(const HostOptions& options, std::unique_ptr<engine::App
 {
     engine::Files::instance().setRoots(common::packDirectory() / "app", options.dataDirectory);
     engine::Director::instance().setFrameSize(engine::GlContext::kFrameSize);
+    if (!options.serverInfoUrl.empty())
+        velorn::VnHttpProxy::setDefaultSourceURL(options.serverInfoUrl);
     javaSide_ = std::make_unique<JavaSide>(options);
 }
 
@@ -38,6 +42,8 @@ Application::~Application()
 {
     engine::HttpClient::instance().cancelAll();
     engine::Director::instance().shutDown();
+    velorn::VnSceneManager::getInstance().releaseController();
+    engine::drainAutoreleasePool();
     engine::AudioPlayer::instance().closeDevice();
 }
 

@@ -9,6 +9,8 @@ struct HostOptions {
     std::string dataDirectory;
     /// The address of the server-information file.
     std::string serverInfoUrl;
+    /// Whether outside addresses really open in the desktop's browser.
+    bool opensBrowser = false;
 };
 
 } // namespace host

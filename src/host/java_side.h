@@ -2,22 +2,35 @@
 
 #include "host/host_options.h"
 #include "host/input_event.h"
+#include "host/java/activity.h"
+#include "host/java/device.h"
+#include "host/java/java_classes.h"
 
 namespace host {
 
 /// What the application's Java part does on a phone.
 class JavaSide {
 public:
-    explicit JavaSide(const HostOptions& /*options*/) {}
+    /// Answers the game's calls to Java for as long as it lives.
+    explicit JavaSide(const HostOptions& options);
+
+    JavaClasses& classes() { return classes_; }
+    const Activity& activity() const { return activity_; }
+    const Device& device() const { return device_; }
 
     /// Before each frame: makes the calls back into the game that are due.
-    void update() {}
+    void update() { activity_.update(); }
     /// After each frame: draws the system's own views over the game.
     void draw() {}
     /// Whether one of those views took the event, which the game then does not get.
     bool handle(const InputEvent& /*event*/) { return false; }
     /// Whether work is going on in the background whose result a later update() delivers.
     bool isBusy() const { return false; }
+
+private:
+    JavaClasses classes_;
+    Activity activity_;
+    Device device_;
 };
 
 } // namespace host

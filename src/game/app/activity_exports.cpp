@@ -17,22 +17,26 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* machine, void* /*reserved*/)
     return JNI_VERSION_1_6;
 }
 
-JNIEXPORT void JNICALL Java_com_calvero_android_1googleplay_ombrydungeon_Velorn_setDeviceToken(JNIEnv* env, jobject, jstring text)
+JNIEXPORT void JNICALL Java_com_calvero_android_1googleplay_ombrydungeon_Velorn_setDeviceToken(JNIEnv* env, jobject,
+                                                                                               jstring text)
 {
     activity::setDeviceToken(toNativeString(*env, text));
 }
 
-JNIEXPORT void JNICALL Java_com_calvero_android_1googleplay_ombrydungeon_Velorn_openDialogMessage(JNIEnv* env, jobject, jstring text)
+JNIEXPORT void JNICALL Java_com_calvero_android_1googleplay_ombrydungeon_Velorn_openDialogMessage(JNIEnv* env, jobject,
+                                                                                                  jstring text)
 {
     activity::openDialogMessage(toNativeString(*env, text));
 }
 
-JNIEXPORT void JNICALL Java_com_calvero_android_1googleplay_ombrydungeon_Velorn_applicationDidEnterBackground(JNIEnv*, jobject)
+JNIEXPORT void JNICALL Java_com_calvero_android_1googleplay_ombrydungeon_Velorn_applicationDidEnterBackground(JNIEnv*,
+                                                                                                              jobject)
 {
     activity::applicationDidEnterBackground();
 }
 
-JNIEXPORT void JNICALL Java_com_calvero_android_1googleplay_ombrydungeon_Velorn_applicationWillEnterForeground(JNIEnv*, jobject)
+JNIEXPORT void JNICALL Java_com_calvero_android_1googleplay_ombrydungeon_Velorn_applicationWillEnterForeground(JNIEnv*,
+                                                                                                               jobject)
 {
     activity::applicationWillEnterForeground();
 }

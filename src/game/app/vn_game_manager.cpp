@@ -1,5 +1,6 @@
 #include "game/app/vn_game_manager.h"
 
+#include "engine/armature/armature_cache.h"
 #include "engine/base/clock.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/texture_cache.h"
@@ -103,6 +104,7 @@ void VnGameManager::setupPurchase()
 
 void VnGameManager::purgeAllResourceCache()
 {
+    engine::ArmatureCache::instance().purge();
     purgeUnusedResourceCache();
 }
 

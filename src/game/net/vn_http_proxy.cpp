@@ -74,7 +74,8 @@ void VnHttpProxy::resetSessionAndCipherKey()
 
 bool VnHttpProxy::setupServerInformation(VnAssetsManager* assetsManager)
 {
-    const auto text = assetsManager ? fetchBytes(getSourceServerURL(serverSourceIndex_), kConnectTimeout) : std::nullopt;
+    const auto text =
+        assetsManager ? fetchBytes(getSourceServerURL(serverSourceIndex_), kConnectTimeout) : std::nullopt;
     if (!text)
         return false;
     const std::vector<std::string> fields = VnStringTool::split(*text, ',');
@@ -148,8 +149,8 @@ engine::Dictionary VnHttpProxy::makeHttpHeader(const VnEntity& entity)
 
 std::string VnHttpProxy::makeMultiPart(std::string_view content, std::string_view boundary, std::string_view name)
 {
-    return formatText("--%s\r\nContent-Disposition: form-data; name=\"%s\"\r\nContent-Length: %d\r\n\r\n%s\r\n", boundary,
-                      name, content.size(), content);
+    return formatText("--%s\r\nContent-Disposition: form-data; name=\"%s\"\r\nContent-Length: %d\r\n\r\n%s\r\n",
+                      boundary, name, content.size(), content);
 }
 
 engine::Ref<VnHttpRequest> VnHttpProxy::makeHttpRequest(const VnEntity& entity, VnAPI api) const

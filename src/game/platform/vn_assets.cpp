@@ -127,7 +127,8 @@ bool VnAssets::Helper::downLoad(const std::stop_token& stop)
     const Transfer transfer{
         .url = job_.url,
         .connectTimeout = job_.connectTimeout,
-        .receive = [&](std::string_view bytes) { return std::fwrite(bytes.data(), 1, bytes.size(), zip) == bytes.size(); },
+        .receive =
+            [&](std::string_view bytes) { return std::fwrite(bytes.data(), 1, bytes.size(), zip) == bytes.size(); },
         .progress =
             [&](float percent) {
                 sendMessage({Message::Kind::Progress, percent});

@@ -16,18 +16,9 @@ constexpr int kEffectCount = static_cast<int>(VnSeId::Last) + 1;
 constexpr float kEffectGain = 1;
 
 constexpr std::string_view kMusicFiles[kMusicCount] = {
-    "aud_bgm/vn_bgm_01.ogg",
-    "aud_bgm/vn_bgm_01.ogg",
-    "aud_bgm/vn_bgm_02.ogg",
-    "aud_bgm/vn_bgm_03.ogg",
-    "aud_bgm/vn_bgm_04.ogg",
-    "aud_bgm/vn_bgm_05.ogg",
-    "aud_bgm/vn_bgm_06.ogg",
-    "aud_bgm/vn_bgm_07.ogg",
-    "aud_bgm/vn_bgm_08.ogg",
-    "aud_bgm/vn_bgm_09.ogg",
-    "aud_bgm/vn_bgm_10test.ogg",
-    "aud_bgm/vn_bgm_11test.ogg",
+    "aud_bgm/vn_bgm_01.ogg", "aud_bgm/vn_bgm_01.ogg", "aud_bgm/vn_bgm_02.ogg",     "aud_bgm/vn_bgm_03.ogg",
+    "aud_bgm/vn_bgm_04.ogg", "aud_bgm/vn_bgm_05.ogg", "aud_bgm/vn_bgm_06.ogg",     "aud_bgm/vn_bgm_07.ogg",
+    "aud_bgm/vn_bgm_08.ogg", "aud_bgm/vn_bgm_09.ogg", "aud_bgm/vn_bgm_10test.ogg", "aud_bgm/vn_bgm_11test.ogg",
 };
 
 /// The effects' files are numbered in runs; each starts at an id and lasts to the next.

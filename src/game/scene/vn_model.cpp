@@ -2,8 +2,8 @@
 
 #include "engine/scene/node.h"
 #include "game/app/vn_game_manager.h"
-#include "game/entity/user/vn_user_entity.h"
 #include "game/entity/local/vn_data_version_entity.h"
+#include "game/entity/user/vn_user_entity.h"
 #include "game/entity/vn_entity_manager.h"
 
 #include <algorithm>
@@ -62,8 +62,8 @@ void VnModel::removeObserver(VnObserver* observer)
 
 bool VnModel::checkContainObserver(const VnObserver* observer) const
 {
-    return observer &&
-           std::any_of(observers_.begin(), observers_.end(), [&](const auto& entry) { return entry.get() == observer; });
+    return observer && std::any_of(observers_.begin(), observers_.end(),
+                                   [&](const auto& entry) { return entry.get() == observer; });
 }
 
 void VnModel::notifyObserver()

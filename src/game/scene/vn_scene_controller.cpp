@@ -1,6 +1,7 @@
 #include "game/scene/vn_scene_controller.h"
 
 #include "game/app/vn_game_manager.h"
+#include "game/entity/news/vn_infomation_entity.h"
 #include "game/entity/user/vn_user_entity.h"
 #include "game/net/response_body.h"
 #include "game/net/vn_http_proxy.h"
@@ -223,6 +224,18 @@ void VnSceneController::chargeRecieveResponse()
 {
     if (auto* observer = dynamic_cast<VnObserver*>(view_ ? view_->getMainLayer() : nullptr))
         observer->updateObserver(engine::make<VnChargeResponse>());
+}
+
+void VnSceneController::backInfoList()
+{
+    model_->entity<VnInfomationEntity>().backRequested = true;
+}
+
+void VnSceneController::sendInfoDetail(int newsId)
+{
+    auto& news = model_->entity<VnInfomationEntity>();
+    news.infoId = newsId;
+    news.detailRequested = true;
 }
 
 } // namespace velorn

@@ -16,8 +16,8 @@ enum class VnEntityId;
 
 /// Base of every screen and overlay of a scene; made with `createWithView<MyLayer>(view)`.
 ///
-/// A layer that also derives from VnObserver is registered with the scene's model for its whole life, and hears of every
-/// answer while it is running.
+/// A layer that also derives from VnObserver is registered with the scene's model for its whole life, and hears of
+/// every answer while it is running.
 class VnSceneLayer : public VnLayer {
 public:
     VnSceneLayer();

@@ -66,8 +66,9 @@ bool VnSceneManager::isExistHttpDelegate(const VnHttpDelegate* delegate) const
 
 bool VnSceneManager::isStillConnecting() const
 {
-    return std::any_of(delegates_.begin(), delegates_.end(),
-                       [](const VnHttpDelegate* delegate) { return delegate->connectState() == ConnectState::InFlight; });
+    return std::any_of(delegates_.begin(), delegates_.end(), [](const VnHttpDelegate* delegate) {
+        return delegate->connectState() == ConnectState::InFlight;
+    });
 }
 
 void VnSceneManager::onHttpRequestCompleted(VnHttpRequest& request, const engine::HttpResponse& response)

@@ -26,23 +26,27 @@ void VnSceneView::openItemDetailDialog(int itemId, VnDialogCommand* command)
     }
 }
 
-void VnSceneView::openAttentionDialog(std::string_view message, VnDialogCommand* command, Widget* widget, std::string_view buttonText, bool enabled)
+void VnSceneView::openAttentionDialog(std::string_view message, VnDialogCommand* command, Widget* widget,
+                                      std::string_view buttonText, bool enabled)
 {
     openAttentionDialog({}, message, command, widget, buttonText, enabled);
 }
 
-void VnSceneView::openAttentionDialog(std::string_view title, std::string_view message, VnDialogCommand* command, Widget* widget, std::string_view buttonText, bool enabled)
+void VnSceneView::openAttentionDialog(std::string_view title, std::string_view message, VnDialogCommand* command,
+                                      Widget* widget, std::string_view buttonText, bool enabled)
 {
     if (auto* dialog = getDialogLayer())
         dialog->openAttentionDialog(title, message, command, widget, buttonText, enabled);
 }
 
-void VnSceneView::openYesNoDialog(std::string_view message, VnDialogCommand* command, Widget* widget, std::string_view yesText, std::string_view noText, bool tutorial)
+void VnSceneView::openYesNoDialog(std::string_view message, VnDialogCommand* command, Widget* widget,
+                                  std::string_view yesText, std::string_view noText, bool tutorial)
 {
     openYesNoDialog({}, message, command, widget, yesText, noText, tutorial);
 }
 
-void VnSceneView::openYesNoDialog(std::string_view title, std::string_view message, VnDialogCommand* command, Widget* widget, std::string_view yesText, std::string_view noText, bool tutorial)
+void VnSceneView::openYesNoDialog(std::string_view title, std::string_view message, VnDialogCommand* command,
+                                  Widget* widget, std::string_view yesText, std::string_view noText, bool tutorial)
 {
     if (auto* dialog = getDialogLayer())
         dialog->openYesNoDialog(title, message, command, widget, yesText, noText, tutorial);
@@ -54,13 +58,15 @@ void VnSceneView::openDialogWithWidget(VnDialogCommand* command, Widget* widget,
         dialog->openDialogWithWidget(command, widget, okButton, cancelButton);
 }
 
-void VnSceneView::openDialogWithWidgetOpen(VnDialogCommand* command, Widget* widget, std::string_view layout, Widget* okButton, Widget* cancelButton)
+void VnSceneView::openDialogWithWidgetOpen(VnDialogCommand* command, Widget* widget, std::string_view layout,
+                                           Widget* okButton, Widget* cancelButton)
 {
     if (auto* dialog = getDialogLayer())
         dialog->openDialogWithWidgetOpen(command, widget, layout, okButton, cancelButton);
 }
 
-void VnSceneView::openDialogWithWidgetClose(VnDialogCommand* command, Widget* widget, std::string_view layout, Widget* okButton, Widget* cancelButton)
+void VnSceneView::openDialogWithWidgetClose(VnDialogCommand* command, Widget* widget, std::string_view layout,
+                                            Widget* okButton, Widget* cancelButton)
 {
     if (auto* dialog = getDialogLayer())
         dialog->openDialogWithWidgetClose(command, widget, layout, okButton, cancelButton);

@@ -10,7 +10,8 @@ class VnSkeletonSceneView : public VnSceneView {
 public:
     bool initWithControllerModel(VnSceneController* controller, VnSceneModel* model) override
     {
-        return VnSceneView::initWithControllerModel(controller, model) && addChildAsMainLayer(createWithView<VnSkeletonSceneLayer>(this));
+        return VnSceneView::initWithControllerModel(controller, model) &&
+               addChildAsMainLayer(createWithView<VnSkeletonSceneLayer>(this));
     }
 };
 

@@ -13,11 +13,27 @@ public:
     void registerCommand(VnDialogCommand* /*command*/) {}
     void unregisterCommand(VnDialogCommand* /*command*/) {}
     void openItemDetailDialog(VnDialogCommand* /*command*/, int /*itemId*/) {}
-    void openAttentionDialog(std::string_view /*title*/, std::string_view /*message*/, VnDialogCommand* /*command*/, Widget* /*widget*/, std::string_view /*buttonText*/, bool /*enabled*/) {}
-    void openYesNoDialog(std::string_view /*title*/, std::string_view /*message*/, VnDialogCommand* /*command*/, Widget* /*widget*/, std::string_view /*yesText*/, std::string_view /*noText*/, bool /*tutorial*/) {}
-    void openDialogWithWidget(VnDialogCommand* /*command*/, Widget* /*widget*/, Widget* /*okButton*/, Widget* /*cancelButton*/) {}
-    void openDialogWithWidgetOpen(VnDialogCommand* /*command*/, Widget* /*widget*/, std::string_view /*layout*/, Widget* /*okButton*/, Widget* /*cancelButton*/) {}
-    void openDialogWithWidgetClose(VnDialogCommand* /*command*/, Widget* /*widget*/, std::string_view /*layout*/, Widget* /*okButton*/, Widget* /*cancelButton*/) {}
+    void openAttentionDialog(std::string_view /*title*/, std::string_view /*message*/, VnDialogCommand* /*command*/,
+                             Widget* /*widget*/, std::string_view /*buttonText*/, bool /*enabled*/)
+    {
+    }
+    void openYesNoDialog(std::string_view /*title*/, std::string_view /*message*/, VnDialogCommand* /*command*/,
+                         Widget* /*widget*/, std::string_view /*yesText*/, std::string_view /*noText*/,
+                         bool /*tutorial*/)
+    {
+    }
+    void openDialogWithWidget(VnDialogCommand* /*command*/, Widget* /*widget*/, Widget* /*okButton*/,
+                              Widget* /*cancelButton*/)
+    {
+    }
+    void openDialogWithWidgetOpen(VnDialogCommand* /*command*/, Widget* /*widget*/, std::string_view /*layout*/,
+                                  Widget* /*okButton*/, Widget* /*cancelButton*/)
+    {
+    }
+    void openDialogWithWidgetClose(VnDialogCommand* /*command*/, Widget* /*widget*/, std::string_view /*layout*/,
+                                   Widget* /*okButton*/, Widget* /*cancelButton*/)
+    {
+    }
     void setDialogTitleColor(engine::Color /*color*/) {}
     void setDialogMessageColor(engine::Color /*color*/) {}
     void setDialogTitle(std::string_view /*text*/, int /*fontSize*/) {}

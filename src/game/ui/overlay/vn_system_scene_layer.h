@@ -10,8 +10,14 @@ public:
     void openDayDialog(std::string_view /*title*/, std::string_view /*message*/) { setVisible(true); }
     void openNewDataDialog(std::string_view /*title*/, std::string_view /*message*/) { setVisible(true); }
     void openMaintenanceDialog(std::string_view /*title*/, std::string_view /*message*/) { setVisible(true); }
-    void openRetryDialog(std::string_view /*title*/, std::string_view /*message*/, std::string_view /*buttonText*/) { setVisible(true); }
-    void openDialog(std::string_view /*title*/, std::string_view /*message*/, std::string_view /*buttonText*/) { setVisible(true); }
+    void openRetryDialog(std::string_view /*title*/, std::string_view /*message*/, std::string_view /*buttonText*/)
+    {
+        setVisible(true);
+    }
+    void openDialog(std::string_view /*title*/, std::string_view /*message*/, std::string_view /*buttonText*/)
+    {
+        setVisible(true);
+    }
 };
 
 } // namespace velorn

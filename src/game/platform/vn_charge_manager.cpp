@@ -1,0 +1,43 @@
+#include "game/platform/vn_charge_manager.h"
+
+#include "common/store.h"
+
+namespace velorn {
+
+VnChargeManager& VnChargeManager::getInstance()
+{
+    static VnChargeManager instance;
+    return instance;
+}
+
+VnChargeManager::VnChargeManager()
+{
+    for (const common::StoreProduct& product : common::kStoreProducts)
+        rows.push_back({static_cast<int>(rows.size()), std::string(product.id), product.price});
+}
+
+VnChargeProductInfo* VnChargeManager::product(int index)
+{
+    return index >= 0 && index < std::ssize(rows) ? &rows[index] : nullptr;
+}
+
+int VnChargeManager::getChargeProductFromName(std::string_view productId) const
+{
+    for (const VnChargeProductInfo& row : rows) {
+        if (row.productId == productId)
+            return row.index;
+    }
+    return 0;
+}
+
+std::string_view VnChargeManager::getPromoPriceCurrency() const
+{
+    switch (currency) {
+    case Currency::Yen: return "JPY";
+    case Currency::Euro: return "EUR";
+    case Currency::Won: return "KPW";
+    default: return "USD";
+    }
+}
+
+} // namespace velorn

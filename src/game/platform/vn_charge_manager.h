@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velorn {
+
+/// A pack of premium currency in the store.
+struct VnChargeProductInfo {
+    int index = 0;
+    std::string productId;
+    /// In the store's currency.
+    int price = 0;
+    /// Whether "charge/list" offered it this time.
+    bool listed = true;
+    int freeAmount = 0;
+    int paidAmount = 0;
+    int iconId = 1;
+    std::string title;
+};
+
+/// The store's products, and the one that the player picked.
+class VnChargeManager {
+public:
+    enum class Currency { Yen, Dollar, Euro, Won };
+
+    static VnChargeManager& getInstance();
+
+    /// None when there is no such row.
+    VnChargeProductInfo* product(int index);
+    VnChargeProductInfo* selectedProduct() { return product(selectedRow); }
+    /// The product's row; 0 for an unknown id.
+    int getChargeProductFromName(std::string_view productId) const;
+    std::string_view getPromoPriceCurrency() const;
+
+    std::vector<VnChargeProductInfo> rows;
+    int selectedRow = 0;
+    /// Whether the store has reported a price.
+    bool pricesReceived = false;
+    Currency currency = Currency::Yen;
+
+private:
+    VnChargeManager();
+};
+
+} // namespace velorn
