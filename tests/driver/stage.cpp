@@ -1,6 +1,8 @@
 #include "driver/stage.h"
 
 #include "engine/base/clock.h"
+#include "engine/gui/button.h"
+#include "engine/gui/text_widget.h"
 #include "engine/input/key_dispatcher.h"
 #include "engine/input/touch_dispatcher.h"
 #include "engine/render/gl_context.h"
@@ -61,7 +63,8 @@ Rect screen()
 
 void collectShown(Node& node, std::vector<Node*>& shown)
 {
-    if (!node.isVisible())
+    const auto* widget = dynamic_cast<const gui::Widget*>(&node);
+    if (!node.isVisible() || (widget && !widget->isEnabled()))
         return;
     const auto& children = node.children();
     const auto firstInFront = std::ranges::find_if(children, [](const auto& child) { return child->zOrder() >= 0; });
@@ -178,16 +181,16 @@ std::vector<Node*> Stage::shownNodes() const
 std::vector<std::string> Stage::shownTexts() const
 {
     std::vector<std::string> texts;
-    for (const TextNode* label : shownLabels())
-        texts.push_back(label->text());
+    for (const Node* label : shownLabels())
+        texts.push_back(textOf(*label));
     return texts;
 }
 
-TextNode* Stage::findText(std::string_view part) const
+Node* Stage::findText(std::string_view part) const
 {
-    const std::vector<TextNode*> labels = shownLabels();
+    const std::vector<Node*> labels = shownLabels();
     const auto found = std::find_if(labels.rbegin(), labels.rend(),
-                                    [part](const TextNode* label) { return label->text().find(part) != part.npos; });
+                                    [part](const Node* label) { return textOf(*label).find(part) != part.npos; });
     return found == labels.rend() ? nullptr : *found;
 }
 
@@ -227,12 +230,21 @@ void Stage::sendBack()
     KeyDispatcher::instance().pressBack();
 }
 
-std::vector<TextNode*> Stage::shownLabels() const
+std::string Stage::textOf(const Node& node)
 {
-    std::vector<TextNode*> labels;
-    for (Node* node : shownNodes()) {
-        auto* label = dynamic_cast<TextNode*>(node);
-        if (label && !label->text().empty() && label->shownColor().a > 0 &&
+    if (const auto* label = dynamic_cast<const TextNode*>(&node))
+        return label->text();
+    if (const auto* label = dynamic_cast<const gui::TextWidget*>(&node))
+        return label->text();
+    const auto* button = dynamic_cast<const gui::Button*>(&node);
+    return button ? button->title() : "";
+}
+
+std::vector<Node*> Stage::shownLabels() const
+{
+    std::vector<Node*> labels;
+    for (Node* label : shownNodes()) {
+        if (!textOf(*label).empty() && label->shownColor().a > 0 &&
             screen().intersects(label->toWorld().apply(label->localBounds())))
             labels.push_back(label);
     }

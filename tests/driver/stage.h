@@ -13,7 +13,9 @@
 
 namespace engine {
 
-class TextNode;
+namespace gui {
+class Widget;
+}
 
 void PrintTo(Color color, std::ostream* out);
 void PrintTo(Point point, std::ostream* out);
@@ -60,6 +62,20 @@ public:
     void drag(engine::Point from, engine::Point to, float seconds = 0.25f);
     void pressBack();
 
+    // Widgets, by name or by "ancestor/name". Of several with one name, those of the foremost GUI root come first, and
+    // within a root they count in drawing order.
+
+    std::vector<engine::gui::Widget*> shownWidgets(std::string_view path) const;
+    /// Counts only the shown widgets whose middle is neither off screen nor scrolled away; none when there are too few.
+    engine::gui::Widget* widgetInSight(std::string_view path, int index = 0) const;
+    /// The text of such a label, or the title of such a button.
+    std::string textOf(std::string_view path, int index = 0) const;
+    /// Taps the middle of a widget. Fails when it is not in sight, or when something else takes the touch.
+    void tapWidget(std::string_view path, int index = 0);
+    void tapWidget(engine::gui::Widget& widget);
+    /// Brings a widget to the middle of its list or scrolling panel.
+    void scrollTo(engine::gui::Widget& widget);
+
     // What is shown.
 
     /// The visible nodes of the running scene, in drawing order.
@@ -78,7 +94,7 @@ public:
     /// The texts of the visible labels that are on screen, in drawing order.
     std::vector<std::string> shownTexts() const;
     /// The foremost of those labels whose text contains `part`.
-    engine::TextNode* findText(std::string_view part) const;
+    engine::Node* findText(std::string_view part) const;
     bool shows(std::string_view part) const { return findText(part) != nullptr; }
 
     /// Steps one frame and answers its pixels.
@@ -98,7 +114,8 @@ protected:
     virtual void sendBack();
 
 private:
-    std::vector<engine::TextNode*> shownLabels() const;
+    static std::string textOf(const engine::Node& node);
+    std::vector<engine::Node*> shownLabels() const;
 
     MissWatch misses_;
 };

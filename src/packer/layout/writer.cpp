@@ -231,7 +231,7 @@ private:
         words.allowOnly("x y scale scalex scaley rotate opacity color visible ease", "a key");
         if (key.time < 0)
             throw Fault(words.where, "a key's time is negative");
-        const std::string ease = words.choice("ease", "linear hold in out inOut back bounce");
+        const std::string ease = words.choice("ease", "linear in out inOut backIn backOut bounceOut step");
 
         for (const auto [word, property] : kAnimated) {
             if (words.has(word))

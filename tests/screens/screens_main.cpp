@@ -1,0 +1,186 @@
+// Draws the packed layouts, and gathers them and the tests' screenshots on contact sheets.
+//
+//     ombry-screens DIRECTORY [--hidden] [TEXT...]
+
+#include "common/pack_directory.h"
+#include "common/stored_file.h"
+#include "contact_sheets.h"
+#include "engine/base/value.h"
+#include "engine/gui/layout_reader.h"
+#include "engine/gui/scroll_panel.h"
+#include "engine/io/files.h"
+#include "engine/render/gl_context.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <limits>
+
+namespace {
+
+using namespace engine;
+using screens::Tile;
+namespace fs = std::filesystem;
+
+constexpr Color kGround = Color::hex(0x2B1D16);
+constexpr float kBorder = 12;
+constexpr int kSheetHeight = 2060;
+/// Chosen pictures that would fill more screens than this are shown at half size.
+constexpr float kMostAtFullSize = 6;
+constexpr const char* kSheetFolder = "sheets";
+constexpr const char* kChosenFile = "chosen.png";
+
+struct Request {
+    fs::path directory;
+    std::vector<std::string> texts;
+    bool showsHidden = false;
+
+    bool wants(const std::string& name) const
+    {
+        return texts.empty() || std::ranges::any_of(texts, [&](auto& text) { return name.find(text) != name.npos; });
+    }
+};
+
+std::vector<std::string> wantedFiles(const Request& request, const fs::path& root, const char* extension)
+{
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+        const std::string name = entry.path().lexically_relative(root);
+        if (entry.path().extension() == extension && request.wants(name))
+            names.push_back(name);
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+void showAll(gui::Widget& widget)
+{
+    widget.setVisible(true);
+    widget.setEnabled(true);
+    if (widget.opacity() == 0)
+        widget.setOpacity(kOpaque);
+    for (gui::Widget* child : widget.childWidgets())
+        showAll(*child);
+}
+
+/// The box around a widget and what sticks out of it.
+Rect reachOf(const gui::Widget& widget)
+{
+    Rect reach = widget.toWorld().apply(widget.localBounds());
+    if (dynamic_cast<const gui::ScrollPanel*>(&widget))
+        return reach;
+    for (const gui::Widget* child : widget.childWidgets()) {
+        const Rect more = reachOf(*child);
+        const Point corner{std::min(reach.x, more.x), std::min(reach.y, more.y)};
+        reach = Rect::of(
+            corner, {std::max(reach.right(), more.right()) - corner.x, std::max(reach.top(), more.top()) - corner.y});
+    }
+    return reach;
+}
+
+Image photographLayout(gui::Widget& root)
+{
+    const Rect screen = Rect::of({}, GlContext::kFrameSize);
+    Rect reach = reachOf(root);
+    if (reach.width > screen.width || reach.height > screen.height)
+        reach = root.bounds();
+    const Point shift = screen.centre() - reach.centre();
+    root.setPosition(root.position() + Point{std::round(shift.x), std::round(shift.y)});
+
+    const Size framed{reach.width + 2 * kBorder, reach.height + 2 * kBorder};
+    return screens::photograph(root, Rect::of(screen.centre() - framed.centre(), framed).intersection(screen), kGround);
+}
+
+std::vector<Tile> layoutTiles(const Request& request)
+{
+    std::vector<Tile> tiles;
+    for (const std::string& name : wantedFiles(request, Files::instance().packagePath(), ".qvs")) {
+        const Value stored = Files::instance().readJson(name);
+        gui::Widget* root = stored["root"].isNone() ? nullptr : gui::buildLayout(name, stored);
+        if (!root)
+            continue;
+        root->setVisible(true);
+        root->setEnabled(true);
+        if (request.showsHidden)
+            showAll(*root);
+        tiles.push_back({fs::path(name).replace_extension(), photographLayout(*root)});
+        drainAutoreleasePool();
+    }
+    return tiles;
+}
+
+std::vector<Tile> screenshotTiles(const Request& request)
+{
+    std::vector<Tile> tiles;
+    for (const std::string& name : wantedFiles(request, request.directory, ".png")) {
+        if (name == kChosenFile || name.starts_with(kSheetFolder))
+            continue;
+        if (auto image = Image::decode(readBytes(request.directory / name).value_or("")))
+            tiles.push_back({fs::path(name).replace_extension(), std::move(*image)});
+    }
+    return tiles;
+}
+
+bool save(const Image& sheet, const fs::path& file)
+{
+    std::puts(file.c_str());
+    return sheet.savePng(file);
+}
+
+bool saveChosen(const Request& request)
+{
+    std::vector<Tile> tiles = layoutTiles(request);
+    std::ranges::move(screenshotTiles(request), std::back_inserter(tiles));
+    if (tiles.empty()) {
+        std::fputs("No layout or screenshot has such a name.\n", stderr);
+        return false;
+    }
+    long area = 0;
+    for (const Tile& tile : tiles)
+        area += std::ssize(tile.image.pixels);
+    const bool crowded =
+        static_cast<float>(area) > kMostAtFullSize * GlContext::kFrameSize.width * GlContext::kFrameSize.height;
+    return save(screens::makeSheets(tiles, crowded ? 2 : 1, std::numeric_limits<int>::max()).front(),
+                request.directory / kChosenFile);
+}
+
+bool saveAll(const Request& request)
+{
+    const fs::path folder = request.directory / kSheetFolder;
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    bool saved = true;
+    for (const auto& [title, tiles] :
+         {std::pair{"layouts-", layoutTiles(request)}, std::pair{"screenshots-", screenshotTiles(request)}}) {
+        int number = 0;
+        for (const Image& sheet : screens::makeSheets(tiles, 2, kSheetHeight))
+            saved &= save(sheet, folder / (title + std::to_string(++number) + ".png"));
+    }
+    return saved;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fputs("Usage: ombry-screens DIRECTORY [--hidden] [TEXT...]\n", stderr);
+        return 2;
+    }
+    if (!GlContext::openOffscreen()) {
+        std::fputs("There is no off-screen graphics context.\n", stderr);
+        return 1;
+    }
+
+    Request request{argv[1], {argv + 2, argv + argc}};
+    request.showsHidden = std::erase(request.texts, "--hidden") != 0;
+    fs::create_directories(request.directory);
+
+    Files::instance().setRoots(common::packDirectory() / "app", request.directory);
+    Files::instance().setHooks({{}, [](std::string_view path, std::string stored) {
+                                    return common::isResourceName(path) ? common::decodeResource(stored)
+                                                                        : std::optional(std::move(stored));
+                                }});
+    return (request.texts.empty() ? saveAll(request) : saveChosen(request)) ? 0 : 1;
+}
