@@ -1,0 +1,108 @@
+#pragma once
+
+#include "server/player/rewards.h"
+
+namespace server {
+
+/// The tables that only the server knows, from content/masters/catalog.yaml.
+struct Catalog {
+    template <typename Row>
+    using Table = common::masters::Table<Row>;
+
+    struct Shop {
+        int boxSize = 0; ///< Of a new account.
+        int boxStep = 0;
+        int boxPrice = 0;
+        int boxLimit = 0;
+        int staminaPrice = 0;
+    };
+
+    /// The chances, in percent, that a composition gives 1.5 or 2 times the experience.
+    struct Composition {
+        int goodChance = 0;
+        int superChance = 0;
+    };
+
+    /// What the store product in the same position gives.
+    struct Product {
+        std::string title;
+        int paid = 0;
+        int free = 0;
+        int icon = 0;
+    };
+
+    struct Offer {
+        int id = 0;
+        std::string title;
+        Reward product;
+        int souls = 0;
+        bool once = false;
+    };
+
+    struct News {
+        int id = 0;
+        int category = 0;
+        std::string categoryName;
+        std::string title;
+        std::string body; ///< HTML.
+        int daysOld = 0;  ///< Its date follows the calendar, so that it never goes stale.
+    };
+
+    struct Banner {
+        int type = 0;
+        int subject = 0;  ///< The gacha or the news item that it leads to.
+        std::string page; ///< Or a page of this server, for the outside browser.
+        std::string picture;
+    };
+
+    struct Campaign {
+        int id = 0;
+        std::string name;
+        std::string message;
+        std::string code;
+        int level = 0; ///< From which it can be used.
+        std::vector<Reward> rewards;
+    };
+
+    /// For the n-th player that somebody has invited.
+    struct InviteStep {
+        int icon = 0;
+        std::vector<Reward> rewards;
+    };
+
+    struct Letter {
+        std::string message;
+        std::vector<Reward> presents;
+    };
+
+    struct SimulatedPlayer {
+        int id = 0; ///< Its user id.
+        std::string name;
+        int code = 0;
+        int level = 1;
+        std::vector<int> deck;
+        int unitLevel = 1;
+        bool startsAsFriend = false;
+        int appliesAfter = 0; ///< Minutes from a registration to its friend request; 0 for never.
+        bool listIsFull = false;
+        std::string greeting;
+        std::vector<std::string> replies;
+    };
+
+    Shop shop;
+    Composition composition;
+    std::vector<Product> products;
+    Table<Offer> offers;
+    Table<News> news;
+    std::vector<Banner> banners;
+    Table<Campaign> campaigns;
+    std::vector<InviteStep> inviteSteps;
+    Letter invitedLetter;
+    std::vector<Letter> welcomeLetters;
+    Table<SimulatedPlayer> players;
+};
+
+/// The packed catalog, read on first use and never changed. Throws when it cannot be read.
+const Catalog& catalog();
+
+} // namespace server

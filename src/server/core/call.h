@@ -1,0 +1,24 @@
+#pragma once
+
+#include "server/core/arguments.h"
+#include "server/core/context.h"
+
+namespace server {
+
+struct Channel;
+
+/// One request, as its endpoint sees it. The session is already checked: `player()` is the one who asks.
+class Call : public Context {
+public:
+    Call(Realm& realm, const Json& body, const Channel& channel, std::string origin) : Context(realm, 0), args(body), channel(channel), origin(std::move(origin)) {}
+
+    const Arguments args;
+    /// The session, key and pattern with which the request came.
+    const Channel& channel;
+    /// The server's address as this client reaches it.
+    const std::string origin;
+    /// Keys that stand beside "body" in the answer.
+    Json beside = Json::object();
+};
+
+} // namespace server

@@ -1,0 +1,73 @@
+#include "server/core/context.h"
+
+#include "server/core/realm.h"
+#include "server/player/player.h"
+
+namespace server {
+
+Context::Context(Realm& realm, int uid) : realm_(realm), uid_(uid), now_(realm.now()) {}
+
+const World& Context::world() const
+{
+    return realm_.world();
+}
+
+const Catalog& Context::catalog() const
+{
+    return realm_.catalog();
+}
+
+Database& Context::database()
+{
+    return realm_.database();
+}
+
+int Context::roll(int count)
+{
+    return realm_.roll(count);
+}
+
+Player& Context::player()
+{
+    return state<Player>();
+}
+
+Player* Context::findPlayer(int uid)
+{
+    Player& player = stateOf<Player>(uid);
+    return player.uid != 0 ? &player : nullptr;
+}
+
+std::vector<Player*> Context::allPlayers()
+{
+    std::vector<Player*> players;
+    for (const int uid : database().owners(Player::kKey)) {
+        if (Player* player = findPlayer(uid); player && !player->name.empty())
+            players.push_back(player);
+    }
+    return players;
+}
+
+void Context::load(std::string_view key, int uid, Document& document)
+{
+    if (auto text = database().document(key, uid)) {
+        document.read(Json::parse(*text));
+        document.savedText = std::move(*text);
+    } else {
+        document.savedText = document.write().dump();
+    }
+}
+
+void Context::save()
+{
+    for (const auto& [name, document] : documents_) {
+        if (!document)
+            continue;
+        if (std::string text = document->write().dump(); text != document->savedText) {
+            database().setDocument(name.first, name.second, text);
+            document->savedText = std::move(text);
+        }
+    }
+}
+
+} // namespace server

@@ -1,0 +1,134 @@
+#include "server/core/database.h"
+
+#include "common/encoding.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <SQLiteCpp/VariadicBind.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace server {
+namespace {
+
+constexpr int kKeptAnswers = 64;
+constexpr int kBusyMilliseconds = 2000;
+
+// The exclusive lock keeps a second server away from the file.
+constexpr const char* kSchema = R"(
+    PRAGMA locking_mode = EXCLUSIVE;
+    PRAGMA journal_mode = WAL;
+    PRAGMA synchronous = FULL;
+    CREATE TABLE IF NOT EXISTS documents (
+        key TEXT NOT NULL, uid INTEGER NOT NULL, text TEXT NOT NULL, PRIMARY KEY (key, uid));
+    CREATE TABLE IF NOT EXISTS aliases (
+        kind INTEGER NOT NULL, digest TEXT NOT NULL, uid INTEGER NOT NULL, PRIMARY KEY (kind, digest));
+    CREATE TABLE IF NOT EXISTS answers (
+        serial INTEGER PRIMARY KEY, digest TEXT NOT NULL UNIQUE, uid INTEGER NOT NULL, text TEXT NOT NULL);
+    CREATE INDEX IF NOT EXISTS whole_answers ON answers (uid, serial) WHERE text <> '';
+)";
+
+/// The file holds the players' cipher keys, so it is made readable by its owner alone.
+std::string prepareFile(const std::filesystem::path& directory)
+{
+    std::filesystem::create_directories(directory);
+    const std::string path = directory / "server.sqlite";
+    if (const int file = open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR); file >= 0)
+        close(file);
+    return path;
+}
+
+template <typename... Values>
+void run(SQLite::Database& file, const char* sql, const Values&... values)
+{
+    SQLite::Statement statement(file, sql);
+    SQLite::bind(statement, values...);
+    statement.exec();
+}
+
+template <typename Result, typename... Values>
+std::optional<Result> selectOne(SQLite::Database& file, const char* sql, const Values&... values)
+{
+    SQLite::Statement statement(file, sql);
+    SQLite::bind(statement, values...);
+    if (!statement.executeStep())
+        return std::nullopt;
+    Result result = statement.getColumn(0);
+    return result;
+}
+
+} // namespace
+
+Database::Database(const std::string& directory)
+    : file_(std::make_unique<SQLite::Database>(directory.empty() ? ":memory:" : prepareFile(directory),
+                                               SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyMilliseconds))
+{
+    file_->exec(kSchema);
+}
+
+Database::~Database() = default;
+
+void Database::transact(const std::function<void()>& work)
+{
+    SQLite::Transaction transaction(*file_);
+    work();
+    transaction.commit();
+}
+
+std::optional<std::string> Database::document(std::string_view key, int uid)
+{
+    return selectOne<std::string>(*file_, "SELECT text FROM documents WHERE key = ? AND uid = ?", std::string(key), uid);
+}
+
+void Database::setDocument(std::string_view key, int uid, const std::string& text)
+{
+    run(*file_, "REPLACE INTO documents VALUES (?, ?, ?)", std::string(key), uid, text);
+}
+
+std::vector<int> Database::owners(std::string_view key)
+{
+    SQLite::Statement statement(*file_, "SELECT uid FROM documents WHERE key = ? ORDER BY uid");
+    statement.bind(1, std::string(key));
+    std::vector<int> uids;
+    while (statement.executeStep())
+        uids.push_back(statement.getColumn(0).getInt());
+    return uids;
+}
+
+std::optional<int> Database::resolve(Alias kind, std::string_view name)
+{
+    return selectOne<int>(*file_, "SELECT uid FROM aliases WHERE kind = ? AND digest = ?", static_cast<int>(kind),
+                          digestOf(name));
+}
+
+void Database::setAlias(Alias kind, std::string_view name, int uid)
+{
+    run(*file_, "REPLACE INTO aliases VALUES (?, ?, ?)", static_cast<int>(kind), digestOf(name), uid);
+}
+
+void Database::removeAliases(Alias kind, int uid)
+{
+    run(*file_, "DELETE FROM aliases WHERE kind = ? AND uid = ?", static_cast<int>(kind), uid);
+}
+
+std::optional<std::string> Database::answer(const std::string& digest)
+{
+    return selectOne<std::string>(*file_, "SELECT text FROM answers WHERE digest = ?", digest);
+}
+
+void Database::keepAnswer(const std::string& digest, int uid, const std::string& text)
+{
+    run(*file_, "INSERT INTO answers (digest, uid, text) VALUES (?, ?, ?)", digest, uid, text);
+    run(*file_, R"(
+        UPDATE answers SET text = '' WHERE serial IN (
+            SELECT serial FROM answers WHERE uid = ? AND text <> '' ORDER BY serial DESC LIMIT -1 OFFSET ?))",
+        uid, kKeptAnswers);
+}
+
+std::string digestOf(std::string_view secret)
+{
+    return common::toHex(common::sha256(secret));
+}
+
+} // namespace server

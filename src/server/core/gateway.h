@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+namespace server {
+
+class Realm;
+class Switchboard;
+
+/// A request to the API, taken out of its multipart body.
+struct ApiRequest {
+    std::string origin;
+    std::string path;
+    std::string session; ///< "ss"
+    std::string sealed;  ///< "dd"
+};
+
+struct ApiAnswer {
+    enum class Outcome { Answered, Maintenance, Dropped };
+
+    Outcome outcome = Outcome::Answered;
+    std::string text; ///< The enciphered envelope.
+};
+
+/// Checks a request, runs its endpoint in one transaction, and seals the answer. A request whose bytes were answered
+/// before gets that answer again, and is not applied twice.
+ApiAnswer answerRequest(Realm& realm, Switchboard& switchboard, const ApiRequest& request);
+
+} // namespace server

@@ -1,0 +1,36 @@
+#pragma once
+
+namespace server {
+
+/// The error codes of the envelope.
+enum class ErrorCode {
+    None = 0,
+    UnknownEndpoint = 9004,
+    Internal = 9999,
+    SessionLost = 14001,
+    NotAllowed = 90004,
+    Malformed = 90005,
+};
+
+/// Thrown to turn a request down with an error in the envelope; all that the request changed is rolled back. It is for
+/// what no honest client asks. A refusal that the screens can explain goes in the body instead.
+struct Refusal {
+    const char* reason;
+    ErrorCode code = ErrorCode::NotAllowed;
+};
+
+inline void require(bool condition, const char* reason)
+{
+    if (!condition)
+        throw Refusal{reason};
+}
+
+/// What `pointer` points at; a refusal when there is nothing.
+template <typename T>
+T& required(T* pointer, const char* reason)
+{
+    require(pointer != nullptr, reason);
+    return *pointer;
+}
+
+} // namespace server

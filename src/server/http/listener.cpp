@@ -1,0 +1,225 @@
+#include "server/http/listener.h"
+
+#include "common/pack_directory.h"
+#include "server/core/gateway.h"
+#include "server/core/realm.h"
+#include "server/core/switchboard.h"
+#include "server/http/pages.h"
+
+#include <httplib.h>
+
+#include <filesystem>
+
+namespace server {
+namespace {
+
+using httplib::Request;
+using httplib::Response;
+
+constexpr std::size_t kMaxRequestBytes = 1 << 20;
+constexpr std::size_t kThreads = 8;
+constexpr const char* kHtml = "text/html; charset=utf-8";
+
+enum Status { kOk = 200, kBadRequest = 400, kNotFound = 404, kUnavailable = 503 };
+
+bool consistsOf(std::string_view text, std::string_view marks)
+{
+    return std::ranges::all_of(text, [&](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || marks.find(c) != std::string_view::npos;
+    });
+}
+
+/// A relative path that cannot lead out of its folder.
+bool isPlainPath(const std::string& path)
+{
+    return consistsOf(path, "_-./") && !path.starts_with('/') && path.find("..") == std::string::npos;
+}
+
+std::optional<std::string> readFile(const std::filesystem::path& path)
+{
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error)
+        return std::nullopt;
+    std::string bytes(size, '\0');
+    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size)))
+        return std::nullopt;
+    return bytes;
+}
+
+const char* contentTypeOf(const std::string& name)
+{
+    return name.ends_with(".jpg") ? "image/jpeg" : name.ends_with(".png") ? "image/png" : "application/octet-stream";
+}
+
+} // namespace
+
+class Listener::Routes {
+public:
+    Routes(Realm& realm, Switchboard& switchboard, const ServerOptions& options)
+        : realm_(realm), switchboard_(switchboard), files_(options.webDirectory)
+    {
+        if (files_.empty())
+            files_ = common::packDirectory() / "www";
+        configure();
+        addRoutes();
+
+        const int port = options.port == 0                              ? http_.bind_to_any_port(options.host)
+                         : http_.bind_to_port(options.host, options.port) ? options.port
+                                                                          : -1;
+        if (port < 0)
+            throw std::runtime_error("cannot listen on " + options.host + " port " + std::to_string(options.port));
+        const bool isIpv6 = options.host.find(':') != std::string::npos;
+        origin = "http://" + (isIpv6 ? '[' + options.host + ']' : options.host) + ':' + std::to_string(port);
+
+        thread_ = std::thread([this] {
+            http_.listen_after_bind();
+            finished_ = true;
+        });
+        // A stop that came before the loop runs would be missed.
+        while (!http_.is_running() && !finished_)
+            std::this_thread::yield();
+    }
+
+    ~Routes()
+    {
+        http_.stop();
+        thread_.join();
+    }
+
+    std::string origin;
+
+private:
+    void configure()
+    {
+        http_.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+        http_.set_payload_max_length(kMaxRequestBytes);
+        http_.set_tcp_nodelay(true);
+        // An idle connection would hold a thread, and hold up the stop.
+        http_.set_keep_alive_max_count(1);
+        // The library's own options would let two servers share one port.
+        http_.set_socket_options([](socket_t socket) {
+            const int on = 1;
+            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+            fcntl(socket, F_SETFD, FD_CLOEXEC);
+        });
+    }
+
+    void addRoutes()
+    {
+        http_.Get(kInformationPath, std::bind_front(&Routes::serveInformation, this));
+        // Every data version has the same packages.
+        http_.Get(R"(/assets/(?:\d{1,9}/)?(.{1,200}))", std::bind_front(&Routes::serveDownload, this));
+        http_.Post(R"(/api/(.{1,100}))",
+                   [this](const Request& request, Response& response, const httplib::ContentReader& reader) {
+                       serveApi(request, response, reader);
+                   });
+
+        http_.Get("/maintenance", page(maintenancePage));
+        http_.Get("/", page(homePage));
+        http_.Get("/support/main.php", page(supportPage));
+        http_.Post("/support/main.php", page(supportPage));
+        http_.Get("(?:/sandbox)?/ntv/51/reg/top", page(registrationPage));
+        http_.Get("(?:/sandbox)?/ntv/51/update/top", page(migrationPage));
+    }
+
+    /// The server as this client reaches it, which is not where it listens when that is every interface.
+    std::string originFor(const Request& request) const
+    {
+        const std::string host = request.get_header_value("Host");
+        return !host.empty() && consistsOf(host, ".-:[]") ? "http://" + host : origin;
+    }
+
+    httplib::Server::Handler page(Page make)
+    {
+        return [this, make](const Request& request, Response& response) {
+            const PageRequest asked{originFor(request) + request.path, {request.params.begin(), request.params.end()}};
+            realm_.transact(0, [&](Context& context) { response.set_content(make(context, asked), kHtml); });
+            response.set_header("Cache-Control", "no-store");
+        };
+    }
+
+    void serveInformation(const Request& request, Response& response) const
+    {
+        const std::string base = originFor(request);
+        const auto switches = switchboard_.switches();
+        // The game trims nothing, so there is no line feed at the end.
+        response.set_content(base + "/api/," + base + "/assets/," + base + "/maintenance," + switches.serverMode + ',' +
+                                 switches.reviewFlag,
+                             "text/plain");
+    }
+
+    void serveDownload(const Request& request, Response& response) const
+    {
+        const std::string name = request.matches[1];
+        std::optional<std::string> bytes;
+        if (const auto replaced = switchboard_.switches().downloads; replaced.contains(name))
+            bytes = replaced.at(name);
+        else if (isPlainPath(name))
+            bytes = readFile(files_ / name);
+
+        if (bytes)
+            response.set_content(*bytes, contentTypeOf(name));
+        else
+            response.status = kNotFound;
+    }
+
+    void serveApi(const Request& request, Response& response, const httplib::ContentReader& reader)
+    {
+        auto parts = readParts(request, reader);
+        if (!parts.contains("ss") || !parts.contains("dd")) {
+            response.status = kBadRequest;
+            return;
+        }
+
+        const ApiAnswer answer = answerRequest(realm_, switchboard_, {originFor(request), request.matches[1], parts["ss"], parts["dd"]});
+        response.status = answer.outcome == ApiAnswer::Outcome::Maintenance ? kUnavailable : kOk;
+        if (answer.outcome == ApiAnswer::Outcome::Dropped)
+            response.set_content_provider(1, "text/plain", [](size_t, size_t, httplib::DataSink&) { return false; });
+        else
+            response.set_content(answer.text, "text/plain");
+    }
+
+    static std::map<std::string, std::string> readParts(const Request& request, const httplib::ContentReader& reader)
+    {
+        std::map<std::string, std::string> parts;
+        if (!request.is_multipart_form_data())
+            return parts;
+
+        std::string* current = nullptr;
+        std::size_t total = 0;
+        // The game's body lacks the closing mark, so the reader's verdict is always a failure. A part that was really
+        // cut short does not decipher.
+        reader(
+            [&](const httplib::MultipartFormData& header) {
+                current = &parts[header.name];
+                return parts.size() <= 2;
+            },
+            [&](const char* data, std::size_t length) {
+                current->append(data, length);
+                return (total += length) <= kMaxRequestBytes;
+            });
+        return parts;
+    }
+
+    Realm& realm_;
+    Switchboard& switchboard_;
+    std::filesystem::path files_;
+    httplib::Server http_;
+    std::atomic<bool> finished_ = false;
+    std::thread thread_;
+};
+
+Listener::Listener(Realm& realm, Switchboard& switchboard, const ServerOptions& options)
+    : routes_(std::make_unique<Routes>(realm, switchboard, options))
+{
+}
+
+Listener::~Listener() = default;
+
+const std::string& Listener::origin() const
+{
+    return routes_->origin;
+}
+
+} // namespace server
