@@ -459,6 +459,11 @@ const Mission* Dungeon::mission(int index) const
     return index >= 1 && index <= static_cast<int>(missions.size()) ? &missions[index - 1] : nullptr;
 }
 
+Reward parseReward(std::string_view text)
+{
+    return readReward(Json(text));
+}
+
 Masters read(std::string_view json)
 {
     try {

@@ -387,6 +387,9 @@ struct Masters {
 /// Where the packer leaves the merged sources for the server, below the pack directory.
 inline constexpr std::string_view kServerFile = "server/masters.json";
 
+/// Reads a reward as the sources write it ("coins 500", "item 70001 3"). Throws std::runtime_error for anything else.
+Reward parseReward(std::string_view text);
+
 /// Reads the sources of content/masters, merged into one JSON object.
 /// Throws std::runtime_error, naming the record, when something is missing or malformed.
 Masters read(std::string_view json);

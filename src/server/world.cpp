@@ -10,18 +10,14 @@
 
 namespace server {
 
-namespace {
-
-masters::Masters readPackedMasters()
+std::string readPackedSources()
 {
     const auto path = common::packDirectory() / masters::kServerFile;
     std::ostringstream text;
     if (!(text << std::ifstream(path, std::ios::binary).rdbuf()))
         throw std::runtime_error("cannot read " + path.string());
-    return masters::read(text.view());
+    return std::move(text).str();
 }
-
-} // namespace
 
 World::World(masters::Masters tables) : Masters(std::move(tables)) {}
 
@@ -65,7 +61,7 @@ const masters::Mission* World::mission(masters::MissionRef ref) const
 
 const World& world()
 {
-    static const World packed(readPackedMasters());
+    static const World packed(masters::read(readPackedSources()));
     return packed;
 }
 

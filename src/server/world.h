@@ -32,6 +32,9 @@ public:
     const masters::Mission* mission(masters::MissionRef ref) const;
 };
 
+/// The JSON text of all that content/masters holds. Throws std::runtime_error when it cannot be read.
+std::string readPackedSources();
+
 /// The packed world, read on first use and never changed. Throws std::runtime_error when it cannot be read.
 const World& world();
 

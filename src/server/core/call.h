@@ -10,7 +10,10 @@ struct Channel;
 /// One request, as its endpoint sees it. The session is already checked: `player()` is the one who asks.
 class Call : public Context {
 public:
-    Call(Realm& realm, const Json& body, const Channel& channel, std::string origin) : Context(realm, 0), args(body), channel(channel), origin(std::move(origin)) {}
+    Call(Realm& realm, const Json& body, const Channel& channel, std::string origin)
+        : Context(realm, 0), args(body), channel(channel), origin(std::move(origin))
+    {
+    }
 
     const Arguments args;
     /// The session, key and pattern with which the request came.

@@ -78,7 +78,8 @@ void Database::transact(const std::function<void()>& work)
 
 std::optional<std::string> Database::document(std::string_view key, int uid)
 {
-    return selectOne<std::string>(*file_, "SELECT text FROM documents WHERE key = ? AND uid = ?", std::string(key), uid);
+    return selectOne<std::string>(*file_, "SELECT text FROM documents WHERE key = ? AND uid = ?", std::string(key),
+                                  uid);
 }
 
 void Database::setDocument(std::string_view key, int uid, const std::string& text)

@@ -78,7 +78,8 @@ private:
         entityId_ = Arguments(header).integer("ent_id");
         claimedUid_ = Arguments(header).integer("uid");
         body_ = openBody(call, channel_, header);
-        switchboard_.record({request_.path, claimedUid_, channel_.scrambleType, channel_.uid != 0, false, body_.dump()});
+        switchboard_.record(
+            {request_.path, claimedUid_, channel_.scrambleType, channel_.uid != 0, false, body_.dump()});
     }
 
     Json runEndpoint(Call& call)

@@ -36,7 +36,10 @@ struct FieldReader {
 ///
 ///     void fields(auto field) { field("id", id); field("title", title); }
 template <typename T>
-concept Record = requires(T record, detail::FieldWriter writer) { record.fields(writer); };
+concept Record = requires(T record, detail::FieldWriter writer)
+{
+    record.fields(writer);
+};
 
 template <Record T>
 void to_json(Json& json, const T& record)

@@ -6,18 +6,18 @@ namespace server {
 namespace {
 
 constexpr Endpoints (*kFamilies[])() = {
-    userEndpoints,    // user/, bonus/, pushnotification/, sysinfo/
-    shopEndpoints,    // shop/, exchange/
-    chargeEndpoints,  // charge/
+    userEndpoints,     // user/, bonus/, pushnotification/, sysinfo/
+    shopEndpoints,     // shop/, exchange/
+    chargeEndpoints,   // charge/
     tutorialEndpoints, // tutorial/
-    unitEndpoints,    // unit/, item/list
-    deckEndpoints,    // deck/
-    classUpEndpoints, // classup/
-    gachaEndpoints,   // gacha/
-    friendEndpoints,  // friend/, partner/
-    mailEndpoints,    // mail/
-    codeEndpoints,    // invite/, campaign/
-    newsEndpoints,    // infomation/, banner/, recommend/
+    unitEndpoints,     // unit/, item/list
+    deckEndpoints,     // deck/
+    classUpEndpoints,  // classup/
+    gachaEndpoints,    // gacha/
+    friendEndpoints,   // friend/, partner/
+    mailEndpoints,     // mail/
+    codeEndpoints,     // invite/, campaign/
+    newsEndpoints,     // infomation/, banner/, recommend/
 };
 
 std::map<std::string_view, Endpoint> gatherEndpoints()

@@ -119,9 +119,10 @@ Json listPartners(Call& call)
         partner["type"] = "friend";
 
     std::vector<Player*> strangers = call.allPlayers();
-    std::erase_if(strangers, [&](const Player* other) { return other->uid == call.uid() || isFriend(call, other->uid); });
-    std::ranges::stable_sort(strangers, {},
-                             [level = call.player().level](const Player* other) { return std::abs(other->level - level); });
+    std::erase_if(strangers,
+                  [&](const Player* other) { return other->uid == call.uid() || isFriend(call, other->uid); });
+    std::ranges::stable_sort(
+        strangers, {}, [level = call.player().level](const Player* other) { return std::abs(other->level - level); });
     strangers.resize(std::min(strangers.size(), kStrangersOffered));
     for (const Player* stranger : strangers) {
         partners.push_back(profileJson(call, *stranger));
@@ -135,12 +136,8 @@ Json listPartners(Call& call)
 Endpoints friendEndpoints()
 {
     return {
-        {"friend/list", list},
-        {"friend/search_by_code", search},
-        {"friend/apply", apply},
-        {"friend/add", accept},
-        {"friend/delete", unfriend},
-        {"friend/favorite", favorite},
+        {"friend/list", list},          {"friend/search_by_code", search}, {"friend/apply", apply},
+        {"friend/add", accept},         {"friend/delete", unfriend},       {"friend/favorite", favorite},
         {"partner/list", listPartners},
     };
 }

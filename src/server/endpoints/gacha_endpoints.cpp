@@ -30,7 +30,8 @@ Reward priceOf(const masters::Gacha& gacha, PayType payType)
 
 Json balances(const Player& player)
 {
-    return {{"ombry_coins", goldJson(player)}, {"gacha_point", player.gachaPoints}, {"gacha_ticket", player.gachaTickets}};
+    return {
+        {"ombry_coins", goldJson(player)}, {"gacha_point", player.gachaPoints}, {"gacha_ticket", player.gachaTickets}};
 }
 
 Json offerJson(Call& call, const masters::Gacha& gacha)

@@ -26,8 +26,8 @@ Json mailJson(Call& call, const Mail& mail)
     // For a friend's message, "contents" is what lights the reply button.
     const bool contents = mail.type == MailType::Message ? isFriend(call, mail.sender) : !mail.presents.empty();
     Json json = {
-        {"id", std::to_string(mail.id)}, {"type", mail.type},    {"sender_uid", mail.sender},
-        {"message", mail.message},       {"contents", contents}, {"received_flg", mail.received},
+        {"id", std::to_string(mail.id)}, {"type", mail.type},      {"sender_uid", mail.sender},
+        {"message", mail.message},       {"contents", contents},   {"received_flg", mail.received},
         {"read_flg", mail.read},         {"create", mail.created},
     };
     if (const Player* sender = call.findPlayer(mail.sender))
@@ -108,11 +108,8 @@ Json receive(Call& call)
 Endpoints mailEndpoints()
 {
     return {
-        {"mail/list", list},
-        {"mail/send_to_friend", send},
-        {"mail/open", open},
-        {"mail/delete", discard},
-        {"mail/receive", receive},
+        {"mail/list", list},      {"mail/send_to_friend", send}, {"mail/open", open},
+        {"mail/delete", discard}, {"mail/receive", receive},
     };
 }
 

@@ -29,8 +29,13 @@ Json headline(const Call& call, const Catalog::News& news)
     const Seconds today = startOfDay(call.now());
     const std::string start = dateText(startOfDay(today + kDay / 2 - news.daysOld * kDay));
     return {
-        {"info_id", news.id}, {"category_id", news.category}, {"category_name", news.categoryName},
-        {"title", news.title}, {"start_at", start}, {"create_at", start}, {"end_at", dateText(today + kNewsSpan)},
+        {"info_id", news.id},
+        {"category_id", news.category},
+        {"category_name", news.categoryName},
+        {"title", news.title},
+        {"start_at", start},
+        {"create_at", start},
+        {"end_at", dateText(today + kNewsSpan)},
     };
 }
 
@@ -102,7 +107,8 @@ Json listRecommendations(Call& call)
     const auto toldBefore = std::exchange(told, {});
     Json entries = Json::array();
     for (const Recommendation& entry : allRecommendations(call)) {
-        entries.push_back({{"id", entry.id}, {"type", entry.kind}, {"mid", entry.masterId}, {"timelimit", entry.endsAt}});
+        entries.push_back(
+            {{"id", entry.id}, {"type", entry.kind}, {"mid", entry.masterId}, {"timelimit", entry.endsAt}});
         told.emplace(entry.kind, entry.id);
     }
     return {{"recommends", entries}, {"updated", !std::ranges::includes(toldBefore, told)}};

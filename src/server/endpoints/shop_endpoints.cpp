@@ -40,7 +40,8 @@ ShopError pay(Player& player, int price, bool useful)
 /// The game takes these balances over even from a refusal.
 Json purchaseResult(const Player& player, ShopError error)
 {
-    return {{"error", error}, {"max_unit", {{"after", player.maxUnits}}}, {"ombry_coin", {{"after", goldJson(player)}}}};
+    return {
+        {"error", error}, {"max_unit", {{"after", player.maxUnits}}}, {"ombry_coin", {{"after", goldJson(player)}}}};
 }
 
 Json extendBox(Call& call)
@@ -55,7 +56,8 @@ Json extendBox(Call& call)
 
 Json chargeStamina(Call& call)
 {
-    const ShopError error = pay(call.player(), call.catalog().shop.staminaPrice, currentStamina(call) < maxStamina(call));
+    const ShopError error =
+        pay(call.player(), call.catalog().shop.staminaPrice, currentStamina(call) < maxStamina(call));
     if (error == ShopError::None)
         refillStamina(call);
     return purchaseResult(call.player(), error);
@@ -105,11 +107,8 @@ Json exchange(Call& call)
 Endpoints shopEndpoints()
 {
     return {
-        {"shop/list", list},
-        {"shop/max_unit_extend", extendBox},
-        {"shop/stamina_full_charge", chargeStamina},
-        {"exchange/list", listOffers},
-        {"exchange/do", exchange},
+        {"shop/list", list},           {"shop/max_unit_extend", extendBox}, {"shop/stamina_full_charge", chargeStamina},
+        {"exchange/list", listOffers}, {"exchange/do", exchange},
     };
 }
 

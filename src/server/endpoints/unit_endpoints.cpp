@@ -112,8 +112,10 @@ Json listItems(Call& call)
     Json items = Json::array();
     for (const masters::Item& item : call.world().items) {
         if (const int count = call.player().itemCount(item.id); count > 0) {
-            items.push_back(
-                {{"id", std::to_string(item.id)}, {"master_id", item.id}, {"stack", count}, {"max_stack", item.maxStack}});
+            items.push_back({{"id", std::to_string(item.id)},
+                             {"master_id", item.id},
+                             {"stack", count},
+                             {"max_stack", item.maxStack}});
         }
     }
     return items;
@@ -124,11 +126,8 @@ Json listItems(Call& call)
 Endpoints unitEndpoints()
 {
     return {
-        {"unit/list", list},
-        {"unit/synth", compose},
-        {"unit/sell", sell},
-        {"unit/favorite", favorite},
-        {"item/list", listItems},
+        {"unit/list", list},         {"unit/synth", compose},  {"unit/sell", sell},
+        {"unit/favorite", favorite}, {"item/list", listItems},
     };
 }
 

@@ -69,7 +69,8 @@ std::string link(std::string_view address, std::string_view label, std::string_v
 
 std::string page(std::string_view title, std::string_view inner)
 {
-    const std::string head = "<meta charset=\"utf-8\">" + element("title", escape(title)) + element("style", kStyleSheet);
+    const std::string head =
+        "<meta charset=\"utf-8\">" + element("title", escape(title)) + element("style", kStyleSheet);
     const std::string body = element("h1", escape(title)) + element("div", inner, "panel");
     return "<!DOCTYPE html>" + element("html", element("head", head) + element("body", body));
 }

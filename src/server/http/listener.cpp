@@ -64,7 +64,7 @@ public:
         configure();
         addRoutes();
 
-        const int port = options.port == 0                              ? http_.bind_to_any_port(options.host)
+        const int port = options.port == 0                                ? http_.bind_to_any_port(options.host)
                          : http_.bind_to_port(options.host, options.port) ? options.port
                                                                           : -1;
         if (port < 0)
@@ -172,7 +172,8 @@ private:
             return;
         }
 
-        const ApiAnswer answer = answerRequest(realm_, switchboard_, {originFor(request), request.matches[1], parts["ss"], parts["dd"]});
+        const ApiAnswer answer =
+            answerRequest(realm_, switchboard_, {originFor(request), request.matches[1], parts["ss"], parts["dd"]});
         response.status = answer.outcome == ApiAnswer::Outcome::Maintenance ? kUnavailable : kOk;
         if (answer.outcome == ApiAnswer::Outcome::Dropped)
             response.set_content_provider(1, "text/plain", [](size_t, size_t, httplib::DataSink&) { return false; });

@@ -62,14 +62,16 @@ std::string PageRequest::operator[](const std::string& name) const
 
 std::string homePage(Context&, const PageRequest&)
 {
-    return page("Ombry Dungeon", paragraph("Gather a party of diggers, light the lamps, and see how deep the shaft goes.") +
-                                     paragraph("This is the server that keeps your diggers and your progress."));
+    return page("Ombry Dungeon",
+                paragraph("Gather a party of diggers, light the lamps, and see how deep the shaft goes.") +
+                    paragraph("This is the server that keeps your diggers and your progress."));
 }
 
 std::string maintenancePage(Context&, const PageRequest&)
 {
-    return page("Maintenance", paragraph("The mine is closed while we shore up the tunnels.") +
-                                   paragraph("Your diggers and your finds are safe. Please try again in a little while."));
+    return page("Maintenance",
+                paragraph("The mine is closed while we shore up the tunnels.") +
+                    paragraph("Your diggers and your finds are safe. Please try again in a little while."));
 }
 
 std::string supportPage(Context&, const PageRequest& request)
@@ -80,9 +82,10 @@ std::string supportPage(Context&, const PageRequest& request)
     std::string inner = paragraph("For help with your account, ask whoever runs this server.");
     if (genuine && !tag.empty())
         inner += paragraph("Give them your support number:") + paragraph(tag, "code");
-    inner += topic("A purchase is missing", "Start the game again. An unfinished purchase is then credited.") +
-             topic("Pictures or sounds are missing", "Use the repair button on the login screen to download them anew.") +
-             topic("Moving to another device", "Get a transfer code under data transfer, in the Other menu.");
+    inner +=
+        topic("A purchase is missing", "Start the game again. An unfinished purchase is then credited.") +
+        topic("Pictures or sounds are missing", "Use the repair button on the login screen to download them anew.") +
+        topic("Moving to another device", "Get a transfer code under data transfer, in the Other menu.");
     return page("Support", inner);
 }
 
@@ -95,9 +98,10 @@ std::string registrationPage(Context& context, const PageRequest& request)
     context.actAs(*uid);
 
     if (!request["issue"].empty()) {
-        return page(kTitle, paragraph("The transfer code of " + nameAndRank(context.player()) + ':') +
-                                codeDisplay(issueTransferCode(context)) +
-                                paragraph("Write it down now: it is not shown again. It works once, for whoever has it."));
+        return page(kTitle,
+                    paragraph("The transfer code of " + nameAndRank(context.player()) + ':') +
+                        codeDisplay(issueTransferCode(context)) +
+                        paragraph("Write it down now: it is not shown again. It works once, for whoever has it."));
     }
 
     std::string inner = paragraph("With a transfer code you can carry " + nameAndRank(context.player()) +
@@ -126,9 +130,10 @@ std::string migrationPage(Context& context, const PageRequest& request)
 
     const std::string who = nameAndRank(context.player());
     if (request["confirm"].empty()) {
-        return page(kTitle, paragraph("Move " + who + " to this device? The former device loses the account.") +
-                                link(portalAddress(request, "code=" + typed + "&confirm=1"), "Move the account", "main") +
-                                again);
+        return page(kTitle,
+                    paragraph("Move " + who + " to this device? The former device loses the account.") +
+                        link(portalAddress(request, "code=" + typed + "&confirm=1"), "Move the account", "main") +
+                        again);
     }
     claimAccount(context, request["UUID"]);
     return page(kTitle, paragraph(who + " is on the way. Close this page to go on."));

@@ -82,7 +82,8 @@ std::vector<std::string> grant(Context& context, const Reward& reward)
         break;
     case RewardType::GachaDraw:
         for (int i = 0; i < reward.num; ++i)
-            units.push_back(addDrawnUnit(context, required(context.world().gachas.find(reward.id), "no such gacha")).id);
+            units.push_back(
+                addDrawnUnit(context, required(context.world().gachas.find(reward.id), "no such gacha")).id);
         break;
     default:
         if (const auto purse = kindOf(reward.type).purse)
@@ -166,5 +167,8 @@ void nlohmann::adl_serializer<server::Reward>::to_json(server::Json& json, const
 
 void nlohmann::adl_serializer<server::Reward>::from_json(const server::Json& json, server::Reward& reward)
 {
-    reward = {json.at("type"), json.at("id"), json.at("num")};
+    if (json.is_string())
+        reward = common::masters::parseReward(json.get<std::string>());
+    else
+        reward = {json.at("type"), json.at("id"), json.at("num")};
 }

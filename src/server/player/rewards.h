@@ -1,7 +1,7 @@
 #pragma once
 
-#include "server/core/record.h"
 #include "common/masters.h"
+#include "server/core/record.h"
 
 #include <string>
 #include <vector>
@@ -40,7 +40,7 @@ Json goldJson(const Player& player);
 
 } // namespace server
 
-/// A reward is {"id", "type", "num"}, in answers and in stored state alike.
+/// A reward is {"id", "type", "num"}, in answers and in stored state alike. The catalog's "coins 500" is read too.
 template <>
 struct nlohmann::adl_serializer<server::Reward> {
     static void to_json(server::Json& json, const server::Reward& reward);

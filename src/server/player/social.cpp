@@ -30,8 +30,8 @@ Json leaderJson(const World& world, const Unit& leader)
 
 bool Mailbox::hasRequestFrom(int uid) const
 {
-    return std::ranges::any_of(mails,
-                               [&](const Mail& mail) { return mail.type == MailType::FriendRequest && mail.sender == uid; });
+    return std::ranges::any_of(
+        mails, [&](const Mail& mail) { return mail.type == MailType::FriendRequest && mail.sender == uid; });
 }
 
 void deliver(Context& context, int uid, Mail mail)

@@ -17,7 +17,7 @@ constexpr int kFreePlaces = 30;
 constexpr int kGachaItemDraws = 3;
 
 constexpr Reward kPurse[] = {
-    {RewardType::Coins, 0, 1'000'000},  {RewardType::OmbryCoins, 0, 500},   {RewardType::GachaPoints, 0, 10'000},
+    {RewardType::Coins, 0, 1'000'000}, {RewardType::OmbryCoins, 0, 500},    {RewardType::GachaPoints, 0, 10'000},
     {RewardType::GachaTickets, 0, 10}, {RewardType::LegacySouls, 0, 2'000},
 };
 
@@ -50,9 +50,11 @@ void stockMail(Context& context)
 {
     for (const Catalog::SimulatedPlayer& row : context.catalog().players) {
         if (row.appliesAfter > 0)
-            deliver(context, context.uid(), {.type = MailType::FriendRequest, .sender = row.id, .message = row.greeting});
+            deliver(context, context.uid(),
+                    {.type = MailType::FriendRequest, .sender = row.id, .message = row.greeting});
         else if (row.startsAsFriend)
-            deliver(context, context.uid(), {.type = MailType::Message, .sender = row.id, .message = row.replies.at(0)});
+            deliver(context, context.uid(),
+                    {.type = MailType::Message, .sender = row.id, .message = row.replies.at(0)});
     }
     for (const Catalog::Letter& letter : context.catalog().welcomeLetters)
         sendPresent(context, context.uid(), letter.message, letter.presents);

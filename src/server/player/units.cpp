@@ -61,9 +61,9 @@ Json unitJson(const World& world, const Unit& unit)
 {
     const UnitStats stats = World::statsAt(masterOf(world, unit), unit.level);
     return {
-        {"id", unit.id},          {"master_id", unit.masterId}, {"level", unit.level},
-        {"exp", unit.exp},        {"vital", stats.vital},       {"attack", stats.attack},
-        {"sld", stats.shield},    {"created", unit.created},    {"favorite", unit.favorite ? 1 : 0},
+        {"id", unit.id},       {"master_id", unit.masterId}, {"level", unit.level},
+        {"exp", unit.exp},     {"vital", stats.vital},       {"attack", stats.attack},
+        {"sld", stats.shield}, {"created", unit.created},    {"favorite", unit.favorite ? 1 : 0},
     };
 }
 
