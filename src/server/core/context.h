@@ -88,7 +88,7 @@ private:
 
     template <typename T>
     struct DocumentOf final : Document {
-        void read(const Json& json) override { from_json(json, record); }
+        void read(const Json& json) override { json.get_to(record); }
         Json write() const override { return record; }
 
         T record;

@@ -41,20 +41,6 @@ concept Record = requires(T record, detail::FieldWriter writer)
     record.fields(writer);
 };
 
-template <Record T>
-void to_json(Json& json, const T& record)
-{
-    json = Json::object();
-    // The one list serves both directions, so it cannot be const. The writer changes nothing.
-    const_cast<T&>(record).fields(detail::FieldWriter{json});
-}
-
-template <Record T>
-void from_json(const Json& json, T& record)
-{
-    record.fields(detail::FieldReader{json});
-}
-
 /// The body of an answer that has nothing to tell.
 inline Json emptyBody()
 {
@@ -62,3 +48,15 @@ inline Json emptyBody()
 }
 
 } // namespace server
+
+template <server::Record T>
+struct nlohmann::adl_serializer<T, void> {
+    static void to_json(server::Json& json, const T& record)
+    {
+        json = server::Json::object();
+        // The one list serves both directions, so it cannot be const. The writer changes nothing.
+        const_cast<T&>(record).fields(server::detail::FieldWriter{json});
+    }
+
+    static void from_json(const server::Json& json, T& record) { record.fields(server::detail::FieldReader{json}); }
+};

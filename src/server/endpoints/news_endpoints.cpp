@@ -14,7 +14,7 @@ namespace {
 
 /// News items do not expire; this is how much longer they are said to run.
 constexpr Seconds kNewsSpan = 30 * kDay;
-constexpr int kRankingCategory = 2;
+constexpr int kRankingCategory = 9;
 
 struct ToDoList {
     static constexpr std::string_view kKey = "to_do_list";
@@ -66,12 +66,13 @@ Json rankingRewards(Call& call)
     int best = 1;
     for (const masters::RankingPrize& prize : ranking.prizes) {
         const std::string ranks = std::to_string(best) + (prize.rank > best ? " to " + std::to_string(prize.rank) : "");
-        body += "<br><br>" + html::element("b", "Rank " + ranks);
+        body += "<br><br>" + html::element("strong", "Rank " + ranks);
         for (const Reward& reward : prize.rewards)
             body += "<br>" + html::escape(describe(call.world(), reward));
         best = prize.rank + 1;
     }
-    return article(call, {.category = kRankingCategory, .categoryName = "Event", .title = ranking.title, .body = body});
+    return article(call,
+                   {.category = kRankingCategory, .categoryName = "Ranking", .title = ranking.title, .body = body});
 }
 
 Json listBanners(Call& call)
