@@ -20,7 +20,8 @@ CompiledLayouts compileLayouts(const std::vector<LayoutSource>& sources, const L
                 throw layout::Fault(definition.where, "a layout's path is relative and has no extension");
             layout::Element root = layout::expand(definition, library);
             std::string json = layout::writeJson(layout::place(root, resources), library, resources);
-            result.layouts.push_back({path, std::move(json), definition.where.file, definition.where.line});
+            result.layouts.push_back(
+                {path, std::move(json), definition.where.file, definition.where.line, root.isBone()});
         } catch (const layout::Fault& fault) {
             result.errors.emplace_back(fault.what());
         }

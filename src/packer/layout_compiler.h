@@ -32,6 +32,8 @@ struct CompiledLayout {
     /// Where it is defined.
     std::string file;
     int line = 0;
+    /// Its root is a bone.
+    bool isArmature = false;
 };
 
 struct CompiledLayouts {

@@ -7,8 +7,10 @@ namespace packer {
 void packLayouts(Pack& pack)
 {
     std::vector<LayoutSource> sources;
-    for (const Source& source : pack.sources("layouts", ".yaml"))
-        sources.push_back({source.at().file, source.text});
+    for (const char* folder : {"layouts", "armatures"}) {
+        for (const Source& source : pack.sources(folder, ".yaml"))
+            sources.push_back({source.at().file, source.text});
+    }
 
     LayoutResources resources;
     resources.pictureSize = [&](const std::string& path) -> std::optional<PictureSize> {
@@ -26,7 +28,8 @@ void packLayouts(Pack& pack)
     CompiledLayouts compiled = compileLayouts(sources, resources);
     pack.errors.insert(pack.errors.end(), compiled.errors.begin(), compiled.errors.end());
     for (CompiledLayout& layout : compiled.layouts)
-        pack.add(layout.path + ".qvs", std::move(layout.json), {layout.file, layout.line});
+        pack.add(layout.path + (layout.isArmature ? ".qvx" : ".qvs"), std::move(layout.json),
+                 {layout.file, layout.line});
 }
 
 } // namespace packer

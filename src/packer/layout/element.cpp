@@ -13,7 +13,7 @@ constexpr int kMostRepeats = 1000;
 
 constexpr std::string_view kEdges = "left right top bottom";
 constexpr std::string_view kFlags =
-    "fill hidden disabled dim touch notouch flipx flipy clip fit reverse horizontal nobounce slot loop";
+    "fill hidden disabled dim touch notouch flipx flipy clip fit reverse horizontal nobounce slot loop glow";
 
 const std::string kPlacing = "w h left right top bottom x y above below before after ";
 const std::string kWidget = kPlacing + "name at hidden disabled dim touch notouch anchor scale rotate opacity color z "
@@ -34,6 +34,7 @@ const std::map<std::string, std::string> kWordsByKind{
     {"bitmap", kWidget + "picture text align"},
     {"bar", kWidget + "picture slice percent reverse"},
     {"slider", kWidget + "picture slice thumb pressed percent"},
+    {"bone", kPlacing + "name at hidden anchor scale rotate opacity color z slot picture flipx flipy glow"},
     {"row", kPlacing + "gap slot"},
     {"column", kPlacing + "gap slot"},
     {"grid", kPlacing + "gap columns slot"},
@@ -257,8 +258,11 @@ public:
             element.words = std::move(words);
         }
         element.words.allowOnly(kWordsByKind.at(element.kind), element.kind);
-        for (Element& child : element.children)
+        for (Element& child : element.children) {
+            if (child.isBone() != element.isBone())
+                throw Fault(child.words.where, "an armature is made of bones alone, and a layout has none");
             finish(child);
+        }
     }
 
 private:

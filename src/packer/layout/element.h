@@ -27,6 +27,7 @@ struct Element {
     std::vector<Movement> movements;
 
     bool isGroup() const { return isOneOf(kind, "row column grid"); }
+    bool isBone() const { return kind == "bone"; }
     bool isPanel() const { return isOneOf(kind, "panel scroll list pages"); }
     bool isText() const { return isOneOf(kind, "label field atlas bitmap"); }
 };

@@ -21,10 +21,10 @@ struct Rename {
 constexpr Rename kNumbers[] = {{"rotate", "rotation"}, {"opacity", "opacity"}, {"z", "z"},
                                {"tag", "tag"},         {"font", "font_size"},  {"outline", "outline"},
                                {"percent", "percent"}, {"max", "max_length"},  {"gap", "gap"}};
-constexpr Rename kFlags[] = {{"hidden", "hidden"},  {"disabled", "disabled"},     {"dim", "dim"},
-                             {"flipx", "flip_x"},   {"flipy", "flip_y"},          {"clip", "clip"},
-                             {"fit", "fit"},        {"horizontal", "horizontal"}, {"nobounce", "no_bounce"},
-                             {"reverse", "reverse"}};
+constexpr Rename kFlags[] = {
+    {"hidden", "hidden"},         {"glow", "glow"},          {"disabled", "disabled"}, {"dim", "dim"},
+    {"flipx", "flip_x"},          {"flipy", "flip_y"},       {"clip", "clip"},         {"fit", "fit"},
+    {"horizontal", "horizontal"}, {"nobounce", "no_bounce"}, {"reverse", "reverse"}};
 constexpr Rename kColors[] = {{"color", "color"}, {"bg", "background"}, {"outlinecolor", "outline_color"}};
 constexpr Rename kPairs[] = {{"scale", "scale"}, {"inner", "inner"}, {"cell", "cell"}};
 constexpr Rename kAnimated[] = {{"x", "x"},
@@ -44,10 +44,17 @@ struct TrackKey {
     std::string ease;
 };
 
+struct Event {
+    float time;
+    int widget;
+    std::string name;
+};
+
 struct Animation {
     bool loop = false;
     /// By the widget's number and the property.
     std::map<std::pair<int, std::string>, std::vector<TrackKey>> tracks;
+    std::vector<Event> events;
 };
 
 class LayoutWriter {
@@ -228,11 +235,13 @@ private:
     void addKey(Animation& animation, int widget, const Key& key) const
     {
         const Words& words = key.words;
-        words.allowOnly("x y scale scalex scaley rotate opacity color visible ease", "a key");
+        words.allowOnly("x y scale scalex scaley rotate opacity color visible ease event", "a key");
         if (key.time < 0)
             throw Fault(words.where, "a key's time is negative");
         const std::string ease = words.choice("ease", "linear in out inOut backIn backOut bounceOut step");
 
+        if (words.has("event"))
+            animation.events.push_back({key.time, widget, words.get("event")});
         for (const auto [word, property] : kAnimated) {
             if (words.has(word))
                 animation.tracks[{widget, property}].push_back({key.time, keyValue(words, word), ease});
@@ -249,12 +258,29 @@ private:
         return static_cast<float>(channels[0] << 16 | channels[1] << 8 | channels[2]);
     }
 
+    void writeEvents(const std::vector<Event>& events)
+    {
+        json_.Key("events");
+        json_.StartArray();
+        for (const Event& event : events) {
+            json_.StartObject();
+            member("name", event.name);
+            json_.Key("widget");
+            json_.Int(event.widget);
+            json_.Key("time");
+            number(event.time);
+            json_.EndObject();
+        }
+        json_.EndArray();
+    }
+
     void writeAnimation(const std::string& name, Animation& animation)
     {
         json_.StartObject();
         member("name", name);
         json_.Key("loop");
         json_.Bool(animation.loop);
+        writeEvents(animation.events);
         json_.Key("tracks");
         json_.StartArray();
         for (auto& [subject, keys] : animation.tracks) {
