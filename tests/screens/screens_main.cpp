@@ -5,6 +5,10 @@
 #include "common/pack_directory.h"
 #include "common/stored_file.h"
 #include "contact_sheets.h"
+#include "engine/armature/armature.h"
+#include "engine/armature/armature_cache.h"
+#include "engine/armature/armature_data.h"
+#include "engine/armature/bone.h"
 #include "engine/base/value.h"
 #include "engine/gui/layout_reader.h"
 #include "engine/gui/scroll_panel.h"
@@ -64,18 +68,20 @@ void showAll(gui::Widget& widget)
         showAll(*child);
 }
 
+Rect enclosing(Rect a, Rect b)
+{
+    const Point corner{std::min(a.x, b.x), std::min(a.y, b.y)};
+    return Rect::of(corner, {std::max(a.right(), b.right()) - corner.x, std::max(a.top(), b.top()) - corner.y});
+}
+
 /// The box around a widget and what sticks out of it.
 Rect reachOf(const gui::Widget& widget)
 {
     Rect reach = widget.toWorld().apply(widget.localBounds());
     if (dynamic_cast<const gui::ScrollPanel*>(&widget))
         return reach;
-    for (const gui::Widget* child : widget.childWidgets()) {
-        const Rect more = reachOf(*child);
-        const Point corner{std::min(reach.x, more.x), std::min(reach.y, more.y)};
-        reach = Rect::of(
-            corner, {std::max(reach.right(), more.right()) - corner.x, std::max(reach.top(), more.top()) - corner.y});
-    }
+    for (const gui::Widget* child : widget.childWidgets())
+        reach = enclosing(reach, reachOf(*child));
     return reach;
 }
 
@@ -110,6 +116,47 @@ std::vector<Tile> layoutTiles(const Request& request)
     return tiles;
 }
 
+/// The box around all that the bones of an armature show in its present pose, added to `reach`.
+void widenToPose(Rect& reach, const Node& node)
+{
+    if (!node.isVisible() || node.opacity() == 0)
+        return;
+    reach = enclosing(reach, node.toWorld().apply(node.localBounds()));
+    for (const Node* child : node.children())
+        widenToPose(reach, *child);
+}
+
+/// A few moments of each movement of the chosen armatures.
+std::vector<Tile> armatureTiles(const Request& request)
+{
+    constexpr float kMoments[] = {0.1f, 0.35f, 0.65f, 1};
+    const Rect screen = Rect::of({}, GlContext::kFrameSize);
+    std::vector<Tile> tiles;
+    for (const std::string& name : wantedFiles(request, Files::instance().packagePath(), ".qvx")) {
+        const auto data = ArmatureCache::instance().addFile(name);
+        if (!data)
+            continue;
+        Armature armature(data);
+        armature.setPosition(screen.centre());
+        for (const Timeline& movement : data->movements) {
+            const auto poseAt = [&](float moment) {
+                armature.play(movement.name);
+                armature.advance(moment * movement.duration);
+            };
+            Rect reach = Rect::of(screen.centre(), {1, 1});
+            for (const float moment : kMoments) {
+                poseAt(moment);
+                widenToPose(reach, armature);
+            }
+            for (const float moment : kMoments) {
+                poseAt(moment);
+                tiles.push_back({movement.name, screens::photograph(armature, reach.intersection(screen), kGround)});
+            }
+        }
+    }
+    return tiles;
+}
+
 std::vector<Tile> screenshotTiles(const Request& request)
 {
     std::vector<Tile> tiles;
@@ -131,9 +178,10 @@ bool save(const Image& sheet, const fs::path& file)
 bool saveChosen(const Request& request)
 {
     std::vector<Tile> tiles = layoutTiles(request);
+    std::ranges::move(armatureTiles(request), std::back_inserter(tiles));
     std::ranges::move(screenshotTiles(request), std::back_inserter(tiles));
     if (tiles.empty()) {
-        std::fputs("No layout or screenshot has such a name.\n", stderr);
+        std::fputs("No layout, armature or screenshot has such a name.\n", stderr);
         return false;
     }
     long area = 0;

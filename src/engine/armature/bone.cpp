@@ -26,6 +26,11 @@ void Bone::setDisplay(Node* display)
     addChild(display);
 }
 
+Rect Bone::localBounds() const
+{
+    return data_.place;
+}
+
 void Bone::visit()
 {
     if (!hidden_ && opacity() > 0)

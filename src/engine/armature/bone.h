@@ -22,6 +22,7 @@ public:
     /// Shows a node at the joint in place of the bone's own picture; none brings the picture back.
     void setDisplay(Node* display);
 
+    Rect localBounds() const override;
     void visit() override;
 
 private:
