@@ -82,6 +82,9 @@ struct Unit {
     int nextId = 0; ///< What it becomes by class-up; 0 at the end of a line.
     int classUpCoins = 0;
     std::vector<Amount> classUpJewels;
+
+    /// The level, 1 to 5, of the souls that turn into it.
+    int soulLevel() const { return (rarity + 1) / 2; }
 };
 
 /// The parts of every unit's picture that the screens cut out, as x, y, width and height.

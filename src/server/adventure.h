@@ -44,7 +44,7 @@ void noteDeckEdit(Context& context);
 void noteDraws(Context& context, int gachaId, int count);
 void noteItemGain(Context& context, int itemId, int count);
 
-/// For a stocked test account: clears the tutorial's missions and opens the map.
+/// For a stocked test account: clears dungeons 1 to 4. `clearThrough` (adventure/progress.h) goes further.
 void stockAdventure(Context& context);
 
 /// Ends the running ranking now, for everybody.

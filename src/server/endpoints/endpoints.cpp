@@ -6,18 +6,26 @@ namespace server {
 namespace {
 
 constexpr Endpoints (*kFamilies[])() = {
-    userEndpoints,     // user/, bonus/, pushnotification/, sysinfo/
-    shopEndpoints,     // shop/, exchange/
-    chargeEndpoints,   // charge/
-    tutorialEndpoints, // tutorial/
-    unitEndpoints,     // unit/, item/list
-    deckEndpoints,     // deck/
-    classUpEndpoints,  // classup/
-    gachaEndpoints,    // gacha/
-    friendEndpoints,   // friend/, partner/
-    mailEndpoints,     // mail/
-    codeEndpoints,     // invite/, campaign/
-    newsEndpoints,     // infomation/, banner/, recommend/
+    userEndpoints,       // user/, bonus/, pushnotification/, sysinfo/
+    shopEndpoints,       // shop/, exchange/
+    chargeEndpoints,     // charge/
+    tutorialEndpoints,   // tutorial/
+    unitEndpoints,       // unit/, item/list
+    deckEndpoints,       // deck/
+    classUpEndpoints,    // classup/
+    gachaEndpoints,      // gacha/
+    friendEndpoints,     // friend/, partner/
+    mailEndpoints,       // mail/
+    codeEndpoints,       // invite/, campaign/
+    newsEndpoints,       // infomation/, banner/, recommend/
+    mapEndpoints,        // map/
+    dungeonEndpoints,    // dungeon/
+    victimEndpoints,     // victim/
+    questEndpoints,      // quest/
+    treasureEndpoints,   // treasure/, item/trade
+    collectionEndpoints, // collection/
+    rankingEndpoints,    // ranking/
+    scenarioEndpoints,   // scenario/
 };
 
 std::map<std::string_view, Endpoint> gatherEndpoints()

@@ -31,6 +31,14 @@ Endpoints friendEndpoints();
 Endpoints mailEndpoints();
 Endpoints codeEndpoints();
 Endpoints newsEndpoints();
+Endpoints mapEndpoints();
+Endpoints dungeonEndpoints();
+Endpoints victimEndpoints();
+Endpoints questEndpoints();
+Endpoints treasureEndpoints();
+Endpoints collectionEndpoints();
+Endpoints rankingEndpoints();
+Endpoints scenarioEndpoints();
 
 /// None for a path that is not served.
 const Endpoint* findEndpoint(std::string_view path);
