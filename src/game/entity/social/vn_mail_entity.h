@@ -17,7 +17,7 @@ public:
 
     /// The errors of "mail/receive" that have a dialog of their own.
     static constexpr int kErrorUnitBoxFull = 110005;
-    static constexpr int kErrorCannotHoldMore = 20009;
+    static constexpr int kErrorItemsFull = 20009;
 
     struct SimpleUser {
         int uid = 0;
