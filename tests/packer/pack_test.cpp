@@ -42,7 +42,10 @@ protected:
 
     std::string path(const std::string& name) const { return root.path() + "/" + name; }
     bool exists(const std::string& name) const { return std::filesystem::exists(path(name)); }
-    std::string resource(const std::string& name) const { return common::decodeResource(readFile(path("pack/app/" + name))).value(); }
+    std::string resource(const std::string& name) const
+    {
+        return common::decodeResource(readFile(path("pack/app/" + name))).value();
+    }
     engine::Image picture(const std::string& name) const { return engine::Image::decode(resource(name)).value(); }
 
     std::vector<float> samples(const std::string& name) const
@@ -135,7 +138,9 @@ TEST_F(Packer, AFaultFailsTheRunWithItsFileAndLine)
     struct Case {
         std::string file, text, error;
     };
-    const auto inPicture = [](const std::string& body) { return art("<picture name='a' size='8 8'>\n" + body + "</picture>"); };
+    const auto inPicture = [](const std::string& body) {
+        return art("<picture name='a' size='8 8'>\n" + body + "</picture>");
+    };
     const Case cases[] = {
         {"messages/z.yaml", "A: a\nTAKEN: b", "z.yaml:2: TAKEN is already at"},
         {"messages/z.yaml", "A: a\nB: [b]", "z.yaml:2: B is not a text"},
@@ -220,7 +225,8 @@ TEST_F(Packer, TheEngineReadsSheetsAndFonts)
     EXPECT_EQ(sheet.at(8, 6).a, 0);
 
     engine::Files::instance().setRoots(path("pack/app"), root.path());
-    engine::Files::instance().setHooks({.decode = [](auto, std::string stored) { return common::decodeResource(stored); }});
+    engine::Files::instance().setHooks(
+        {.decode = [](auto, std::string stored) { return common::decodeResource(stored); }});
     const test::Stage stage;
     ASSERT_TRUE(engine::SpriteFrameCache::instance().addSheet("dig/sheet.qvl"));
     EXPECT_NE(engine::SpriteFrameCache::instance().find("frame2"), nullptr);
@@ -228,7 +234,7 @@ TEST_F(Packer, TheEngineReadsSheetsAndFonts)
     ASSERT_TRUE(font);
     EXPECT_LT(font->find('I')->advance, font->find('W')->advance);
     const engine::Rect stem = font->find('I')->source;
-    EXPECT_EQ(picture("dig/font.qvp").at(stem.midX(), stem.midY()), kRed);
+    EXPECT_EQ(picture("dig/font.qvp").at(stem.centre().x, stem.centre().y), kRed);
 }
 
 TEST_F(Packer, PlaysNotesAtTheirPitchAndTimeAndLoopsMusic)
