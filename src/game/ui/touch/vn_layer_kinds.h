@@ -1,0 +1,23 @@
+#pragma once
+
+// The engine's other kinds of layer, with their touches routed like a VnLayer's. They are made with engine::make() and
+// the arguments of the engine's constructors.
+
+#include "engine/gui/table_view.h"
+#include "engine/render/color_layer.h"
+#include "engine/render/gradient_layer.h"
+#include "engine/scene/menu.h"
+#include "engine/scene/multiplex_layer.h"
+#include "game/ui/touch/touch_aware.h"
+
+namespace velorn {
+
+using VnLayerColor = TouchAware<engine::ColorLayer>;
+using VnLayerGradient = TouchAware<engine::GradientLayer>;
+using VnLayerMultiplex = TouchAware<engine::MultiplexLayer>;
+/// Every engine layer has a colour and an opacity.
+using VnLayerRGBA = TouchAware<engine::Layer>;
+using VnMenu = TouchRouted<engine::Menu>;
+using VnTableView = TouchRouted<engine::TableView>;
+
+} // namespace velorn

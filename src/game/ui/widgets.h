@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/gui/widget.h"
+
+#include <functional>
+#include <string_view>
+
+// What every screen does with its layout, so that a screen reads as what it shows:
+//
+//     setText(cell, "nameLabel", offer.title);
+//     onRelease(cell, "receiveButton", [this, id = offer.id] { confirmExchange(id); });
+//
+// Each function looks for the named widget below `parent` ("a/b" is the b below the a; the empty name is the parent
+// itself) and answers it. When it is missing or of another kind, the miss is reported and nothing else happens. A
+// parent of none is allowed, and stays silent, because its own miss has been reported already.
+
+namespace velorn {
+
+namespace gui = engine::gui;
+using gui::Widget;
+
+/// The tint of a button that cannot be pressed now.
+inline constexpr engine::Color kDisabledTint{96, 96, 96};
+
+/// For any kind of label, and for a button's title.
+Widget* setText(engine::Node* parent, std::string_view name, std::string_view text);
+Widget* setNumber(engine::Node* parent, std::string_view name, long long number);
+Widget* setPicture(engine::Node* parent, std::string_view name, std::string_view file);
+/// For a loading bar or a slider.
+Widget* setPercent(engine::Node* parent, std::string_view name, float percent);
+Widget* setTint(engine::Node* parent, std::string_view name, engine::Color color);
+
+/// A hidden widget still takes touches; a disabled one is neither drawn nor touchable.
+Widget* showWidget(engine::Node* parent, std::string_view name, bool visible = true);
+Widget* hideWidget(engine::Node* parent, std::string_view name);
+Widget* enableWidget(engine::Node* parent, std::string_view name, bool enabled = true);
+Widget* disableWidget(engine::Node* parent, std::string_view name);
+Widget* setTouchable(engine::Node* parent, std::string_view name, bool touchable);
+/// White and touchable, or grey and untouchable.
+Widget* setPressable(engine::Node* parent, std::string_view name, bool pressable);
+
+/// These two switch the widget's touches on, and replace its listener.
+Widget* onTouch(engine::Node* parent, std::string_view name, gui::Listener listener);
+Widget* onRelease(engine::Node* parent, std::string_view name, std::function<void()> action);
+
+/// Adds a child to the named widget, and answers that widget.
+Widget* addTo(engine::Node* parent, std::string_view name, engine::Node* child);
+
+} // namespace velorn
