@@ -42,15 +42,18 @@ NineSliceSprite* NineSliceSprite::create(std::string_view file, Rect centre)
 
 void NineSliceSprite::draw()
 {
-    const Rect picture = textureRect();
-    const Size room = size();
-    if (!texture() || picture.width <= 0 || picture.height <= 0 || room.width <= 0 || room.height <= 0)
+    drawNineSlices(material(), size(), textureRect(), centre_, shownColor(), isFlippedX(), isFlippedY());
+}
+
+void drawNineSlices(const Material& material, Size room, Rect picture, Rect centre, Color color, bool flipX, bool flipY)
+{
+    if (!material.texture || picture.width <= 0 || picture.height <= 0 || room.width <= 0 || room.height <= 0)
         return;
 
     const Size third = picture.size() * (1.0f / kSlices);
-    const Rect middle = centre_.size() == Size{} ? Rect::of({third.width, third.height}, third) : centre_;
-    const Cuts across = cut(picture.width, middle.x, middle.width, room.width, isFlippedX());
-    const Cuts down = cut(picture.height, middle.y, middle.height, room.height, isFlippedY());
+    const Rect middle = centre.size() == Size{} ? Rect::of({third.width, third.height}, third) : centre;
+    const Cuts across = cut(picture.width, middle.x, middle.width, room.width, flipX);
+    const Cuts down = cut(picture.height, middle.y, middle.height, room.height, flipY);
     for (std::size_t row = 0; row < kSlices; ++row) {
         for (std::size_t column = 0; column < kSlices; ++column) {
             const Rect place{across.place[column], room.height - down.place[row + 1],
@@ -58,7 +61,7 @@ void NineSliceSprite::draw()
             const Rect source{picture.x + across.source[column], picture.y + down.source[row],
                               across.source[column + 1] - across.source[column],
                               down.source[row + 1] - down.source[row]};
-            Graphics::instance().drawQuad(material(), place, source, shownColor());
+            Graphics::instance().drawQuad(material, place, source, color);
         }
     }
 }

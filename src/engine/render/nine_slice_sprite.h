@@ -23,4 +23,8 @@ private:
     Rect centre_;
 };
 
+/// Fills `room`, from the current origin, with the part `picture` of a texture, as a NineSliceSprite does.
+void drawNineSlices(const Material& material, Size room, Rect picture, Rect centre, Color color, bool flipX,
+                    bool flipY);
+
 } // namespace engine

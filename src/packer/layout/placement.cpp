@@ -7,7 +7,8 @@ namespace packer::layout {
 namespace {
 
 constexpr Pair kScreen{720, 1280};
-constexpr float kLineHeightPerFontSize = 1.3f;
+/// As the engine sets its lines.
+constexpr float kLineHeightPerFontSize = 7.0f / 6;
 constexpr std::size_t kX = 0;
 constexpr std::size_t kY = 1;
 

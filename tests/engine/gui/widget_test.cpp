@@ -142,6 +142,8 @@ TEST_F(GuiTest, AnImageHoldsItsChildrenAboutItsCentreAndFadesThem)
     auto* image = make<ImageView>("halves.png");
     image->setPosition({200, 200});
     root.addWidget(image);
+    image->setFlipped(true, false);
+    EXPECT_EQ(pixelAt(capture(), {185, 200}), kGreen);
     image->setPictureRect({20, 0, 20, 20});
     EXPECT_EQ(image->bounds(), (Rect{190, 190, 20, 20}));
     EXPECT_EQ(pixelAt(capture(), {195, 195}), kGreen);
