@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/gui/scroll_motion.h"
+#include "engine/input/zoomable.h"
 #include "engine/scene/layer.h"
 
 namespace engine {
@@ -20,7 +21,7 @@ protected:
 /// size is that of the window onto the container; it claims the touches that begin there, but does not swallow them.
 ///
 /// The content offset is the container's position (see ScrollMotion).
-class ScrollView : public Layer {
+class ScrollView : public Layer, public Zoomable {
 public:
     ScrollView();
 
@@ -51,6 +52,7 @@ public:
     void setMinScale(float scale) { minScale_ = scale; }
     float maxScale() const { return maxScale_; }
     void setMaxScale(float scale) { maxScale_ = scale; }
+    bool canZoom() const override { return minScale_ < maxScale_; }
 
     /// From the first finger's coming down, before it has moved.
     bool isDragging() const { return motion_.isHeld(); }

@@ -1,0 +1,72 @@
+#include "common/settings.h"
+#include "engine/audio/audio_player.h"
+#include "engine/base/diagnostics.h"
+#include "game/app/vn_app_delegate.h"
+#include "host/application.h"
+#include "host/data_directory.h"
+#include "host/window.h"
+#include "server/game_server.h"
+
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+#include <cstdlib>
+
+namespace {
+
+int fail(const std::string& reason)
+{
+    engine::log("ombry-dungeon: " + reason);
+    return EXIT_FAILURE;
+}
+
+int play(host::HostOptions options)
+{
+    std::string error;
+    const auto dataDirectory = host::DataDirectory::claim(options.dataDirectory, error);
+    if (!dataDirectory)
+        return fail(error);
+    options.dataDirectory = dataDirectory->path();
+
+    const auto window = host::Window::open(error);
+    if (!window)
+        return fail(error);
+
+    std::unique_ptr<server::GameServer> localServer;
+    if (options.serverInfoUrl.empty()) {
+        localServer = server::GameServer::start({.dataDirectory = options.dataDirectory + "/server"}, &error);
+        if (!localServer)
+            return fail("cannot start the local server: " + error);
+        options.serverInfoUrl = localServer->informationUrl();
+    }
+
+    if (!engine::AudioPlayer::instance().openDevice())
+        engine::log("No sound device: playing in silence.");
+
+    host::Application application(options, std::make_unique<velorn::VnAppDelegate>());
+    if (!application.launch())
+        return fail("the game could not start");
+    window->run(application);
+    return EXIT_SUCCESS;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    host::HostOptions options{.dataDirectory = host::DataDirectory::defaultPath(), .opensBrowser = true};
+
+    CLI::App app("Ombry Dungeon, a digging game. The mouse is your finger, the wheel zooms the map, Esc goes back.");
+    app.set_version_flag("--version", "Ombry Dungeon " + std::string(common::settings::kVersion));
+    app.add_option("--data-dir", options.dataDirectory, "Where your game is saved")
+        ->type_name("DIR")
+        ->capture_default_str();
+    app.add_option("--server", options.serverInfoUrl,
+                   "The address of a server's information file; without it, the game runs a server of its own")
+        ->type_name("URL");
+    CLI11_PARSE(app, argc, argv);
+
+    // A broken connection is an error to show, not a reason to die.
+    std::signal(SIGPIPE, SIG_IGN);
+    return play(options);
+}
