@@ -2,6 +2,7 @@
 
 #include "common/asset_packages.h"
 #include "game/entity/fields.h"
+#include "game/platform/vn_assets.h"
 
 #include <algorithm>
 
@@ -108,6 +109,11 @@ void VnDataVersionEntity::setUrlDataVersion(int version)
         save();
         newData = true;
     }
+}
+
+VnAssets* VnDataVersionEntity::makeAssetFromIndex(std::size_t index)
+{
+    return index < versions.size() && versions[index].enabled ? engine::make<VnAssets>(versions[index]) : nullptr;
 }
 
 } // namespace velorn
