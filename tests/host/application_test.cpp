@@ -1,5 +1,6 @@
 #include "driver/driver.h"
 #include "engine/gui/scroll_view.h"
+#include "engine/io/settings_store.h"
 #include "engine/net/http_client.h"
 #include "engine/scene/scene.h"
 #include "server/game_server.h"
@@ -95,6 +96,22 @@ TEST_F(HostApplication, NoFramePassesWhileAnAnswerIsOnItsWay)
     HttpClient::instance().send(*request);
     step();
     EXPECT_EQ(status, 200);
+}
+
+TEST(HostRestart, TheGameStartsAgainOnTheSameData)
+{
+    const test::TemporaryDirectory data;
+    test::inFreshProcess([&] {
+        test::Driver game({.dataDirectory = data.path()});
+        game.launch();
+        ASSERT_TRUE(settings_store::set("left", "behind"));
+    });
+    test::inFreshProcess([&] {
+        test::Driver game({.dataDirectory = data.path()});
+        game.launch();
+        EXPECT_TRUE(Director::instance().runningScene());
+        EXPECT_EQ(settings_store::get("left"), "behind");
+    });
 }
 
 } // namespace
