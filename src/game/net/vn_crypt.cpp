@@ -14,16 +14,19 @@ using java_class::kCrypt;
 constexpr std::string_view kCipherSignature = "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;";
 constexpr std::string_view kBase64Signature = "(Ljava/lang/String;)Ljava/lang/String;";
 
+constexpr engine::java::Method encryptJNI{kCrypt, "encrypt", kCipherSignature};
+constexpr engine::java::Method decryptJNI{kCrypt, "decrypt", kCipherSignature};
+
 } // namespace
 
 std::string VnCrypt::encrypt(std::string_view text, std::string_view key)
 {
-    return call<std::string>({kCrypt, "encrypt", kCipherSignature}, key, text);
+    return call<std::string>(encryptJNI, key, text);
 }
 
 std::string VnCrypt::decrypt(std::string_view text, std::string_view key)
 {
-    return call<std::string>({kCrypt, "decrypt", kCipherSignature}, key, text);
+    return call<std::string>(decryptJNI, key, text);
 }
 
 std::string VnCrypt::encrypt(std::string_view text)

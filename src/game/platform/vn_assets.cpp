@@ -19,6 +19,8 @@ namespace {
 constexpr float kStallSeconds = 10;
 constexpr float kComplete = 100;
 
+std::atomic<int> workerCount = 0;
+
 VnDataVersionEntity& dataVersions()
 {
     return VnGameManager::getInstance().getDataVersionEntity();
@@ -90,7 +92,11 @@ void VnAssets::Helper::start(Job job)
     job_ = std::move(job);
     percent_ = 0;
     stalledSeconds_ = 0;
-    worker_ = std::jthread([this](const std::stop_token& stop) { downloadAndUncompress(stop); });
+    ++workerCount;
+    worker_ = std::jthread([this](const std::stop_token& stop) {
+        downloadAndUncompress(stop);
+        --workerCount;
+    });
 }
 
 void VnAssets::Helper::sendMessage(Message message)
@@ -250,6 +256,11 @@ void VnAssets::update()
 float VnAssets::percent() const
 {
     return helper_ ? helper_->percent() : 0;
+}
+
+bool VnAssets::isAnyWorking()
+{
+    return workerCount > 0;
 }
 
 std::string VnAssets::getVersion() const

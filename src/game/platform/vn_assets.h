@@ -27,6 +27,9 @@ public:
     /// The share downloaded, as last reported.
     float percent() const;
 
+    /// Whether any package's worker is still downloading or unpacking.
+    static bool isAnyWorking();
+
     /// The installed version.
     std::string getVersion() const;
     void deleteVersion();

@@ -6,26 +6,33 @@
 namespace velorn {
 namespace {
 
-double figure(std::string_view method)
+using engine::java::Method;
+using java_class::kMemoryUsed;
+
+constexpr Method getAvailableBytes_JNI{kMemoryUsed, "getAvailableMemory", "()J"};
+constexpr Method getUsedMemoryBytes_JNI{kMemoryUsed, "getUsedMemory", "()J"};
+constexpr Method getMaxMemoryBytes_JNI{kMemoryUsed, "getMaxMemory", "()J"};
+
+double figure(const Method& method)
 {
-    return static_cast<double>(engine::java::call<std::int64_t>({java_class::kMemoryUsed, method, "()J"}));
+    return static_cast<double>(engine::java::call<std::int64_t>(method));
 }
 
 } // namespace
 
 double VnMemoryUsedMetor::getAvailableBytes()
 {
-    return figure("getAvailableMemory");
+    return figure(getAvailableBytes_JNI);
 }
 
 double VnMemoryUsedMetor::getUsedMemoryBytes()
 {
-    return figure("getUsedMemory");
+    return figure(getUsedMemoryBytes_JNI);
 }
 
 double VnMemoryUsedMetor::getMaxMemoryBytes()
 {
-    return figure("getMaxMemory");
+    return figure(getMaxMemoryBytes_JNI);
 }
 
 } // namespace velorn

@@ -1,0 +1,189 @@
+#include "common/stored_file.h"
+#include "driver/bare_game.h"
+#include "engine/io/files.h"
+#include "game/entity/local/vn_data_version_entity.h"
+#include "game/storage/vn_file_controller.h"
+#include "game/tools/messages.h"
+#include "game/tools/vn_message_manager.h"
+#include "server/game_server.h"
+
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <minizip/zip.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace velorn {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+
+/// A zip of one file, stored without compression.
+std::string zipOf(const std::string& name, const std::string& bytes)
+{
+    const test::TemporaryDirectory directory;
+    const std::string path = directory.path() + "/package.zip";
+    zipFile zip = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
+    zipOpenNewFileInZip(zip, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, 0, 0);
+    zipWriteInFileInZip(zip, bytes.data(), bytes.size());
+    zipCloseFileInZip(zip);
+    zipClose(zip, nullptr);
+    return *engine::readBytes(path);
+}
+
+/// A game that has every package installed, and the listener of its updates.
+class Installation final : public test::BareGame, private VnAssetsDelegateProtocol {
+public:
+    std::vector<VnAssetsError> errors;
+    int mostRunning = 0;
+    int finished = 0;
+
+    Installation()
+    {
+        connect();
+        assets().setDelegate(this);
+        EXPECT_TRUE(update());
+    }
+
+    void publish(const std::string& package, const std::string& zip, const std::string& version = "new")
+    {
+        server().replaceDownload(package + ".android.v", version);
+        server().replaceDownload(package + ".android.zip", zip);
+    }
+
+    /// Whether it succeeds.
+    bool update()
+    {
+        EXPECT_TRUE(assets().checkUpdate());
+        return download();
+    }
+
+    bool download()
+    {
+        errors.clear();
+        result_.reset();
+        mostRunning = 0;
+        assets().updateStart();
+        EXPECT_TRUE(waitUntil([&] {
+            mostRunning = std::max(mostRunning, assets().running());
+            return result_.has_value();
+        }, 600));
+        return result_.value_or(false);
+    }
+
+private:
+    void onError(VnAssetsError code) override { errors.push_back(code); }
+    void onTotalProgress(int count, float /*percent*/) override { finished = count; }
+    void onSuccess() override { result_ = true; }
+    void onFail() override { result_ = false; }
+
+    std::optional<bool> result_;
+};
+
+TEST(CoreJourney, TenPackagesInstallEightAtATime)
+{
+    Installation game;
+    EXPECT_FALSE(game.assets().checkUpdate());
+    EXPECT_EQ(message("GAME_WORD_END"), "Ended");
+
+    for (int index = 0; index < 8; ++index)
+        game.publish(formatText("anim_%05d", index), zipOf(formatText("anim/%d.txt", index), "moves"));
+    game.publish("sysm", zipOf("sysm/sysm.qvs", *common::encodeResource(R"({"GAME_WORD_END":"Over","N":1})")));
+    game.publish("repo", zipOf("repo/00511.bin", "a new table"));
+    ASSERT_TRUE(game.update());
+    EXPECT_EQ(game.assets().total(), 10);
+    EXPECT_EQ(game.finished, 10);
+    EXPECT_EQ(game.mostRunning, 8);
+
+    VnMessageManager::getInstance().reload();
+    EXPECT_EQ(message("GAME_WORD_END"), "Over");
+    EXPECT_EQ(VnMessageManager::getInstance().getMessageFromKey("N"), nullptr);
+    EXPECT_EQ(engine::readBytes(VnFileController::repositoryPath() + "00511.bin"), "a new table");
+    EXPECT_EQ(engine::Files::instance().read("anim/7.txt"), "moves");
+    EXPECT_FALSE(fs::exists(VnFileController::downloadPath() + "dtmp_sysm.zip"));
+
+    // The versions are saved, and compared byte for byte.
+    VnGameManager::getInstance().getDataVersionEntity().load();
+    EXPECT_FALSE(game.assets().checkUpdate());
+    game.publish("sysm", "", "new\n");
+    EXPECT_TRUE(game.assets().checkUpdate());
+}
+
+TEST(CoreJourney, ABadPackageFailsAndInstallsOnceRepaired)
+{
+    Installation game;
+    const std::string outside = game.dataDirectory() + "/escaped";
+    const std::string target = VnFileController::downloadPath() + "help/page.txt";
+    const std::string good = zipOf("help/page.txt", "sound content");
+    std::string damaged = good;
+    damaged[damaged.find("sound")] = 'S';
+
+    for (const std::string& zip :
+         {std::string("no zip"), damaged, zipOf("help/../../escaped", "x"), zipOf(outside, "x")}) {
+        game.publish("help", zip);
+        EXPECT_FALSE(game.update());
+        EXPECT_THAT(game.errors, ElementsAre(VnAssetsError::Uncompress));
+        EXPECT_FALSE(fs::exists(outside));
+        EXPECT_FALSE(fs::exists(target));
+    }
+
+    game.publish("help", good);
+    const std::string zipPath = VnFileController::downloadPath() + "dtmp_help.zip";
+    fs::create_directory(zipPath);
+    EXPECT_FALSE(game.update());
+    EXPECT_THAT(game.errors, ElementsAre(VnAssetsError::CreateFile));
+    fs::remove(zipPath);
+
+    EXPECT_TRUE(game.update());
+    EXPECT_EQ(engine::readBytes(target), "sound content");
+}
+
+/// Accepts connections and never says a word.
+class SilentServer {
+public:
+    SilentServer()
+    {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        EXPECT_EQ(bind(socket_, reinterpret_cast<sockaddr*>(&address), size), 0);
+        listen(socket_, 4);
+        getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size);
+        url = formatText("http://127.0.0.1:%d/", ntohs(address.sin_port));
+    }
+    ~SilentServer() { close(socket_); }
+
+    std::string url;
+
+private:
+    int socket_ = socket(AF_INET, SOCK_STREAM, 0);
+};
+
+TEST(CoreJourney, AStalledDownloadIsGivenUpAndCanBeBrokenOff)
+{
+    Installation game;
+    const SilentServer silent;
+    const auto prepareStall = [&] {
+        game.connect();
+        game.publish("help", "");
+        ASSERT_TRUE(game.assets().checkUpdate());
+        VnGameManager::getInstance().getDataVersionEntity().setDownloadURL(silent.url);
+    };
+    game.setHoldsTime(false);
+
+    prepareStall();
+    EXPECT_FALSE(game.download());
+    EXPECT_THAT(game.errors, ElementsAre(VnAssetsError::Network));
+
+    prepareStall();
+    game.errors.clear();
+    game.assets().updateStart();
+    game.step();
+    game.assets().clearAllAssetList();
+    game.step(5);
+    EXPECT_THAT(game.errors, testing::IsEmpty());
+}
+
+} // namespace
+} // namespace velorn
