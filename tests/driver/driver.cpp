@@ -3,6 +3,7 @@
 #include "engine/base/clock.h"
 #include "engine/net/http_client.h"
 #include "game/app/vn_app_delegate.h"
+#include "game/platform/vn_assets.h"
 #include "host/application.h"
 #include "host/java_side.h"
 #include "server/game_server.h"
@@ -83,7 +84,7 @@ void Driver::runFrame(float seconds)
 {
     if (holdsTime_) {
         engine::HttpClient::instance().waitForAnswer();
-        while (application_->javaSide().isBusy())
+        while (application_->javaSide().isBusy() || velorn::VnAssets::isAnyWorking())
             letOtherThreadsWork();
     } else {
         letOtherThreadsWork();
