@@ -42,7 +42,10 @@ public:
 
     /// Fetches the server information.
     void connect() { ASSERT_TRUE(velorn::VnHttpProxy::getInstance().setupServerInformation(&assets_)); }
-    void awaitAnswers() { ASSERT_TRUE(waitUntil([] { return !scenes().isStillConnecting(); })); }
+    void awaitAnswers()
+    {
+        ASSERT_TRUE(waitUntil([] { return !scenes().isStillConnecting(); }));
+    }
     void request(velorn::VnAPI api, velorn::VnEntityId id = velorn::VnEntityId::User)
     {
         model().sendHttpRequest(id, api);

@@ -57,11 +57,13 @@ TEST(JavaSide, AnswersEveryCallOfTheDeviceAndTheCipher)
     VnDevice::promoTrackPurchase("pack", 120, "JPY");
     VnDevice::promoTrackOmbryCoin("", 5);
     VnDevice::promoTrackOmbryCoin("gacha", 5);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "notification: due\ntracker: tutorial start\ntracker: purchase pack 120 JPY\ntracker: ombry_coin gacha 5\n");
+    EXPECT_EQ(
+        testing::internal::GetCapturedStderr(),
+        "notification: due\ntracker: tutorial start\ntracker: purchase pack 120 JPY\ntracker: ombry_coin gacha 5\n");
 
     // A method is found only under its exact signature.
-    EXPECT_EQ(engine::java::call<std::string>({velorn::java_class::kDevice, "getUUID", "(I)Ljava/lang/String;"}, 1), "");
+    EXPECT_EQ(engine::java::call<std::string>({velorn::java_class::kDevice, "getUUID", "(I)Ljava/lang/String;"}, 1),
+              "");
 }
 
 TEST(JavaSide, OpensOnlyWebPagesAndFindsThePortalOnTheServerInUse)
@@ -72,7 +74,8 @@ TEST(JavaSide, OpensOnlyWebPagesAndFindsThePortalOnTheServerInUse)
     VnDevice::openUrl("--help");
     VnDevice::openUrl("https://example.org/a");
     VnDevice::openUrl(common::settings::kPortalUrl);
-    EXPECT_THAT(java.device().openedAddresses(), testing::ElementsAre("https://example.org/a", "http://127.0.0.1:1/ntv/"));
+    EXPECT_THAT(java.device().openedAddresses(),
+                testing::ElementsAre("https://example.org/a", "http://127.0.0.1:1/ntv/"));
 }
 
 } // namespace

@@ -10,9 +10,9 @@
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <minizip/zip.h>
+#include <unistd.h>
 
 #include <filesystem>
-#include <unistd.h>
 
 namespace velorn {
 namespace {
@@ -66,10 +66,12 @@ public:
         result_.reset();
         mostRunning = 0;
         assets().updateStart();
-        EXPECT_TRUE(waitUntil([&] {
-            mostRunning = std::max(mostRunning, assets().running());
-            return result_.has_value();
-        }, 600));
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                mostRunning = std::max(mostRunning, assets().running());
+                return result_.has_value();
+            },
+            600));
         return result_.value_or(false);
     }
 

@@ -104,7 +104,8 @@ TEST(CoreJourney, EachKindOfAnswerHasItsOutcome)
     const std::string unreadable = "abandon: " + message("GAME_MESS_0151");
     const Row rows[] = {
         {{ErrorCode, 64}, "", 0, "success 64"},
-        {{DropBefore}, "retry: " + message("GAME_MESS_0127", 0), 1, ""},
+        // The connection breaks after the status line.
+        {{DropBefore}, "retry: " + message("GAME_MESS_0127", 200), 1, ""},
         {{PlainText, 0, "[1]"}, unreadable, 0, ""},
         {{PlainText, 0, R"({"expect_cp":{"data":1}})"}, "abandon: " + coded(0), 0, "error 0"},
         {{PlainText, 0, R"({"ent_id":1,"expect_cp":{"prg_min":3,"data":1}})"}, "new version", 0, "error 0"},

@@ -26,9 +26,10 @@ TEST(HttpProxy, FramesARequestByteForByte)
 
     const std::size_t start = request->body.rfind("\r\n\r\n") + 4;
     const std::string sealed = request->body.substr(start, request->body.find('\r', start) - start);
-    EXPECT_EQ(request->body, "--vnBoundary\r\nContent-Disposition: form-data; name=\"ss\"\r\nContent-Length: 0\r\n\r\n\r\n"
-                             "--vnBoundary\r\nContent-Disposition: form-data; name=\"dd\"\r\nContent-Length: " +
-                                 std::to_string(sealed.size()) + "\r\n\r\n" + sealed + "\r\n--vnBoundary\r\n");
+    EXPECT_EQ(request->body,
+              "--vnBoundary\r\nContent-Disposition: form-data; name=\"ss\"\r\nContent-Length: 0\r\n\r\n\r\n"
+              "--vnBoundary\r\nContent-Disposition: form-data; name=\"dd\"\r\nContent-Length: " +
+                  std::to_string(sealed.size()) + "\r\n\r\n" + sealed + "\r\n--vnBoundary\r\n");
 
     const engine::Value header = VnJson::JSONObjectWithString(VnCrypt::decrypt(sealed));
     std::string keys;
