@@ -115,10 +115,8 @@ VnEntityManager& VnEntityManager::getInstance()
 
 VnEntityManager::VnEntityManager()
 {
-    for (const VnEntityId id : kHeldIds) {
-        if (auto table = makeEntity(id))
-            held_.push_back(std::move(table));
-    }
+    for (const VnEntityId id : kHeldIds)
+        held_.push_back(makeEntity(id));
     getExistenceEntity(VnEntityId::DigUnitMaster)->load();
 }
 
