@@ -54,18 +54,22 @@ void EntityTest::installPackagedMasters()
     VnEntityManager::getInstance().reloadExistenceEntity();
 }
 
-std::optional<engine::java::Value> EntityTest::callStatic(const engine::java::Method& method, const engine::java::Arguments& arguments)
+std::optional<engine::java::Value> EntityTest::callStatic(const engine::java::Method& method,
+                                                          const engine::java::Arguments& arguments)
 {
     std::ostringstream call;
     call << method.name;
     for (const engine::java::Value& argument : arguments) {
-        std::visit([&call]<class T>(const T& value) {
+        std::visit(
+            [&call]<class T>(const T& value) {
                 if constexpr (!std::is_same_v<T, std::monostate>)
                     call << ' ' << value;
-            }, argument);
+            },
+            argument);
     }
     javaCalls.push_back(call.str());
-    return method.signature.ends_with("String;") ? engine::java::Value(std::string(method.name) + "-result") : engine::java::Value();
+    return method.signature.ends_with("String;") ? engine::java::Value(std::string(method.name) + "-result")
+                                                 : engine::java::Value();
 }
 
 } // namespace velorn

@@ -39,7 +39,8 @@ protected:
     test::TemporaryDirectory home;
 
 private:
-    std::optional<engine::java::Value> callStatic(const engine::java::Method& method, const engine::java::Arguments& arguments) override;
+    std::optional<engine::java::Value> callStatic(const engine::java::Method& method,
+                                                  const engine::java::Arguments& arguments) override;
 };
 
 } // namespace velorn

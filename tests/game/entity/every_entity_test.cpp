@@ -1,11 +1,12 @@
 #include "engine/io/files.h"
 #include "game/dig/dig_system.h"
 #include "game/entity/collection/vn_collection_entity.h"
+#include "game/entity/collection/vn_treasure_entity.h"
 #include "game/entity/dig/vn_dig_dungeon_entity.h"
 #include "game/entity/entity_test.h"
 #include "game/entity/local/vn_audio_entity.h"
-#include "game/entity/local/vn_default_entity.h"
 #include "game/entity/local/vn_data_version_entity.h"
+#include "game/entity/local/vn_default_entity.h"
 #include "game/entity/local/vn_fllow_entity.h"
 #include "game/entity/sample_answers.h"
 #include "game/entity/social/vn_victim_entity.h"
@@ -48,7 +49,8 @@ Value shortened(const Value& value)
 /// Calls `use` once for each way of spoiling one place in `value`, and leaves the value as it was.
 void forEachDamage(Value& value, const std::function<void()>& use)
 {
-    static const Value kWrong[] = {Value(), true, -1, INT_MAX, INT_MIN, 1e30f, "", "nan", "1,2,3,4,5", Array(), Array{Array()}, Dictionary()};
+    static const Value kWrong[] = {Value(), true,  -1,          INT_MAX, INT_MIN,        1e30f,
+                                   "",      "nan", "1,2,3,4,5", Array(), Array{Array()}, Dictionary()};
     Value original = std::move(value);
     for (const Value& wrong : kWrong) {
         value = wrong;
@@ -67,7 +69,11 @@ void forEachDamage(Value& value, const std::function<void()>& use)
 
 class EveryEntity : public EntityTest, public testing::WithParamInterface<int> {
 protected:
-    EveryEntity() { installPackagedMasters(); }
+    EveryEntity()
+    {
+        installPackagedMasters();
+        system.initialize();
+    }
 
     std::unique_ptr<VnEntity> make() const
     {
@@ -100,11 +106,14 @@ protected:
         } else if (auto* victims = dynamic_cast<VnVictimEntity*>(&entity)) {
             victims->setDigSystem(&system);
         } else if (auto* book = dynamic_cast<VnCollectionEntity*>(&entity)) {
-            book->category = static_cast<decltype(book->category)>(1);
+            book->category = VnCollectionEntity::COLLECTION_TYPE::Unit;
+        } else if (auto* treasures = dynamic_cast<VnTreasureEntity*>(&entity)) {
+            treasures->type = TreasureType::Article;
         } else if (auto* data = dynamic_cast<VnDataVersionEntity*>(&entity)) {
             data->initializeVersionList();
         } else if (auto* fllow = dynamic_cast<VnFllowEntity*>(&entity)) {
-            fllow->copyToTreasureSeries(json(R"({"artifacts": [1], "vehicles": [{"id": 2, "parts": [{"new": true}]}]})"));
+            fllow->copyToTreasureSeries(
+                json(R"({"artifacts": [1], "vehicles": [{"id": 2, "parts": [{"new": true}]}]})"));
             fllow->initStartingTitle();
             fllow->setMaterialUnit("a", 1);
             fllow->setSellUnit("b");
@@ -187,9 +196,19 @@ TEST_F(EntityFramework, EachReaderTakesExactlyItsKinds)
         bool flag;
         double real;
     } cases[] = {
-        {" 007", 7, true, 7},     {"-3.5x", -3, true, -3.5}, {"FALSE", 0, true, 0}, {"false", 0, false, 0}, {"0", 0, false, 0},
-        {"", 0, false, 0},        {1, 1, false, 1},          {3.5f, 0, false, 3.5}, {0.1, 0, false, 0.1},   {true, 0, true, 0},
-        {Value(), 0, false, 0},   {Array{1}, 0, false, 0},   {"9999999999", INT_MAX, true, 9999999999},
+        {" 007", 7, true, 7},
+        {"-3.5x", -3, true, -3.5},
+        {"FALSE", 0, true, 0},
+        {"false", 0, false, 0},
+        {"0", 0, false, 0},
+        {"", 0, false, 0},
+        {1, 1, false, 1},
+        {3.5f, 0, false, 3.5},
+        {0.1, 0, false, 0.1},
+        {true, 0, true, 0},
+        {Value(), 0, false, 0},
+        {Array{1}, 0, false, 0},
+        {"9999999999", INT_MAX, true, 9999999999},
     };
     for (const auto& [value, integer, flag, real] : cases) {
         SCOPED_TRACE(VnJson::convertObject(value));

@@ -39,14 +39,16 @@ TEST_F(HomeEntity, AnAnswerWithoutABodyIsNoSuccess)
     VnExchangeEntity exchange;
     answer(exchange, VnAPI::ExchangeDo, R"({"status": 0, "reward": {"num": 3}})");
     answer(exchange, VnAPI::ExchangeDo, "");
-    EXPECT_NE(exchange.status, 0);
+    EXPECT_EQ(exchange.status, VnExchangeEntity::Status::Unanswered);
     EXPECT_EQ(exchange.reward.num, 3);
 }
 
 TEST_F(HomeEntity, AGachaIsNewOnlyOnItsFirstList)
 {
     VnGachaEntity gacha;
-    answer(gacha, VnAPI::GachaList, R"({"gachas": [{"id": 1, "available_num": {"gacha_ticket": -1}, "infos": [{"percentage": 2.5}]}, {"id": 2}]})");
+    answer(
+        gacha, VnAPI::GachaList,
+        R"({"gachas": [{"id": 1, "available_num": {"gacha_ticket": -1}, "infos": [{"percentage": 2.5}]}, {"id": 2}]})");
     EXPECT_EQ(gacha.getGacha(0)->infos[0].percentage, 2.5f);
 
     auto next = loadedEntity<VnGachaEntity>();
@@ -62,7 +64,8 @@ TEST_F(HomeEntity, AGachaIsNewOnlyOnItsFirstList)
 TEST_F(HomeEntity, BannersAndToDosKeepTheirQuirks)
 {
     VnBannerEntity banners;
-    answer(banners, VnAPI::BannerList, R"({"banners": [{"type": 1, "mid": "12"}, {"type": 6}, {"type": 2, "mid": 12}]})");
+    answer(banners, VnAPI::BannerList,
+           R"({"banners": [{"type": 1, "mid": "12"}, {"type": 6}, {"type": 2, "mid": 12}]})");
     const auto shown = banners.getBannerListExcludInfo();
     ASSERT_THAT(shown, SizeIs(2));
     EXPECT_EQ(std::pair(shown[0].mid, shown[0].midText), std::pair(0, std::string("12")));
@@ -77,7 +80,8 @@ TEST_F(HomeEntity, BannersAndToDosKeepTheirQuirks)
 TEST_F(HomeEntity, CalendarRewardsAreTriples)
 {
     store<VnLoginBonusEntity>(R"({"bonus": [{"day": 1, "rewards": ["4,120,3,1,0", 7]}]})");
-    EXPECT_THAT(loadedEntity<VnLoginBonusEntity>().dailyCalendar.at(0).rewards, ElementsAre(Reward{120, REWARD_TYPE::Item, 3}));
+    EXPECT_THAT(loadedEntity<VnLoginBonusEntity>().dailyCalendar.at(0).rewards,
+                ElementsAre(Reward{120, REWARD_TYPE::Item, 3}));
 }
 
 TEST_F(HomeEntity, ATipShowsOnlyWithinItsDates)

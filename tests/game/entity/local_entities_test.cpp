@@ -23,7 +23,8 @@ TEST_F(LocalEntity, EveryVolumeSurvivesLoadAndSave)
 
 TEST_F(LocalEntity, TheVersionListGainsAndDropsPackagesByTheirWholeName)
 {
-    store<VnDataVersionEntity>(R"({"key_version_list": [{"key_package_url": "dig_layout.android.zip", "key_cur_version": "4"},
+    store<VnDataVersionEntity>(
+        R"({"key_version_list": [{"key_package_url": "dig_layout.android.zip", "key_cur_version": "4"},
         {"key_package_url": "dig_retired.android.zip"}]})");
     auto data = loadedEntity<VnDataVersionEntity>();
     data.updateVersionList();
@@ -95,7 +96,8 @@ TEST_F(LocalEntity, ALoginAsksForEveryListAndKeepsFindsThatWereNotShown)
     EXPECT_FALSE(loadedEntity<VnFllowEntity>().rescueFlag);
     EXPECT_FALSE(loadedEntity<VnFllowEntity>().treasureSeries);
 
-    fllow.copyToTreasureSeries(json(R"({"lithographs": [{"id": 1, "parts": [{"id": 5, "new": true}]}, {"id": 2, "complete": true}]})"));
+    fllow.copyToTreasureSeries(
+        json(R"({"lithographs": [{"id": 1, "parts": [{"id": 5, "new": true}]}, {"id": 2, "complete": true}]})"));
     fllow.initStartingTitle();
     EXPECT_THAT(clearFlags(), ElementsAre(2, 3, 14, 15, 16, 17, 18, 22));
     EXPECT_TRUE(loadedEntity<VnFllowEntity>().isNewGetLithographParts());

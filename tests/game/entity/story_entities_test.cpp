@@ -23,7 +23,8 @@ protected:
 
 TEST_F(StoryEntity, TheTutorialResumesWhereTheServerSaysAndNeverGoesBack)
 {
-    const std::pair<const char*, int> cases[] = {{"xxx", 0}, {"-xxx", 0}, {"x-xx", 8}, {"xx--", 12}, {"xxx-", 21}, {"xxxxx", 22}};
+    const std::pair<const char*, int> cases[] = {{"xxx", 0},   {"-xxx", 0},  {"x-xx", 8},
+                                                 {"xx--", 12}, {"xxx-", 21}, {"xxxxx", 22}};
     for (const auto& [marks, script] : cases)
         EXPECT_EQ(withTutorials(marks).tutorialScript(), script) << marks;
 

@@ -131,9 +131,11 @@ TEST_F(UnitEntity, LoadingAClassUpAgainDoesNotDoubleItsMaterials)
 
 TEST_F(UnitEntity, ItemsAndRewardsComeFromTheMasters)
 {
-    store<VnItemMasterEntity>(R"({"my_item_master_list": [{"master_id": 7, "name": "Opal", "type": 3, "recommend": "1,2,3"}]})");
+    store<VnItemMasterEntity>(
+        R"({"my_item_master_list": [{"master_id": 7, "name": "Opal", "type": 3, "recommend": "1,2,3"}]})");
     VnItemEntity items;
-    answer(items, VnAPI::ItemList, R"([{"master_id": 8}, {"id": "i", "master_id": 7, "stack": 997, "max_stack": 999}])");
+    answer(items, VnAPI::ItemList,
+           R"([{"master_id": 8}, {"id": "i", "master_id": 7, "stack": 997, "max_stack": 999}])");
     EXPECT_THAT(items.getItemListWithType(ItemType::Any), SizeIs(1));
     EXPECT_THAT(items.getItemListWithType(ItemType::Lithograph), IsEmpty());
     EXPECT_THAT(items.getItemFromId(7).recommend, SizeIs(1));
@@ -145,8 +147,9 @@ TEST_F(UnitEntity, ItemsAndRewardsComeFromTheMasters)
 
     const auto master = loadedEntity<VnItemMasterEntity>();
     const std::pair<Reward, std::string> texts[] = {
-        {{7, REWARD_TYPE::Item, 3}, "Opal x3"}, {{2, REWARD_TYPE::Unit, 1}, "Drill x1"}, {{0, REWARD_TYPE::Exp, 9}, "EXP +9"},
-        {{8, REWARD_TYPE::Item, 1}, ""}, {{0, REWARD_TYPE{11}, 1}, ""},
+        {{7, REWARD_TYPE::Item, 3}, "Opal x3"}, {{2, REWARD_TYPE::Unit, 1}, "Drill x1"},
+        {{0, REWARD_TYPE::Exp, 9}, "EXP +9"},   {{8, REWARD_TYPE::Item, 1}, ""},
+        {{0, REWARD_TYPE{11}, 1}, ""},
     };
     for (const auto& [reward, text] : texts)
         EXPECT_EQ(master.getRewardContentString(reward, VnEntityManager::master<VnDigUnitMasterEntity>()), text);

@@ -15,7 +15,8 @@ class UserEntity : public EntityTest {
 protected:
     void reportStamina(int value, int next, int max = 100)
     {
-        const engine::Dictionary report{{"now_value", value}, {"max_value", max}, {"next_sec", next}, {"cycle_sec", 300}};
+        const engine::Dictionary report{
+            {"now_value", value}, {"max_value", max}, {"next_sec", next}, {"cycle_sec", 300}};
         user.fetchResponseBody({{"body", report}}, VnAPI::UserRecoveryStamina);
     }
 
@@ -34,7 +35,8 @@ TEST_F(UserEntity, IdentityAndConnectionSurviveARestart)
     user.saveCoreDataToUserDefault();
     EXPECT_NE(engine::settings_store::get("cdc"), "");
 
-    user.fetchResponseBody(json(R"({"uid": 42, "body": {"bb": "secret", "ss": "session"}})").dictionary(), VnAPI::UserRegist);
+    user.fetchResponseBody(json(R"({"uid": 42, "body": {"bb": "secret", "ss": "session"}})").dictionary(),
+                           VnAPI::UserRegist);
     answer(user, VnAPI::UserScramble, kPattern);
     answer(user, VnAPI::UserData, R"({"name": "a\"}\\", "code": 1234, "coin": 5})");
     proxy.resetSessionAndCipherKey();
@@ -59,7 +61,8 @@ TEST_F(UserEntity, IdentityAndConnectionSurviveARestart)
 
 TEST_F(UserEntity, ABrokenPatternIsNeitherUsedNorSaved)
 {
-    for (const char* broken : {R"({"sq": "0200"})", R"({"ke": [""], "sq": "0200"})", R"({"sh": [[0, 5]], "sq": "0100"})", R"({"ke": ["k"], "sq": "020002"})"})
+    for (const char* broken : {R"({"sq": "0200"})", R"({"ke": [""], "sq": "0200"})",
+                               R"({"sh": [[0, 5]], "sq": "0100"})", R"({"ke": ["k"], "sq": "020002"})"})
         answer(user, VnAPI::UserScramble, broken);
     user.decodeJson(R"({"spt": {"mar": ["1", "3"], "xar": [], "sar": []}})");
 
@@ -125,7 +128,8 @@ TEST_F(UserEntity, OnlyAPurchaseThatWasMadeCounts)
 TEST_F(UserEntity, AStorePurchaseIsFinishedOnlyOnceGranted)
 {
     VnChargeManager& store = VnChargeManager::getInstance();
-    answer(user, VnAPI::ChargeList, R"([{"product_name": "unknown"}, {"product_name": "ombry_dungeon_payment02jp", "pay_value": 5}])");
+    answer(user, VnAPI::ChargeList,
+           R"([{"product_name": "unknown"}, {"product_name": "ombry_dungeon_payment02jp", "pay_value": 5}])");
     EXPECT_FALSE(store.rows[0].listed);
     EXPECT_TRUE(store.rows[1].listed);
     EXPECT_EQ(store.rows[1].paidAmount, 5);
@@ -144,13 +148,16 @@ TEST_F(UserEntity, AStorePurchaseIsFinishedOnlyOnceGranted)
     answer(user, VnAPI::ChargeVerify, R"({"status": 4, "pay_gold": 5})");
     EXPECT_EQ(user.getPayGold(), 5);
     EXPECT_EQ(user.getFreeGold(), 7);
-    EXPECT_THAT(javaCalls, ElementsAre("finishTransactionJNI data", "promoTrackPurchase ombry_dungeon_payment02jp JPY 500"));
+    EXPECT_THAT(javaCalls,
+                ElementsAre("finishTransactionJNI data", "promoTrackPurchase ombry_dungeon_payment02jp JPY 500"));
 }
 
 TEST_F(UserEntity, EachBonusReplacesOnlyItsOwnList)
 {
-    answer(user, VnAPI::BonusReceive, R"({"bonus": [{"id": 1, "day": 3, "rewards": [{"id": 0, "type": 1, "num": 50}]}]})");
-    answer(user, VnAPI::BonusReceive, R"({"bonus": [{"id": 2, "day": 1}, {"id": 9, "day": 8, "rewards": [{"num": 1}]}]})");
+    answer(user, VnAPI::BonusReceive,
+           R"({"bonus": [{"id": 1, "day": 3, "rewards": [{"id": 0, "type": 1, "num": 50}]}]})");
+    answer(user, VnAPI::BonusReceive,
+           R"({"bonus": [{"id": 2, "day": 1}, {"id": 9, "day": 8, "rewards": [{"num": 1}]}]})");
     EXPECT_EQ(user.loginBonus.day, 3);
     EXPECT_THAT(user.loginBonus.rewards, ElementsAre(Reward{0, REWARD_TYPE::Coin, 50}));
 

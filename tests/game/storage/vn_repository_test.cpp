@@ -1,5 +1,3 @@
-#include "game/storage/vn_repository.h"
-
 #include "common/stored_file.h"
 #include "engine/io/files.h"
 #include "game/entity/entity_test.h"
@@ -8,10 +6,12 @@
 #include "game/net/vn_json.h"
 #include "game/storage/vn_file_controller.h"
 #include "game/storage/vn_file_utils.h"
+#include "game/storage/vn_repository.h"
 
-#include <filesystem>
 #include <sys/resource.h>
+
 #include <csignal>
+#include <filesystem>
 
 namespace velorn {
 namespace {
@@ -56,11 +56,19 @@ TEST_F(EntityRepository, AFailedSaveKeepsTheOldFile)
 
 TEST_F(EntityRepository, ADamagedFileCountsAsThereAndChangesNothing)
 {
-    const auto file = [](std::string_view text, int id) { return *common::encodeRepositoryFile(text, common::repositoryKey(id)); };
+    const auto file = [](std::string_view text, int id) {
+        return *common::encodeRepositoryFile(text, common::repositoryKey(id));
+    };
     const std::string good = file(R"({"server_index": "1"})", 0);
     const std::string damaged[] = {
-        "", "abc", good.substr(0, good.size() - 3), "\xff\xff\xff\xff" + good.substr(4), "\xff\xff\xff\x7f" + good.substr(4),
-        file(R"({"server_index": "1"})", 3), file("[1]", 0), file("{", 0),
+        "",
+        "abc",
+        good.substr(0, good.size() - 3),
+        "\xff\xff\xff\xff" + good.substr(4),
+        "\xff\xff\xff\x7f" + good.substr(4),
+        file(R"({"server_index": "1"})", 3),
+        file("[1]", 0),
+        file("{", 0),
     };
     for (const std::string& bytes : damaged) {
         ASSERT_TRUE(engine::writeBytesAtomically(path, bytes));

@@ -28,7 +28,7 @@ void VnExchangeEntity::fetchResponseBody(const engine::Dictionary& response, VnA
     if (api == VnAPI::ExchangeList && body.ifArray()) {
         listOf(kOfferFields).read(exchanges, body);
     } else if (api == VnAPI::ExchangeDo) {
-        status = resultCode(body, "status");
+        status = static_cast<Status>(resultCode(body, "status"));
         kRewardFields.read(reward, body["reward"]);
     }
 }

@@ -10,6 +10,8 @@ class VnExchangeEntity : public VnEntity {
 public:
     static constexpr VnEntityId kId = VnEntityId::Exchange;
 
+    enum class Status { Done = 0, Unanswered = kNoResult, NotOffered = 240001, TooFewSouls = 240003, NoRoom = 240004 };
+
     struct Exchange {
         int id = 0;
         std::string title;
@@ -30,8 +32,7 @@ public:
     std::vector<Exchange> exchanges;
     /// The offer that "exchange/do" sends.
     int selectId = 0;
-    /// 0 when the exchange was made.
-    int status = 0;
+    Status status = Status::Done;
     Reward reward;
 };
 

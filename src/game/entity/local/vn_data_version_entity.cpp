@@ -3,6 +3,7 @@
 #include "common/asset_packages.h"
 #include "game/entity/fields.h"
 #include "game/platform/vn_assets.h"
+#include "game/scene/vn_scene_manager.h"
 
 #include <algorithm>
 
@@ -95,6 +96,13 @@ void VnDataVersionEntity::detectNewVersion()
         save();
 }
 
+VnAssets* VnDataVersionEntity::makeAssetFromIndex(std::size_t index)
+{
+    if (index >= versions.size() || !versions[index].enabled)
+        return nullptr;
+    return engine::make<VnAssets>(versions[index]);
+}
+
 void VnDataVersionEntity::setDownloadURL(std::string url)
 {
     downloadUrl_ = std::move(url);
@@ -105,15 +113,10 @@ void VnDataVersionEntity::setUrlDataVersion(int version)
 {
     const bool changed = version != urlDataVersion_;
     urlDataVersion_ = version;
-    if (changed) {
+    if (changed && !VnSceneManager::getInstance().isNowTitleController()) {
         save();
         newData = true;
     }
-}
-
-VnAssets* VnDataVersionEntity::makeAssetFromIndex(std::size_t index)
-{
-    return index < versions.size() && versions[index].enabled ? engine::make<VnAssets>(versions[index]) : nullptr;
 }
 
 } // namespace velorn

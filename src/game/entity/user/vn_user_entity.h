@@ -23,6 +23,9 @@ public:
     /// The answer to "user/inherit". Any other value is a refusal.
     enum class InheritStatus { None = 0, Migrated = 1, RestartTitle = 3 };
 
+    /// The answer to "user/change_name".
+    enum class NameError { None = 0, BadLength = 10007, BadCharacter = 10008, Taken = 10011 };
+
     struct TradableData {
         int id = 0;
         int num = 0;
@@ -66,9 +69,8 @@ public:
     /// The name that "user/change_name" asks for.
     const std::string& gettmpName() const { return account_.tmpName; }
     void settmpName(std::string name) { account_.tmpName = std::move(name); }
-    /// 0 when the name was taken over.
-    int getNameError() const { return account_.nameError; }
-    void setNameError(int error) { account_.nameError = error; }
+    NameError getNameError() const { return account_.nameError; }
+    void setNameError(NameError error) { account_.nameError = error; }
     bool getisNoName() const { return isNoName_; }
     void setisNoName(bool isNoName) { isNoName_ = isNoName; }
 
@@ -173,7 +175,7 @@ private:
         std::string deviceToken;
         std::string name;
         std::string tmpName;
-        int nameError = 0;
+        NameError nameError = NameError::None;
         int inviteUid = 0;
         int otherUid = 0;
 

@@ -69,7 +69,7 @@ void VnUserEntity::fetchResponseBody(const engine::Dictionary& response, VnAPI a
         break;
     case VnAPI::UserChangeName:
         if (object)
-            account_.nameError = toIntFromObject(body["status"]);
+            asText.read(account_.nameError, body["status"]);
         save();
         break;
     case VnAPI::UserRecoveryStamina:
