@@ -28,7 +28,8 @@ std::string linkTo(const std::string& page, const std::string& label)
 
 Json purchase(const std::string& data, const std::string& signature)
 {
-    return {{"product_name", common::kStoreProducts[6].id}, {"receipt", common::encodeBase64(data) + '\n'},
+    return {{"product_name", common::kStoreProducts[6].id},
+            {"receipt", common::encodeBase64(data) + '\n'},
             {"signature", signature}};
 }
 
@@ -36,7 +37,8 @@ TEST_F(ServerAccount, ANameIsJudgedAndKeptAsTyped)
 {
     WireClient fresh(server->origin());
     fresh.regist("device");
-    const std::pair<const char*, int> refused[] = {{" ", 10007}, {"elevenchars", 10007}, {"a\tb", 10008}, {"Wren", 10011}};
+    const std::pair<const char*, int> refused[] = {
+        {" ", 10007}, {"elevenchars", 10007}, {"a\tb", 10008}, {"Wren", 10011}};
     for (const auto& [name, status] : refused)
         EXPECT_EQ(fresh.call("user/change_name", {{"name", name}})["status"], status) << name;
     EXPECT_EQ(fresh.call("user/data")["name"], "");
@@ -116,7 +118,9 @@ TEST_F(ServerAccount, AReceiptIsCreditedOnceAndByItsOwnProduct)
 
 TEST_F(ServerAccount, AMinorHasAMonthlyLimit)
 {
-    const auto setBirth = [&](const char* text) { return client.send("user/birth_year_month", {{"birth_year_month", text}}).code(); };
+    const auto setBirth = [&](const char* text) {
+        return client.send("user/birth_year_month", {{"birth_year_month", text}}).code();
+    };
     const auto startPurchase = [&](int row) {
         return client.send("charge/start", {{"product_name", common::kStoreProducts[row].id}}).code();
     };

@@ -10,6 +10,7 @@ namespace {
 
 using ServerSocial = ServerTest;
 
+constexpr int kJewel = 70001;
 constexpr int kMarigold = 1;
 constexpr int kLodestar = 12; // Has no room for friends.
 
@@ -79,7 +80,6 @@ TEST_F(ServerSocial, SimulatedPlayersAnswerAfterAWhile)
 
 TEST_F(ServerSocial, APresentWaitsForRoomAndIsReceivedOnce)
 {
-    constexpr int kJewel = 70001;
     server->edit(client.uid, [](Context& context) {
         sendPresent(context, context.uid(), "Gift", {{RewardType::Item, kJewel, 2}, {RewardType::Unit, 3, 1}});
     });
@@ -113,7 +113,8 @@ TEST_F(ServerSocial, AnInvitationRewardsBothOnce)
     const Json progress = client.call("invite/progress")["progress"];
     EXPECT_EQ(progress[0]["completed"], true);
     EXPECT_EQ(progress[1]["completed"], false);
-    EXPECT_EQ(client.call("mail/receive", {{"mid", newestMail(client)["id"]}})["received_contents"], progress[0]["rewards"]);
+    EXPECT_EQ(client.call("mail/receive", {{"mid", newestMail(client)["id"]}})["received_contents"],
+              progress[0]["rewards"]);
     EXPECT_EQ(newestMail(guest)["message"], catalog().invitedLetter.message);
 }
 

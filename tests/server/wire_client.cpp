@@ -14,16 +14,18 @@ HttpAnswer transfer(const std::string& address, const std::string* body, const s
 {
     HttpAnswer answer;
     CURL* curl = curl_easy_init();
-    curl_slist* headers = contentType.empty() ? nullptr : curl_slist_append(nullptr, ("Content-Type: " + contentType).c_str());
+    curl_slist* headers =
+        contentType.empty() ? nullptr : curl_slist_append(nullptr, ("Content-Type: " + contentType).c_str());
     curl_easy_setopt(curl, CURLOPT_URL, address.c_str());
     curl_easy_setopt(curl, CURLOPT_PATH_AS_IS, 1L);
     curl_easy_setopt(curl, CURLOPT_NOPROXY, "*");
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &answer.text);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, +[](char* data, std::size_t, std::size_t size, void* text) {
-        static_cast<std::string*>(text)->append(data, size);
-        return size;
-    });
+    curl_easy_setopt(
+        curl, CURLOPT_WRITEFUNCTION, +[](char* data, std::size_t, std::size_t size, void* text) {
+            static_cast<std::string*>(text)->append(data, size);
+            return size;
+        });
     if (body)
         curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body->c_str());
     answer.complete = curl_easy_perform(curl) == CURLE_OK;
