@@ -7,6 +7,7 @@
 #include "game/storage/vn_file_controller.h"
 #include "game/tools/text_format.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <deque>
@@ -17,6 +18,8 @@ namespace velorn {
 namespace {
 
 constexpr float kStallSeconds = 10;
+/// A frame that blocked, as the version checks do, says nothing about the download.
+constexpr float kLongestCountedFrame = 1;
 constexpr float kComplete = 100;
 
 std::atomic<int> workerCount = 0;
@@ -150,7 +153,7 @@ bool VnAssets::Helper::downLoad(const std::stop_token& stop)
 
 void VnAssets::Helper::update(float seconds)
 {
-    stalledSeconds_ = stalledSeconds_ + seconds;
+    stalledSeconds_ = stalledSeconds_ + std::min(seconds, kLongestCountedFrame);
     const std::optional<Message> message = takeMessage();
     if (!message)
         return;
