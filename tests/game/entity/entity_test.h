@@ -2,7 +2,7 @@
 
 #include "driver/temporary_directory.h"
 #include "engine/java/java.h"
-#include "game/entity/vn_entity.h"
+#include "game/entity/vn_entity_manager.h"
 #include "game/net/vn_api.h"
 
 #include <gmock/gmock.h>
@@ -29,6 +29,13 @@ protected:
         Entity entity;
         entity.decodeDictionary(json(text).dictionary());
         ASSERT_TRUE(entity.save());
+    }
+    /// The same for a master table, which the entity manager then reads if it holds that one.
+    template <class Master>
+    static void installMaster(std::string_view text)
+    {
+        store<Master>(text);
+        VnEntityManager::getInstance().reloadExistenceEntity();
     }
     /// Puts the game's own master files there.
     static void installPackagedMasters();

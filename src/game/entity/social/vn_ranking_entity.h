@@ -11,7 +11,7 @@ public:
     static constexpr VnEntityId kId = VnEntityId::Ranking;
     static constexpr int kNoRank = -1;
 
-    enum class Status { Unknown = 0, Open = 1, Closed = 2, Tallying = 3, NotStarted = 4, Ended = 5, NotEntered = 8 };
+    enum class Status { Unknown = 0, Running = 1, NotOpen = 2, Tallying = 3, NotStarted = 4, Ended = 5, NotEntered = 8 };
 
     /// A title from one of the smaller rankings.
     struct Honor {
@@ -52,7 +52,7 @@ public:
     /// Whether no ranking is being held at all.
     bool isClosed() const
     {
-        return status == Status::Closed || status == Status::NotStarted || status == Status::Ended;
+        return status == Status::NotOpen || status == Status::NotStarted || status == Status::Ended;
     }
     const Order* getOrderData(int index) const;
 
