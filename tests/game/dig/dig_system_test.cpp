@@ -1,8 +1,7 @@
-#include "game/dig/dig_system.h"
-
 #include "game/dig/dig_block.h"
 #include "game/dig/dig_item.h"
 #include "game/dig/dig_skill.h"
+#include "game/dig/dig_system.h"
 #include "game/entity/entity_test.h"
 
 namespace velorn {

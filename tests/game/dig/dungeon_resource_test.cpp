@@ -1,9 +1,8 @@
-#include "game/dig/dungeon_resource.h"
-
 #include "driver/miss_watch.h"
 #include "driver/temporary_directory.h"
 #include "engine/io/files.h"
 #include "game/dig/dig_block.h"
+#include "game/dig/dungeon_resource.h"
 
 #include <gmock/gmock.h>
 

@@ -155,7 +155,7 @@ Dictionary VnDigDungeonEntity::endBody() const
     return {
         {"dm_id", system.dungeonId},
         {"depth", system.dungeon.reachedDepth},
-        {"dig_depth", system.dungeon.reachedDepth - system.speedBase},
+        {"dig_depth", clampToInt(std::int64_t{system.dungeon.reachedDepth} - system.speedBase)},
         {"energy", system.skill->energyGained},
         {"with_friend", withFriend ? 1 : 0},
         {"jewels", jewelsByMission()},

@@ -6,7 +6,6 @@
 #include "game/net/vn_api.h"
 
 #include <algorithm>
-#include <climits>
 #include <iterator>
 
 namespace velorn {
@@ -81,7 +80,7 @@ void VnRankingEntity::fetchResponseBody(const Dictionary& response, VnAPI api)
 void VnRankingEntity::fetchMainRanking(const Value& main)
 {
     kMainFields.read(*this, main);
-    restTime = std::min(toIntFromObject(main["rest_time"]), INT_MAX - 1) + 1;
+    restTime = clampToInt(toIntFromObject(main["rest_time"]) + std::int64_t{1});
     orders.clear();
     int position = 0;
     for (const Value& row : main["ranking"].array())

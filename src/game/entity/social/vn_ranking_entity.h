@@ -11,7 +11,15 @@ public:
     static constexpr VnEntityId kId = VnEntityId::Ranking;
     static constexpr int kNoRank = -1;
 
-    enum class Status { Unknown = 0, Running = 1, NotOpen = 2, Tallying = 3, NotStarted = 4, Ended = 5, NotEntered = 8 };
+    enum class Status {
+        Unknown = 0,
+        Running = 1,
+        NotOpen = 2,
+        Tallying = 3,
+        NotStarted = 4,
+        Ended = 5,
+        NotEntered = 8
+    };
 
     /// A title from one of the smaller rankings.
     struct Honor {

@@ -124,7 +124,7 @@ void VnVictimEntity::copyToVictimStatusNetwork(const Value& object)
     const RequestState before = status.status;
     kReportedStatusFields.read(status, object);
     if (status.status == before) {
-        ++status.count;
+        status.count = clampToInt(status.count + std::int64_t{1});
     } else {
         status.count = 0;
         status.informed = false;

@@ -1,13 +1,12 @@
-#include "game/entity/dig/vn_dig_dungeon_entity.h"
-
 #include "common/stored_file.h"
 #include "engine/base/digest.h"
 #include "game/dig/dig_item.h"
 #include "game/dig/dig_skill.h"
 #include "game/dig/dig_system.h"
+#include "game/entity/dig/vn_dig_dungeon_entity.h"
+#include "game/entity/entity_test.h"
 #include "game/entity/local/vn_fllow_entity.h"
 #include "game/entity/social/vn_friend_entity.h"
-#include "game/entity/entity_test.h"
 
 #include <span>
 
@@ -93,7 +92,8 @@ TEST_F(DigRunEntity, FillsTheDigStateFromTheStartAnswer)
         "sub_mission": {"type": 2, "id": 101, "value": 4}, "sub_mission_rewards": [{"id": 501, "type": 4, "num": 1}],
         "rescue": 1234, "continue_prices": [{"price": 1, "energy": -1, "hitpoint": 50, "continue_type": 2}]})");
 
-    EXPECT_EQ(std::tuple(system.missionIndex, system.speedBase, system.dungeon.reachedDepthBefore), std::tuple(2, 35, 41));
+    EXPECT_EQ(std::tuple(system.missionIndex, system.speedBase, system.dungeon.reachedDepthBefore),
+              std::tuple(2, 35, 41));
     EXPECT_THAT(std::span(system.missionFrom).first(5), ElementsAre(-1, 0, 35, 60, -1));
     EXPECT_THAT(std::span(system.missionTo).first(5), ElementsAre(-1, 30, 60, 90, -1));
     EXPECT_EQ(std::tuple(system.bgNo, system.loopCount, system.getNextRescueTime()), std::tuple(201, 3, 1234));
@@ -139,7 +139,8 @@ TEST_F(DigRunEntity, HoldsAWildStartAnswerWithinItsTables)
 TEST_F(DigRunEntity, ReportsTheDigWithADigestOfDungeonAndBlocks)
 {
     VnFriendEntity friends;
-    answer(friends, VnAPI::PartnerList, R"([{"type": "friend", "user": {"uid": 9}, "unit": {"id": "p", "master_id": 1}}])");
+    answer(friends, VnAPI::PartnerList,
+           R"([{"type": "friend", "user": {"uid": 9}, "unit": {"id": "p", "master_id": 1}}])");
     system.partnerUid = 9;
     answer(*run, VnAPI::DungeonStart, kSecondMission);
     breakBlocks(4, 7);
@@ -166,7 +167,8 @@ TEST_F(DigRunEntity, ReportsTheDigWithADigestOfDungeonAndBlocks)
         "jewels": {"1": [], "2": [{"id": 501, "num": 2}], "3": []}, "materias": [{"id": 601, "num": 1}], "v_ids": [12],
         "skill_count": [{"10002": 2}], "monsters": [{"id": 101, "num": 3}], "resources": [{"id": 701, "num": 1}],
         "blocks": {"2": [{"id": 12, "num": 1}, {"id": 4, "num": 7}]}, "mission_index": 2, "sub_mission_value": 58,
-        "energy_count": 140, "critical_count": 6, "hash": ")" + hash + "\"}");
+        "energy_count": 140, "critical_count": 6, "hash": ")" +
+                                        hash + "\"}");
     EXPECT_EQ(body(VnAPI::DungeonEnd), expected);
     EXPECT_EQ(body(VnAPI::DungeonEnd), expected) << "building a body again must not count blocks twice";
     EXPECT_EQ(body(VnAPI::DungeonRetire)["hash"], hash);
@@ -230,7 +232,8 @@ TEST_F(DigRunEntity, SkipsEnemyRecordsThatAreShortOrOutOfRange)
         name.resize(9384);
         return name;
     };
-    const std::string file = "HEAD" + record(0, 1, "stray") + record(101, 0, "mole") + record(7, 0, "cut").substr(0, 99);
+    const std::string file =
+        "HEAD" + record(0, 1, "stray") + record(101, 0, "mole") + record(7, 0, "cut").substr(0, 99);
     home.write("data/dig/enm.qvd", common::encodeResource(file).value());
 
     run->initEnemyFileList();

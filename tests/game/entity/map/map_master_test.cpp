@@ -1,9 +1,8 @@
 #include "game/app/vn_game_manager.h"
-
+#include "game/entity/entity_test.h"
 #include "game/entity/map/vn_dungeon_group_master_entity.h"
 #include "game/entity/map/vn_event_schedule_master_entity.h"
 #include "game/entity/map/vn_mission_master_entity.h"
-#include "game/entity/entity_test.h"
 #include "game/tools/vn_date_tool.h"
 
 namespace velorn {

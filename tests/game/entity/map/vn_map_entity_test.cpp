@@ -1,7 +1,6 @@
-#include "game/entity/map/vn_map_entity.h"
-
-#include "game/entity/item/vn_item_master_entity.h"
 #include "game/entity/entity_test.h"
+#include "game/entity/item/vn_item_master_entity.h"
+#include "game/entity/map/vn_map_entity.h"
 
 namespace velorn {
 namespace {
@@ -13,7 +12,8 @@ constexpr auto kFirstVisit = R"({"routes": [{"id": 1, "liberated": true}, {"id":
     {"id": 11, "liberated": true, "playable": true, "reached": 8, "mission_index": 1, "missions": [101, 102]},
     {"id": 12, "liberated": false, "missions": [103]}]})";
 
-constexpr auto kAfterClearing = R"({"routes": [{"id": 1, "liberated": true}, {"id": 2, "liberated": true}], "dungeons": [
+constexpr auto kAfterClearing =
+    R"({"routes": [{"id": 1, "liberated": true}, {"id": 2, "liberated": true}], "dungeons": [
     {"id": 11, "liberated": true, "playable": true, "reached": 30, "mission_index": 2, "completed_mission_index": 1,
      "missions": [101, 102]},
     {"id": 12, "liberated": true, "playable": true, "mission_index": 1, "missions": [103]},
@@ -42,7 +42,8 @@ protected:
         installMaster<VnMissionMasterEntity>(R"({"my_mission_master_list": [{"id": 101, "goal_depth": 30},
             {"id": 102, "goal_depth": 60}, {"id": 103, "name": "Deeper"}]})");
         map = VnMapEntity();
-        answer(map, VnAPI::MapMaps, R"({"maps": [{"id": 1}, {"id": 2}, {"id": 9, "event": 999}, {"id": 7, "event": 4}]})");
+        answer(map, VnAPI::MapMaps,
+               R"({"maps": [{"id": 1}, {"id": 2}, {"id": 9, "event": 999}, {"id": 7, "event": 4}]})");
     }
 
     VnMapEntity map;
@@ -85,7 +86,8 @@ TEST_F(MapEntity, CopiesDescriptionsFromTheMastersOfTheDayItIsRead)
     EXPECT_EQ(later.getMaps(1)->name, "Hills");
 
     pit.reachedDepth = 30;
-    for (const auto& [mission, goal, cleared] : {std::tuple(0, 0, false), {1, 30, true}, {2, 60, false}, {3, 0, false}}) {
+    for (const auto& [mission, goal, cleared] :
+         {std::tuple(0, 0, false), {1, 30, true}, {2, 60, false}, {3, 0, false}}) {
         pit.selectedMissionNumber = mission;
         EXPECT_EQ(std::pair(pit.getGoalDepth(), pit.isClearedMission()), std::pair(goal, cleared)) << mission;
     }

@@ -1,10 +1,9 @@
-#include "game/entity/news/vn_infomation_entity.h"
-
 #include "engine/io/files.h"
 #include "game/app/vn_game_manager.h"
+#include "game/entity/entity_test.h"
 #include "game/entity/home/vn_banner_entity.h"
 #include "game/entity/local/vn_data_version_entity.h"
-#include "game/entity/entity_test.h"
+#include "game/entity/news/vn_infomation_entity.h"
 #include "game/tools/messages.h"
 
 namespace velorn {
@@ -52,8 +51,9 @@ TEST_F(NewsEntity, ListsPlainAndEventCells)
 
 TEST_F(NewsEntity, FillsADownloadedTemplateLineByLine)
 {
-    home.write("data/html/page.html", "<html>\nstylesheet html_image/\n[html_image/a html_image/b]\nx REPLACE_TEXT_ZONE\n"
-                                      "</html>\ndropped");
+    home.write("data/html/page.html",
+               "<html>\nstylesheet html_image/\n[html_image/a html_image/b]\nx REPLACE_TEXT_ZONE\n"
+               "</html>\ndropped");
     answer(news, VnAPI::InfomationDetail, R"({"title": "Notice"})");
     answer(news, VnAPI::InfomationRankingReward, R"({"category_id": 9, "start_at": "D", "title": "T", "body": "B"})");
 
@@ -74,8 +74,9 @@ TEST_F(NewsEntity, PackagedPagesReferOnlyToPackagedFiles)
     const std::string notice = news.createDetailHtml(VnInfomationEntity::kDetailTemplate, Detail::News);
     EXPECT_THAT(notice, HasSubstr("info://back"));
 
-    for (const std::string& page : {news.createListHtml(banners), notice,
-                                    news.createDetailHtml(VnInfomationEntity::kRankingTemplate, Detail::RankingReward)}) {
+    for (const std::string& page :
+         {news.createListHtml(banners), notice,
+          news.createDetailHtml(VnInfomationEntity::kRankingTemplate, Detail::RankingReward)}) {
         EXPECT_THAT(page, HasSubstr("info_contents_title_0"));
         for (auto at = page.find("file://"); at != std::string::npos; at = page.find("file://", at + 1)) {
             const std::string address = page.substr(at, page.find_first_of("'\")>", at) - at);

@@ -1,6 +1,5 @@
-#include "game/entity/quest/vn_quest_entity.h"
-
 #include "game/entity/entity_test.h"
+#include "game/entity/quest/vn_quest_entity.h"
 
 namespace velorn {
 namespace {

@@ -1,7 +1,7 @@
+#include "game/entity/entity_test.h"
 #include "game/entity/item/vn_item_master_entity.h"
 #include "game/entity/social/vn_friend_entity.h"
 #include "game/entity/social/vn_friend_invite_master_entity.h"
-#include "game/entity/entity_test.h"
 #include "game/tools/messages.h"
 
 namespace velorn {

@@ -1,17 +1,16 @@
-#include "game/entity/social/vn_mail_entity.h"
-
 #include "game/entity/entity_test.h"
+#include "game/entity/social/vn_mail_entity.h"
 
 namespace velorn {
 namespace {
-
 
 using MailEntity = EntityTest;
 
 TEST_F(MailEntity, KeepsAPageWithEveryMailInItsPlace)
 {
     VnMailEntity box;
-    answer(box, VnAPI::MailList, R"({"page": 2, "max_page": 3, "data": [5, {"id": "m7", "type": 2, "message": "A \"b\"\nc",
+    answer(box, VnAPI::MailList,
+           R"({"page": 2, "max_page": 3, "data": [5, {"id": "m7", "type": 2, "message": "A \"b\"\nc",
         "read_flg": true, "contents": "1", "received_flg": "0", "sender": {"user": {"name": "Ada"},
         "unit": {"skill_id_2": 12}}}]})");
     EXPECT_EQ(std::pair(box.page, box.maxPage), std::pair(2, 3));
@@ -34,7 +33,8 @@ TEST_F(MailEntity, DoesNotRepeatTheLastSuccessForABodilessAnswer)
     VnMailEntity box;
     answer(box, VnAPI::MailReceive, R"({"received_contents": [{"type": 1, "num": 500, "overflow": 20}]})");
     ASSERT_EQ(box.accessories.size(), 1U);
-    EXPECT_EQ(std::tuple(box.accessories[0].num, box.accessories[0].overflow, box.receiveError), std::tuple(500, 20, 0));
+    EXPECT_EQ(std::tuple(box.accessories[0].num, box.accessories[0].overflow, box.receiveError),
+              std::tuple(500, 20, 0));
 
     answer(box, VnAPI::MailReceive, "");
     answer(box, VnAPI::MailSendToFriend, "");

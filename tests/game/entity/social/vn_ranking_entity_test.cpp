@@ -1,8 +1,7 @@
-#include "game/entity/social/vn_ranking_entity.h"
-
 #include "game/app/vn_game_manager.h"
-#include "game/entity/user/vn_user_entity.h"
 #include "game/entity/entity_test.h"
+#include "game/entity/social/vn_ranking_entity.h"
+#include "game/entity/user/vn_user_entity.h"
 
 namespace velorn {
 namespace {
@@ -38,7 +37,9 @@ TEST_F(RankingEntity, ReadsTheEventOverviewBesideTheBody)
 {
     VnRankingEntity ranking;
     ranking.fetchResponseBody(json(R"({"body": {"now_event_overview": {"title": "Inside"}}, "now_event_overview":
-        {"start_date": 100, "end_date": "200", "info": "Dig!", "score_type": 12}})").dictionary(), VnAPI::RankingList);
+        {"start_date": 100, "end_date": "200", "info": "Dig!", "score_type": 12}})")
+                                  .dictionary(),
+                              VnAPI::RankingList);
     EXPECT_THAT(ranking.event, FieldsAre(0, 200, "Dig!", "", 12));
 }
 

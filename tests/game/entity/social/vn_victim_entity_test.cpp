@@ -1,11 +1,9 @@
-#include "game/entity/social/vn_victim_entity.h"
-
 #include "game/dig/dig_system.h"
 #include "game/entity/entity_test.h"
+#include "game/entity/social/vn_victim_entity.h"
 
 namespace velorn {
 namespace {
-
 
 using VictimEntity = EntityTest;
 
@@ -31,7 +29,8 @@ TEST_F(VictimEntity, AnnouncesEachChangeOfTheOwnRequestOnce)
     answer(rescue, VnAPI::VictimCheck, "{}");
 
     rescue = loadedEntity<VnVictimEntity>();
-    EXPECT_EQ(std::tuple(rescue.status.count, rescue.status.informed, rescue.status.username), std::tuple(1, true, "Ada"));
+    EXPECT_EQ(std::tuple(rescue.status.count, rescue.status.informed, rescue.status.username),
+              std::tuple(1, true, "Ada"));
     answer(rescue, VnAPI::VictimCheck, R"({"victim": {"status": 2}})");
     EXPECT_EQ(std::pair(rescue.status.count, rescue.status.informed), std::pair(0, false));
 }
@@ -50,7 +49,8 @@ TEST_F(VictimEntity, CallsForHelpFromWhereThePartyFell)
 
     EXPECT_EQ(*rescue.fetchRequestBody(VnAPI::VictimAdd),
               json(R"({"dm_id": "4", "mission_index": "2", "depth": "12", "um_id": "6", "sm_id": "31",
-                       "message": "Help!"})").dictionary());
+                       "message": "Help!"})")
+                  .dictionary());
     answer(rescue, VnAPI::VictimAdd, "");
     EXPECT_GT(system.rescueRequestWait, 0) << "no body, so not taken";
     answer(rescue, VnAPI::VictimAdd, R"({"timeleft": 0})");
