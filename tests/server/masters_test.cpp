@@ -77,7 +77,8 @@ TEST(ServerMasters, UnitsAndGachasNameWhatExists)
 {
     for (const Unit& unit : world().units) {
         SCOPED_TRACE(unit.name);
-        EXPECT_TRUE(unit.activeSkill == 0 || (unit.activeSkill >= kFirstActiveSkill && world().skills.find(unit.activeSkill)));
+        EXPECT_TRUE(unit.activeSkill == 0 ||
+                    (unit.activeSkill >= kFirstActiveSkill && world().skills.find(unit.activeSkill)));
         EXPECT_TRUE(unit.passiveSkill == 0 ||
                     (unit.passiveSkill < kFirstActiveSkill && world().skills.find(unit.passiveSkill)));
         EXPECT_LE(unit.maxLevel, std::ssize(world().unitLevels.at(unit.growType - 1)));
@@ -218,7 +219,8 @@ TEST(ServerMasters, EveryUnitAndEveryItemThatIsKeptCanBeHad)
     for (const Unit& unit : world().units)
         EXPECT_TRUE(units.contains(unit.id)) << unit.name;
     for (const Item& item : world().items)
-        EXPECT_TRUE(items.contains(item.id) || isItem(item.id, {ItemType::Ore, ItemType::Chest, ItemType::Soul})) << item.name;
+        EXPECT_TRUE(items.contains(item.id) || isItem(item.id, {ItemType::Ore, ItemType::Chest, ItemType::Soul}))
+            << item.name;
 }
 
 TEST(ServerMasters, HoldWhatTheGameTakesForGranted)
