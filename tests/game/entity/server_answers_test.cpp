@@ -1,0 +1,262 @@
+// The home screens' entities against the real server: each builds its own requests and reads the answers.
+
+#include "driver/bare_game.h"
+#include "game/entity/gacha/vn_gacha_entity.h"
+#include "game/entity/home/vn_banner_entity.h"
+#include "game/entity/home/vn_campaign_entity.h"
+#include "game/entity/home/vn_exchange_entity.h"
+#include "game/entity/home/vn_recommend_entity.h"
+#include "game/entity/item/vn_item_entity.h"
+#include "game/entity/news/vn_infomation_entity.h"
+#include "game/entity/social/vn_friend_invite_master_entity.h"
+#include "game/entity/social/vn_mail_entity.h"
+#include "game/entity/story/vn_tutorial_entity.h"
+#include "game/entity/unit/vn_class_up_entity.h"
+#include "game/entity/unit/vn_dig_deck_entity.h"
+#include "game/entity/vn_entity_manager.h"
+#include "server/game_server.h"
+#include "server/player/account.h"
+
+#include <algorithm>
+
+namespace velorn {
+namespace {
+
+using enum VnAPI;
+
+constexpr int kMarigoldsCode = 104729001;
+
+/// A stocked account, moved to this device.
+class ServerAnswers : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        keys = game.server().makeStockedAccount();
+        game.connect();
+        user.makeNewUDID();
+        user.makeNewVarnexUUID();
+        game.server().edit(keys.uid,
+                           [&](server::Context& context) { server::claimAccount(context, user.getVarnexUUID()); });
+        ask(user, UserInherit, UserLogin, UserScramble, UserData);
+        VnSceneModel::deployAllMasterData();
+        VnEntityManager::getInstance().reloadExistenceEntity();
+    }
+
+    template <class Entity>
+    Entity& entity()
+    {
+        return static_cast<Entity&>(*game.model().getEntity(Entity::kId));
+    }
+
+    /// Sends each in turn, and expects a success.
+    template <class Entity, class... Apis>
+    void ask(Entity&, Apis... apis)
+    {
+        struct : VnHttpDelegate {
+            int successes = 0;
+            void cbNetwork(int, VnEntityId, VnAPI) override { ++successes; }
+        } listener;
+        for (const VnAPI api : {apis...}) {
+            game.model().sendHttpRequest(&listener, Entity::kId, api);
+            game.awaitAnswers();
+            EXPECT_EQ(std::exchange(listener.successes, 0), 1) << "API " << static_cast<int>(api);
+        }
+    }
+
+    test::BareGame game;
+    VnUserEntity& user = game.user();
+    server::AccountKeys keys;
+};
+
+TEST_F(ServerAnswers, TheAccountAndItsShop)
+{
+    EXPECT_EQ(user.getCode(), keys.friendCode);
+    EXPECT_EQ(user.getName(), "Tester");
+    EXPECT_EQ(user.getLevel(), 20);
+    EXPECT_EQ(user.getStaminaPercent(), 100);
+    EXPECT_EQ(user.getBirth(), "NONE");
+    EXPECT_EQ(user.commemorationBonus.day, 1);
+    EXPECT_FALSE(user.loginBonus.rewards.empty());
+
+    user.lbsmId = LoginBonusKind::Daily;
+    game.request(BonusRead, VnEntityId::LoginBonus);
+    user.loginBonus.day = 0;
+    ask(user, BonusReceive);
+    EXPECT_EQ(user.loginBonus.day, 0);
+
+    const int room = user.getMaxUnit();
+    const int gold = user.getFreeGold();
+    ask(user, ShopList, ShopMaxUnitExtend);
+    EXPECT_EQ(user.getMaxUnit(), room + user.getUnitExtendedNum());
+    EXPECT_EQ(user.getFreeGold(), gold - user.getUnitExtendedPrice());
+    ask(user, ShopStaminaFullCharge);
+    EXPECT_EQ(user.getErrorCode(), 170002);
+
+    user.setBirth("1990-07");
+    user.setOtherUDID(1);
+    user.setDeviceToken("token");
+    ask(user, UserBirthYearMonth, UserData, UserSimpleData, ChargeList, ChargeStart, UserCheckVarnex,
+        UserRecoveryStamina, PushNotificationIdentifier);
+    EXPECT_EQ(user.getBirth(), "1990-07");
+    EXPECT_EQ(user.otherPlayer.user.name, "Marigold");
+    EXPECT_GT(user.otherPlayer.unit.attack, 0);
+    EXPECT_NE(user.getVarnexTransactionId(), "");
+
+    auto& tutorial = entity<VnTutorialEntity>();
+    tutorial.tutorialMasterId = 5;
+    ask(tutorial, TutorialList, TutorialComplete);
+    EXPECT_TRUE(tutorial.isFinishedTutorial());
+}
+
+TEST_F(ServerAnswers, UnitsDecksAndClassUps)
+{
+    auto& units = entity<VnDigUnitEntity>();
+    auto& decks = entity<VnDigDeckEntity>();
+    ask(units, UnitList);
+    ask(decks, DeckList);
+    const auto newestOfKind = [&](int masterId) {
+        const auto& list = units.getUnitList();
+        return *std::find_if(list.rbegin(), list.rend(), [&](const auto& unit) { return unit.masterId == masterId; });
+    };
+
+    const auto base = decks.getDeck(1).units[0];
+    units.baseUnitId = base.unitId;
+    units.materialUnitIds[0] = newestOfKind(15).unitId;
+    ask(units, UnitSynth, UnitList);
+    const auto raised = units.getUnitWithId(base.unitId);
+    EXPECT_GE(units.synth.bonus, 1);
+    EXPECT_EQ(units.synth.nowExp + units.synth.addExp, raised.exp);
+    ASSERT_EQ(std::ssize(units.synth.levelUps), raised.level - base.level);
+    EXPECT_EQ(units.synth.levelUps.at(0).vit[0], base.vital);
+
+    const auto sold = newestOfKind(16);
+    ask(user, UserData);
+    units.sellUnitIds = {sold.unitId};
+    units.favoriteUnitId = base.unitId;
+    units.favoriteValue = 1;
+    ask(units, UnitSell, UnitFavorite);
+    EXPECT_EQ(units.sell.coin, user.getCoin() + sold.level * sold.basePrice);
+    EXPECT_EQ(units.getUnitWithId(base.unitId).favorite, 1);
+
+    const auto grown = newestOfKind(3);
+    decks.editDeckNo = 2;
+    decks.changeDeckUnit(2, 3, grown);
+    ask(decks, DeckEdit, DeckActive);
+
+    auto& classUp = entity<VnClassUpEntity>();
+    classUp.unitId = grown.unitId;
+    ask(classUp, ClassUpList);
+    const auto recipe = classUp.getClassUpWithId(grown.unitId);
+    EXPECT_TRUE(recipe.classup);
+    ask(classUp, ClassUpExec);
+    ask(decks, DeckList);
+    EXPECT_EQ(classUp.result.afterUnitMasterId, grown.nextMasterId);
+    EXPECT_EQ(decks.getDeck(2).units[2].masterId, grown.nextMasterId);
+
+    auto& items = entity<VnItemEntity>();
+    ask(items, ItemList);
+    const auto jewel = recipe.conditions.at(0);
+    EXPECT_EQ(items.getItemFromId(jewel.id).stack, jewel.num - jewel.required);
+}
+
+TEST_F(ServerAnswers, DrawsAndExchanges)
+{
+    auto& gacha = entity<VnGachaEntity>();
+    ask(gacha, GachaList);
+    const auto offer = gacha.gachas.at(0);
+    EXPECT_EQ(offer.availableOmbryCoin, user.getFreeGold() / offer.price);
+    EXPECT_LT(offer.availablePoint, 0);
+    EXPECT_GT(offer.infos.at(0).percentage, 0);
+
+    gacha.gachaGroupId = offer.gachaGroupId;
+    gacha.gachaGroupMasterId = offer.id;
+    gacha.payType = VnGachaEntity::PayType::OmbryCoin;
+    gacha.drawCount = 10;
+    ask(gacha, GachaDraw);
+    EXPECT_EQ(gacha.drawResults.size(), 10u);
+    EXPECT_EQ(gacha.getOmbryCoinsFromResult().free, user.getFreeGold() - 10 * offer.price);
+
+    auto& exchange = entity<VnExchangeEntity>();
+    exchange.selectId = 5;
+    ask(exchange, ExchangeDo, ExchangeList);
+    const auto taken = exchange.exchanges.at(4);
+    EXPECT_EQ(exchange.status, VnExchangeEntity::Status::Done);
+    EXPECT_EQ(exchange.reward.id, taken.product.id);
+    EXPECT_TRUE(taken.isOnce && taken.isDone);
+    EXPECT_GT(taken.cost.at(0).num, 0);
+}
+
+TEST_F(ServerAnswers, FriendsAndMail)
+{
+    using MailType = VnMailEntity::MailType;
+    auto& friends = entity<VnFriendEntity>();
+    auto& mail = entity<VnMailEntity>();
+    ask(mail, MailList);
+    EXPECT_EQ(mail.maxPage, 2);
+
+    const auto present = mail.mails.at(0);
+    EXPECT_TRUE(present.contents && !present.readFlg);
+    mail.mailId = present.id.id;
+    ask(mail, MailOpen, MailReceive, MailList);
+    EXPECT_FALSE(mail.accessories.empty());
+    EXPECT_TRUE(mail.mails.at(0).receivedFlg);
+
+    const auto found = std::ranges::find(mail.mails, MailType::FriendRequest, &VnMailEntity::MailData::type);
+    ASSERT_NE(found, mail.mails.end());
+    const auto request = *found;
+    friends.selectedUid = mail.friendUid = request.senderUid;
+    friends.favoriteValue = 1;
+    ask(friends, FriendAdd, FriendList, FriendFavorite, PartnerList);
+    EXPECT_EQ(friends.getFriendFromUid(request.senderUid).user.favorite, 1);
+    EXPECT_EQ(friends.getPartnerFromUid(request.senderUid).unit.name, request.sender.unit.name);
+    EXPECT_TRUE(friends.getPartnerFromUid(request.senderUid).isFriend);
+
+    mail.mailId = request.id.id;
+    mail.message = "Two \"lines\"\nof it";
+    ask(mail, MailDelete, MailSendToFriend);
+    EXPECT_EQ(mail.sendStatus, 0);
+    ask(friends, FriendDelete, FriendList);
+    EXPECT_EQ(friends.getFriendFromUid(request.senderUid).user.uid, 0);
+
+    friends.searchCode = kMarigoldsCode;
+    ask(friends, FriendSearchByCode);
+    friends.selectedUid = friends.searchResult.user.uid;
+    ask(friends, FriendApply, FriendApply);
+    EXPECT_EQ(friends.applyResult, 2);
+
+    auto& invite = entity<VnFriendInviteMasterEntity>();
+    invite.invitationCode = std::to_string(kMarigoldsCode);
+    ask(invite, InviteAdd, InviteProgress);
+    EXPECT_EQ(invite.inviterUid, friends.selectedUid);
+    EXPECT_GT(invite.rewardList.at(0).rewards.at(0).num, 0);
+}
+
+TEST_F(ServerAnswers, NewsBannersCampaignsAndToDos)
+{
+    auto& banners = entity<VnBannerEntity>();
+    ask(banners, BannerList);
+    EXPECT_EQ(banners.getBannerListExcludInfo().back().midText, game.server().origin() + "/");
+
+    auto& news = entity<VnInfomationEntity>();
+    news.infoId = 2;
+    ask(news, InfomationList, InfomationDetail, InfomationRankingReward);
+    EXPECT_NE(news.createContents(banners, "").find("/assets/banner/"), std::string::npos);
+    EXPECT_NE(news.newsDetail.body, "");
+    EXPECT_NE(news.rankingReward.body.find("Rank 2 to 3"), std::string::npos);
+
+    auto& campaigns = entity<VnCampaignEntity>();
+    campaigns.setSelectCampaignId(1);
+    campaigns.setInputCode("LAMPLIGHT");
+    ask(campaigns, CampaignUse, CampaignList);
+    EXPECT_GT(campaigns.rewards().at(0).num, 0);
+    EXPECT_EQ(campaigns.getCampaignList().at(0).canUse, 0);
+    EXPECT_EQ(campaigns.getCampaignList().at(1).canUse, 1);
+
+    auto& toDos = entity<VnRecommendEntity>();
+    ask(toDos, RecommendList);
+    EXPECT_TRUE(toDos.updated);
+    EXPECT_EQ(toDos.getRecommendListByType(VnRecommendEntity::RECOMMEND_TYPE::DiscountGacha).size(), 1u);
+}
+
+} // namespace
+} // namespace velorn
