@@ -82,7 +82,7 @@ TEST_F(ServerAccount, BonusesWaitForTheTutorialAndComeOnceADay)
 TEST_F(ServerAccount, StaminaComesBackByTheCycleAndCanBeBought)
 {
     const int full = client.call("user/recovery_stamina")["max_value"];
-    EXPECT_EQ(client.call("shop/stamina_full_charge")["error"], 170002);
+    EXPECT_EQ(client.call("shop/stamina_full_charge")["error"], 170003);
     advance(kHour);
     server->edit(client.uid, [](Context& context) { EXPECT_TRUE(spendStamina(context, 10)); });
 

@@ -7,7 +7,7 @@
 namespace server {
 namespace {
 
-enum class ShopError { None = 0, TooPoor = 170001, NothingToGain = 170002 };
+enum class ShopError { None = 0, TooPoor = 170001, BoxAtLimit = 170002, StaminaFull = 170003 };
 enum class ExchangeStatus { Done = 0, NotOffered = 240001, TooFewSouls = 240003, NoRoom = 240004 };
 
 /// The offers have no end; this is the span that they are said to run for.
@@ -30,10 +30,8 @@ Json list(Call& call)
     };
 }
 
-ShopError pay(Player& player, int price, bool useful)
+ShopError pay(Player& player, int price)
 {
-    if (!useful)
-        return ShopError::NothingToGain;
     return spend(player, {RewardType::OmbryCoins, 0, price}) ? ShopError::None : ShopError::TooPoor;
 }
 
@@ -48,7 +46,8 @@ Json extendBox(Call& call)
 {
     const Catalog::Shop& shop = call.catalog().shop;
     Player& player = call.player();
-    const ShopError error = pay(player, shop.boxPrice, player.maxUnits + shop.boxStep <= shop.boxLimit);
+    const ShopError error =
+        player.maxUnits + shop.boxStep > shop.boxLimit ? ShopError::BoxAtLimit : pay(player, shop.boxPrice);
     if (error == ShopError::None)
         player.maxUnits += shop.boxStep;
     return purchaseResult(player, error);
@@ -56,8 +55,9 @@ Json extendBox(Call& call)
 
 Json chargeStamina(Call& call)
 {
-    const ShopError error =
-        pay(call.player(), call.catalog().shop.staminaPrice, currentStamina(call) < maxStamina(call));
+    const ShopError error = currentStamina(call) == maxStamina(call)
+                                ? ShopError::StaminaFull
+                                : pay(call.player(), call.catalog().shop.staminaPrice);
     if (error == ShopError::None)
         refillStamina(call);
     return purchaseResult(call.player(), error);

@@ -14,6 +14,7 @@
 #include "game/entity/unit/vn_class_up_entity.h"
 #include "game/entity/unit/vn_dig_deck_entity.h"
 #include "game/entity/vn_entity_manager.h"
+#include "server/endpoints/endpoints.h"
 #include "server/game_server.h"
 #include "server/player/account.h"
 
@@ -68,6 +69,14 @@ protected:
     server::AccountKeys keys;
 };
 
+TEST(ServerEndpoints, EveryApiThatAnEntitySendsIsServed)
+{
+    for (int number = static_cast<int>(UserData); number < static_cast<int>(UserPreset); ++number) {
+        const auto api = static_cast<VnAPI>(number);
+        EXPECT_EQ(server::findEndpoint(apiPath(api)) != nullptr, api != Unused23 && api != ItemSell) << number;
+    }
+}
+
 TEST_F(ServerAnswers, TheAccountAndItsShop)
 {
     EXPECT_EQ(user.getCode(), keys.friendCode);
@@ -90,7 +99,7 @@ TEST_F(ServerAnswers, TheAccountAndItsShop)
     EXPECT_EQ(user.getMaxUnit(), room + user.getUnitExtendedNum());
     EXPECT_EQ(user.getFreeGold(), gold - user.getUnitExtendedPrice());
     ask(user, ShopStaminaFullCharge);
-    EXPECT_EQ(user.getErrorCode(), 170002);
+    EXPECT_EQ(user.getErrorCode(), 170003);
 
     user.setBirth("1990-07");
     user.setOtherUDID(1);
