@@ -1,6 +1,5 @@
 // The home screens' entities against the real server: each builds its own requests and reads the answers.
 
-#include "driver/bare_game.h"
 #include "game/entity/gacha/vn_gacha_entity.h"
 #include "game/entity/home/vn_banner_entity.h"
 #include "game/entity/home/vn_campaign_entity.h"
@@ -8,6 +7,7 @@
 #include "game/entity/home/vn_recommend_entity.h"
 #include "game/entity/item/vn_item_entity.h"
 #include "game/entity/news/vn_infomation_entity.h"
+#include "game/entity/server_answers.h"
 #include "game/entity/social/vn_friend_invite_master_entity.h"
 #include "game/entity/social/vn_mail_entity.h"
 #include "game/entity/story/vn_tutorial_entity.h"
@@ -15,8 +15,6 @@
 #include "game/entity/unit/vn_dig_deck_entity.h"
 #include "game/entity/vn_entity_manager.h"
 #include "server/endpoints/endpoints.h"
-#include "server/game_server.h"
-#include "server/player/account.h"
 
 #include <algorithm>
 
@@ -26,48 +24,6 @@ namespace {
 using enum VnAPI;
 
 constexpr int kMarigoldsCode = 104729001;
-
-/// A stocked account, moved to this device.
-class ServerAnswers : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        keys = game.server().makeStockedAccount();
-        game.connect();
-        user.makeNewUDID();
-        user.makeNewVarnexUUID();
-        game.server().edit(keys.uid,
-                           [&](server::Context& context) { server::claimAccount(context, user.getVarnexUUID()); });
-        ask(user, UserInherit, UserLogin, UserScramble, UserData);
-        VnSceneModel::deployAllMasterData();
-        VnEntityManager::getInstance().reloadExistenceEntity();
-    }
-
-    template <class Entity>
-    Entity& entity()
-    {
-        return static_cast<Entity&>(*game.model().getEntity(Entity::kId));
-    }
-
-    /// Sends each in turn, and expects a success.
-    template <class Entity, class... Apis>
-    void ask(Entity&, Apis... apis)
-    {
-        struct : VnHttpDelegate {
-            int successes = 0;
-            void cbNetwork(int, VnEntityId, VnAPI) override { ++successes; }
-        } listener;
-        for (const VnAPI api : {apis...}) {
-            game.model().sendHttpRequest(&listener, Entity::kId, api);
-            game.awaitAnswers();
-            EXPECT_EQ(std::exchange(listener.successes, 0), 1) << "API " << static_cast<int>(api);
-        }
-    }
-
-    test::BareGame game;
-    VnUserEntity& user = game.user();
-    server::AccountKeys keys;
-};
 
 TEST(ServerEndpoints, EveryApiThatAnEntitySendsIsServed)
 {
