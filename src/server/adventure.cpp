@@ -3,6 +3,7 @@
 #include "server/adventure/progress.h"
 #include "server/adventure/quests.h"
 #include "server/adventure/rescues.h"
+#include "server/adventure/treasures.h"
 #include "server/core/context.h"
 
 #include <algorithm>
@@ -26,6 +27,11 @@ std::vector<Recommendation> adventureRecommendations(Context& context)
         if (context.state<Progress>().isOpen(dungeon))
             entries.push_back(
                 {kEventKinds.at(event.type - 1), event.id, dungeon.id, closingTime(dungeon, context.now())});
+    }
+
+    for (const masters::TreasureSeries& series : world.series) {
+        if (series.type == masters::SeriesType::Article && canTrade(context, series))
+            entries.push_back({Kind::RewardExchange, series.id, series.parts.front()});
     }
 
     // One entry of each kind leads to all of its quests.

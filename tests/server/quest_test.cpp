@@ -112,6 +112,7 @@ TEST_F(ServerTreasure, AnArticleIsTradedStageByStage)
     giveParts(1, 2);
     const int gold = player().gold();
     EXPECT_EQ(series(1, 1)["is_tradable"], true);
+    EXPECT_EQ(rowOf(client.call("recommend/list")["recommends"], 3, "type")["mid"], 30101);
     EXPECT_EQ(trade(1), 0);
     EXPECT_EQ(player().gold(), gold + 3);
 

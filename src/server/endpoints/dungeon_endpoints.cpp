@@ -29,11 +29,26 @@ constexpr std::array<ContinueOffer, 4> kContinueOffers{
 constexpr std::size_t kVictimLimit = 30;
 constexpr int kRunNumbers = 1'000'000'000;
 
-/// The game hashes its own JSON text less the white space. That equals ours as long as the value holds only integers,
-/// digests and non-empty objects whose keys the game writes in alphabetical order.
-std::string digestOf(const Json& value)
+// The game hashes its own JSON text less the white space, and keeps the keys in the order in which it got them. That
+// text equals ours as long as the dungeon holds nothing but integers, lists and objects that are not empty.
+std::string dungeonDigest(const Json& dungeon)
 {
-    return common::md5Hex(value.dump());
+    return common::md5Hex(dungeon.dump());
+}
+
+/// The game writes the missions' keys in the order of their numbers, where ours would put "10" before "2".
+std::string resultDigest(const DigRun& run, const Json& blocks)
+{
+    nlohmann::ordered_json proof{{"hash", run.digest}, {"blocks", ""}};
+    if (blocks.is_object() && !blocks.empty()) {
+        std::map<int, const Json*> missions;
+        for (const auto& mission : blocks.items())
+            missions[toInteger(mission.key())] = &mission.value();
+        proof["blocks"] = nlohmann::ordered_json::object();
+        for (const auto& [index, counts] : missions)
+            proof["blocks"][std::to_string(index)] = *counts;
+    }
+    return common::md5Hex(proof.dump());
 }
 
 Json segmentJson(const masters::Segment& segment)
@@ -152,7 +167,7 @@ Json start(Call& call)
               {"sub_mission_rewards", mission.bonus.rewards}};
     if (const masters::BonusMission& bonus = mission.bonus; bonus.target > 0)
         body["sub_mission"] = {{"type", bonus.kind}, {"id", bonus.id}, {"value", bonus.target}};
-    run.digest = digestOf(body["dungeon"]);
+    run.digest = dungeonDigest(body["dungeon"]);
     call.state<DigRun>() = run;
     return body;
 }
@@ -165,9 +180,7 @@ DigRun& provenRun(Call& call)
                 run.mission == call.args.integer("mission_index"),
             "that dig is not under way");
     require(call.args.has("blocks"), "the blocks are missing");
-    const std::string proof =
-        R"({"hash":")" + run.digest + R"(","blocks":)" + call.args.json().at("blocks").dump() + "}";
-    require(call.args.text("hash") == common::md5Hex(proof), "the digest is wrong");
+    require(call.args.text("hash") == resultDigest(run, call.args.json().at("blocks")), "the digest is wrong");
     return run;
 }
 
