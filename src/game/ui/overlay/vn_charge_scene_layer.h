@@ -1,25 +1,17 @@
 #pragma once
 
-#include "game/scene/vn_scene_layer.h"
+#include "game/ui/overlay/vn_overlay_layer.h"
 
 namespace velorn {
 
 /// Blocks the screen while store purchases run.
-class VnChargeSceneLayer : public VnSceneLayer {
+class VnChargeSceneLayer : public VnOverlayLayer {
 public:
-    void startPurchase()
-    {
-        ++purchaseCount_;
-        setVisible(true);
-    }
+    void startPurchase();
+    void endPurchase();
 
-    /// A purchase that the store delivers again ends without having started, so the count stops at 0.
-    void endPurchase()
-    {
-        if (purchaseCount_ > 0)
-            --purchaseCount_;
-        setVisible(purchaseCount_ > 0);
-    }
+protected:
+    bool init() override;
 
 private:
     int purchaseCount_ = 0;

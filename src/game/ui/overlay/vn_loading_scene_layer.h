@@ -1,30 +1,64 @@
 #pragma once
 
-#include "game/scene/vn_scene_layer.h"
-#include "game/scene/vn_scene_view.h"
+#include "game/ui/overlay/vn_overlay_layer.h"
+#include "game/ui/widgets.h"
+
+#include <array>
 
 namespace velorn {
 
-/// Blocks the screen while requests run, and tells the player when one has failed.
-class VnLoadingSceneLayer : public VnSceneLayer {
-public:
-    void startRequest() { setVisible(++requestCount_ > 0); }
-    void endRequest() { setVisible(--requestCount_ > 0); }
-    void clearRequest()
-    {
-        requestCount_ = 0;
-        getView()->clearStackErrorHttpRequest();
-        setVisible(false);
-    }
-    void startTipsAndCharacters() {}
+class VnArmature;
+class VnSystemSceneLayer;
 
-    void openConnectErrorDialog(std::string_view /*message*/, bool /*withoutRetry*/) {}
-    void openBanUserDialog() {}
-    void openInquiryDialog() {}
-    void openNewVersionDialog() {}
+/// Blocks the screen while requests run, and shows an animation when they take long. It also owns the dialogs that end
+/// a failed exchange with the server, which it opens on the system overlay.
+class VnLoadingSceneLayer : public VnOverlayLayer {
+public:
+    VnLoadingSceneLayer();
+    ~VnLoadingSceneLayer() override;
+
+    void startRequest();
+    void endRequest();
+    /// Forgets the running requests, and drops the scene's failed ones.
+    void clearRequest();
+    /// The requests that have started and not ended.
+    int requestCount() const { return requestCount_; }
+
+    void startShortLoading();
+    /// Shows a tip and a unit in place of the animation, until the requests have ended.
+    void startTipsAndCharacters();
+    void clearUI();
+
+    // Every answer but a retry leads to the title scene.
+
+    /// Does not open behind a native view, where it could not be answered.
+    void openConnectErrorDialog(std::string_view text, bool withoutRetry);
+    void openBanUserDialog();
+    void openInquiryDialog();
+    void openNewVersionDialog();
+
+protected:
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
 
 private:
+    VnSystemSceneLayer* systemLayer() const;
+    std::array<VnDialogCommand*, 4> commands() const;
+    void openDialog(std::string_view title, std::string_view text, std::string_view buttonKey,
+                    VnDialogCommand* command);
+    void stopShortLoading();
+
+    void onRetryYes();
+    void onAbandon();
+
     int requestCount_ = 0;
+    VnArmature* animation_ = nullptr;
+    Widget* tips_ = nullptr;
+    engine::Ref<VnDialogCommand> retryCommand_;
+    engine::Ref<VnDialogCommand> abandonCommand_;
+    engine::Ref<VnDialogCommand> inquiryCommand_;
+    engine::Ref<VnDialogCommand> newVersionCommand_;
 };
 
 } // namespace velorn

@@ -1,0 +1,104 @@
+#include "game/ui/overlay/vn_update_scene_layer.h"
+
+#include "engine/action/actions.h"
+#include "game/app/vn_game_manager.h"
+#include "game/entity/user/vn_user_entity.h"
+#include "game/platform/vn_audio_controller.h"
+#include "game/scene/title/vn_title_scene_controller.h"
+#include "game/scene/title/vn_title_scene_view.h"
+#include "game/scene/vn_scene_manager.h"
+#include "game/tools/messages.h"
+#include "game/tools/vn_snap_tool.h"
+#include "game/ui/armature/vn_armature_manager.h"
+#include "game/ui/overlay/vn_scene_dialog_layer.h"
+#include "game/ui/touch/vn_ui_layer.h"
+
+namespace velorn {
+namespace {
+
+constexpr float kFadeSeconds = 1.2f;
+
+constexpr std::pair<VnAssetsError, std::string_view> kReasons[] = {
+    {VnAssetsError::CreateFile, "GAME_MESS_0159"},
+    {VnAssetsError::Network, "GAME_MESS_0158"},
+    {VnAssetsError::Uncompress, "GAME_MESS_0160"},
+};
+
+std::string describeFailure(VnAssetsError error)
+{
+    std::string text = message("GAME_WORD_DOWNLOADING_ERROR_MESSAGE");
+    for (const auto& [code, key] : kReasons) {
+        if (code == error)
+            text += '\n' + message(key);
+    }
+    return text;
+}
+
+void cbRetry()
+{
+    VnSceneManager::getInstance().changeScene<VnTitleSceneController>();
+}
+
+} // namespace
+
+bool VnUpdateSceneLayer::init()
+{
+    assetsManager_.setDelegate(this);
+    takeTouchesAt(overlay_priority::kUpdate);
+    makeRoot(overlay_priority::kUpdate);
+    setSharesOpacity(true);
+    root().setSharesOpacity(true);
+
+    Widget* panel = VnSnapTool::snap(root().addLayout("title/upDatePanel.qvs"), VnSnapTool::PLACE::Centre);
+    setText(panel, "upDateValueLabel", {});
+    if (VnArmature* animation = VnArmatureManager::createUpdaterArmature()) {
+        animation->playAnimation("Animation1");
+        addTo(panel, "Panel_Loading", animation);
+    }
+    return true;
+}
+
+void VnUpdateSceneLayer::onExit()
+{
+    VnUserEntity& user = VnGameManager::getInstance().getUserEntity();
+    user.setShoudDownload(false);
+    user.save();
+    assetsManager_.setDelegate(nullptr);
+    root().removeAllChildren();
+}
+
+void VnUpdateSceneLayer::onTotalProgress(int finished, float percent)
+{
+    setText(&root(), "upDateValueLabel", formatText("%d / %d\n%.2f%%", finished, assetsManager_.total(), percent));
+    setPercent(&root(), "upDateBar", percent);
+}
+
+void VnUpdateSceneLayer::onFail()
+{
+    // Several packages may fail together.
+    VnSceneDialogLayer* dialog = getView()->getDialogLayer();
+    if (!dialog || dialog->isVisible())
+        return;
+    playSound(VnSeId::Error);
+    dialog->openAttentionDialog(message("GAME_WORD_DOWNLOADING_ERROR"), describeFailure(lastError_),
+                                makeCommand(cbRetry), nullptr, message("GAME_WORD_RELOAD_RESOURCE"));
+}
+
+void VnUpdateSceneLayer::startExit()
+{
+    using namespace engine::action;
+    // What is cached may have been replaced by the download.
+    VnGameManager::getInstance().purgeAllResourceCache();
+    runAction(sequence({fadeOut(kFadeSeconds), call([this] { cbFinish(); })}));
+}
+
+void VnUpdateSceneLayer::cbFinish()
+{
+    setVisible(false);
+    // For the next time that it is shown.
+    setOpacity(engine::kWhite.a);
+    if (auto* title = getView<VnTitleSceneView>())
+        title->goDailyBonus();
+}
+
+} // namespace velorn
