@@ -5,6 +5,9 @@
 namespace velorn {
 
 /// The status bar at the top of the screen.
-class VnStatusSceneLayer : public VnSceneLayer {};
+class VnStatusSceneLayer : public VnSceneLayer {
+public:
+    void setHomeButonEnabled(bool /*enabled*/) {}
+};
 
 } // namespace velorn
