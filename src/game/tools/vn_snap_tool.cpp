@@ -1,6 +1,7 @@
 #include "game/tools/vn_snap_tool.h"
 
 #include "engine/gui/widget.h"
+#include "engine/scene/director.h"
 #include "game/platform/vn_device.h"
 
 #include <optional>
@@ -9,33 +10,27 @@ namespace velorn {
 namespace {
 
 using engine::Point;
+using engine::Size;
+using PLACE = VnSnapTool::PLACE;
 
-/// A place as shares of the screen's width and height.
-struct Spot {
-    int flags;
-    Point share;
-};
-
-constexpr Spot kSpots[] = {{1, {0.5f, 1}},  {5, {0.5f, 1}},  {2, {0.5f, 0}}, {6, {0.5f, 0}}, {4, {0.5f, 0.5f}},
-                           {8, {0, 0.5f}},  {12, {0, 0.5f}}, {9, {0, 1}},    {10, {0, 0}},   {16, {1, 0.5f}},
-                           {20, {1, 0.5f}}, {17, {1, 1}},    {18, {1, 0}}};
-
-std::optional<Point> shareOf(VnSnapTool::PLACE place)
+/// The place as shares of the visible width and height.
+std::optional<Point> sharesOf(PLACE place)
 {
-    for (const Spot& spot : kSpots) {
-        if (spot.flags == static_cast<int>(place))
-            return spot.share;
+    static constexpr std::pair<PLACE, Point> kPlaces[] = {
+        {PLACE::Top, {0.5f, 1}},          {PLACE::TopCentre, {0.5f, 1}},   {PLACE::Bottom, {0.5f, 0}},
+        {PLACE::BottomCentre, {0.5f, 0}}, {PLACE::Centre, {0.5f, 0.5f}},   {PLACE::Left, {0, 0.5f}},
+        {PLACE::LeftMiddle, {0, 0.5f}},   {PLACE::LeftTop, {0, 1}},        {PLACE::LeftBottom, {0, 0}},
+        {PLACE::Right, {1, 0.5f}},        {PLACE::RightMiddle, {1, 0.5f}}, {PLACE::RightTop, {1, 1}},
+        {PLACE::RightBottom, {1, 0}},
+    };
+    for (const auto& [known, shares] : kPlaces) {
+        if (known == place)
+            return shares;
     }
     return std::nullopt;
 }
 
-/// On an axis where the node is centred, its anchor counts from the far side.
-float positionOnAxis(float share, float screen, float length, float anchor)
-{
-    return share * screen + (share == 0.5f ? share - anchor : anchor - share) * length;
-}
-
-engine::Size scaledSize(const engine::Node& node)
+Size scaledSize(const engine::Node& node)
 {
     return {node.size().width * node.scaleX(), node.size().height * node.scaleY()};
 }
@@ -50,12 +45,7 @@ void VnSnapTool::adjustScreen(engine::Node* node)
 
 Point VnSnapTool::fitWithinScreen(const engine::gui::Widget* widget, PLACE place)
 {
-    const auto share = shareOf(place);
-    if (!widget || !share)
-        return {};
-    const engine::Size screen = VnDevice::getVisibleSize();
-    const engine::Size size = scaledSize(*widget);
-    return {share->x * (screen.width - size.width), share->y * (screen.height - size.height)};
+    return widget ? snapWidgetPositionFitWithinScreen(scaledSize(*widget), place) : Point{};
 }
 
 void VnSnapTool::deployWithinScreen(engine::gui::Widget* widget, PLACE place)
@@ -66,19 +56,37 @@ void VnSnapTool::deployWithinScreen(engine::gui::Widget* widget, PLACE place)
 
 Point VnSnapTool::fitWithinScreen(const engine::Node* node, PLACE place, Point anchor)
 {
-    const auto share = shareOf(place);
-    if (!node || !share)
-        return {};
-    const engine::Size screen = VnDevice::getVisibleSize();
-    const engine::Size size = scaledSize(*node);
-    return {positionOnAxis(share->x, screen.width, size.width, anchor.x),
-            positionOnAxis(share->y, screen.height, size.height, anchor.y)};
+    return node ? snapNodePositionFitWithinScreen(scaledSize(*node), place, anchor) : Point{};
 }
 
 void VnSnapTool::deployWithinScreen(engine::Node* node, PLACE place, Point anchor)
 {
     if (node)
         node->setPosition(fitWithinScreen(node, place, anchor));
+}
+
+Point VnSnapTool::snapWidgetPositionFitWithinScreen(Size size, PLACE place)
+{
+    const std::optional<Point> shares = sharesOf(place);
+    if (!shares)
+        return {};
+    const Size visible = engine::Director::instance().visibleSize();
+    return {shares->x * (visible.width - size.width), shares->y * (visible.height - size.height)};
+}
+
+Point VnSnapTool::snapNodePositionFitWithinScreen(Size size, PLACE place, Point anchor)
+{
+    const std::optional<Point> shares = sharesOf(place);
+    if (!shares)
+        return {};
+    // Along a centre line the anchor counts the other way round. The screens' own offsets allow for that.
+    const auto along = [](float share, float visible, float length, float anchorShare) {
+        const float offset = (anchorShare - share) * length;
+        return share * visible + (share == 0.5f ? -offset : offset);
+    };
+    const Size visible = engine::Director::instance().visibleSize();
+    return {along(shares->x, visible.width, size.width, anchor.x),
+            along(shares->y, visible.height, size.height, anchor.y)};
 }
 
 engine::gui::Widget* VnSnapTool::snap(engine::gui::Widget* widget, PLACE place)
