@@ -1,43 +1,11 @@
 #pragma once
 
+#include "game/dig/block_kinds.h"
+
 #include <array>
 #include <string>
 
 namespace velorn {
-
-/// The block kinds that the code itself lays or looks for. From kGoalLine to kUnfilled a kind is also its own type.
-namespace block_kind {
-constexpr int kEmpty = 0;
-constexpr int kFiller = 1;
-constexpr int kGoalLine = 247;
-constexpr int kStartRow = 248;
-/// A further cell of a large enemy. In place of hit points it holds the offset to the enemy's main cell.
-constexpr int kEnemyPart = 249;
-constexpr int kVictim = 250;
-constexpr int kCheckPointLine = 251;
-constexpr int kPassable = 252;
-/// In a template: becomes the filler block, never a random one.
-constexpr int kTemplateFiller = 253;
-/// Walkable, and cleared when it comes into view.
-constexpr int kWreck = 254;
-/// Only while the generator works on a segment.
-constexpr int kUnfilled = 255;
-/// In a template: open and close a warning range.
-constexpr int kWarningStart = 256;
-constexpr int kWarningEnd = 257;
-} // namespace block_kind
-
-/// Behaviour classes of block kinds.
-namespace block_type {
-constexpr int kVein = 16;
-constexpr int kEnemy = 245;
-} // namespace block_type
-
-/// Sub-kinds within a type.
-namespace block_param {
-constexpr int kFlier = 119;
-constexpr int kReaper = 130;
-} // namespace block_param
 
 /// What one block kind is.
 struct BLOCK_STATE {

@@ -1,5 +1,6 @@
 #include "game/dig/dig_system.h"
 
+#include "engine/render/shader_program.h"
 #include "game/dig/dig_item.h"
 #include "game/dig/dig_skill.h"
 #include "game/tools/vn_rand_tool.h"

@@ -1,21 +1,33 @@
 #pragma once
 
 #include "engine/base/geometry.h"
+#include "engine/base/object.h"
 #include "game/dig/deck_manager.h"
 #include "game/dig/dig_limits.h"
 #include "game/dig/dig_rescue.h"
 #include "game/dig/dungeon_resource.h"
 #include "game/entity/item/reward.h"
 #include "game/entity/map/vn_map_entity.h"
+#include "game/platform/sound_ids.h"
 
 #include <memory>
+
+namespace engine {
+class ShaderProgram;
+class Sprite;
+} // namespace engine
 
 namespace velorn {
 
 class VnDigSceneLayer_main;
+class dig_effectManager;
+class dig_enemyManager;
+class dig_gimmickManager;
 class dig_item;
+class dig_playerManager;
 class dig_skill;
 class dig_stage;
+class dig_timerEffect;
 
 /// The whole state of one dig.
 ///
@@ -33,6 +45,11 @@ public:
     static constexpr int kHitKindBase = 10000;
     /// In place of an amount of life or energy: all of it.
     static constexpr int kFull = -1;
+
+    /// The cost with which useLife() kills.
+    static constexpr int kFatalCost = 99999;
+
+    enum class ATK_TARGET { Block, Enemy };
 
     /// The timed statuses of the party.
     enum class DECK_STATUS { Weakened, Sealed, Fever, Poison, Drain };
@@ -121,6 +138,14 @@ public:
 
     /// Makes the objects that the state owns. Comes before everything else.
     void initialize();
+    /// Sums the party's stats and fills life and shield. The layer is none where a dig runs without a screen.
+    void prepareStart(VnDigSceneLayer_main* layer);
+
+    // The step (dig_system_step.cpp). `rate` multiplies the scroll.
+
+    void update(float rate);
+    void scroll(float rate);
+    void raiseShake(float amount) { shake = amount > shake ? amount : shake; }
 
     // The dungeon and its missions.
 
@@ -153,6 +178,8 @@ public:
     void initWarningStart() { warnings.fill({}); }
     void addWarningStart(int row);
     void addWarningEnd(int row);
+    /// Whether a warning range is in view, or about to be.
+    bool checkWarning() const;
 
     // The cells that are hit in this step. The first hit on a cell is the one that counts.
 
@@ -163,9 +190,30 @@ public:
     int checkHit(engine::Point cell) const;
     int checkHitType(engine::Point cell) const;
 
-    // The party.
+    // The party (dig_system_party.cpp).
+
+    int getAttackPower(ATK_TARGET target) const;
+    /// Adds the skills' bonuses against a block of that kind.
+    int adjustAttackPower(int kind, int power) const;
+    /// A negative cost heals.
+    void useLife(int cost);
+    void damage(int amount, bool throughShield);
+    void die();
+    /// These two give back what a continue has bought.
+    void restoreEnergy();
+    void respawnLife();
 
     void initializeDeckStatus() { deckStatus.fill(0); }
+    bool hasDeckStatus(DECK_STATUS status) const { return deckStatus[static_cast<std::size_t>(status)] > 0; }
+    /// Sets the steps that a status lasts. Fever instead counts one trigger, and answers how many there are: the fifth
+    /// starts it.
+    int setDeckStatus(DECK_STATUS status, int value);
+    void updateDeckStatus();
+    /// Whether the slot's active skill can be used now.
+    bool getActiveSkillActive(int slot) const;
+    /// The energy block that draws energy orbs to itself; (-1, -1) when there is none.
+    engine::Point getEnergyCollectPos() const;
+
     int getLife() const { return life_; }
     void setLife(int life) { life_ = life; }
     int getShield() const { return shield_; }
@@ -178,6 +226,20 @@ public:
     /// The deepest row reached, counted from the stage's start row.
     float getDigDepth() const { return digDepth_; }
     void setDigDepth(float depth) { digDepth_ = depth; }
+
+    // Pictures and sounds (dig_system_media.cpp).
+
+    /// Autoreleased; none when there is no such picture.
+    engine::Sprite* getBlockSprite(int kind) const;
+    /// By the parameter of the enemy's block kind.
+    engine::Sprite* getEnemySprite(int enemyKind) const;
+    void initShader();
+
+    void initLoopSE() { loopSe_.clear(); }
+    void releaseLoopSE();
+    /// Does nothing for a sound that is looping already.
+    void playLoopSE(VnSeId id);
+    void stopLoopSE(VnSeId id);
 
     // What the dig earned, and the player's limits after a level-up.
 
@@ -199,12 +261,17 @@ public:
     int getNextRescueTime() const { return nextRescueTime_; }
     void setNextRescueTime(int time) { nextRescueTime_ = time; }
 
-    // Neither is owned.
+    // The play layer and what it owns, while it runs.
     VnDigSceneLayer_main* mainLayer = nullptr;
     dig_stage* stage = nullptr;
+    dig_effectManager* effects = nullptr;
+    dig_playerManager* party = nullptr;
+    dig_enemyManager* enemies = nullptr;
+    dig_gimmickManager* gimmicks = nullptr;
 
     std::unique_ptr<dig_skill> skill;
     std::unique_ptr<dig_item> item;
+    std::shared_ptr<dig_timerEffect> timerEffect;
     DeckManager deck;
     dig_rescue rescue;
     DungeonResource resource;
@@ -285,7 +352,19 @@ public:
 
     Result result;
 
+    /// For the diggers, with the uniforms "damage_rate" and "goal_rate".
+    engine::Ref<engine::ShaderProgram> charaShader;
+    /// For one half of a cut enemy, with "mask_uv" and "mask_adjust"; the mask is the second texture.
+    engine::Ref<engine::ShaderProgram> deadShader;
+    /// For the ghostly victims.
+    engine::Ref<engine::ShaderProgram> rescueShader;
+
 private:
+    struct LoopingSound {
+        VnSeId id{};
+        int handle = 0;
+    };
+
     /// Where the tables keep the current mission. A dig that was given no mission runs in slot 0.
     int missionSlot() const { return isMissionIndex(missionIndex) ? missionIndex : 0; }
     const Hit* findHit(engine::Point cell) const;
@@ -296,6 +375,7 @@ private:
     int life_ = 0;
     int shield_ = 0;
     std::vector<Hit> hits_;
+    std::vector<LoopingSound> loopSe_;
     std::vector<CriticalReward> criticalRewards_;
 
     GET_COIN coin_;
