@@ -1,0 +1,157 @@
+#include "driver/overlay_game.h"
+#include "engine/gui/loading_bar.h"
+#include "engine/render/particle_system.h"
+#include "game/entity/loading/vn_loading_tips_master_entity.h"
+#include "game/tools/messages.h"
+#include "game/ui/armature/vn_armature.h"
+#include "game/ui/overlay/vn_update_scene_layer.h"
+#include "server/game_server.h"
+
+#include <gmock/gmock.h>
+
+namespace velorn {
+namespace {
+
+using server::Fault;
+using test::OverlayGame;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST(DialogOverlayJourney, OnlyTheTopDialogReactsAndOnlyARegisteredCommandHears)
+{
+    OverlayGame game;
+    VnDialogCommand* command = game.makeCommand();
+    game.view().openYesNoDialog("Sell Units", "Sell these 3 units for 1,200 coins?", command, nullptr, "Sell", "Keep");
+    game.screenshot("overlays/yes_no");
+    EXPECT_FALSE(game.screenTakesTaps());
+    const engine::Point yes = game.widgetInSight("yesButton")->worldPosition();
+    const engine::Point no = game.widgetInSight("noButton")->worldPosition();
+
+    game.controller().openDialogWithMessageID("PURCHASE_ERROR");
+    game.wait(1);
+    game.screenshot("overlays/system_over_yes_no");
+    game.tap({no.x - 100, no.y});
+    EXPECT_TRUE(game.system().isVisible());
+    game.tapWidget("yesButton");
+    EXPECT_FALSE(game.system().isVisible());
+
+    game.drag(yes, {yes.x, yes.y + 300});
+    EXPECT_TRUE(game.dialog().isVisible());
+    EXPECT_THAT(game.answers, IsEmpty());
+    game.tap(yes);
+    EXPECT_GT(game.shown<engine::ParticleSystem>()->particleCount(), 0U);
+    game.tap(no);
+    EXPECT_THAT(game.answers, ElementsAre("ok"));
+    EXPECT_TRUE(game.screenTakesTaps());
+
+    game.view().registerCommand(command);
+    game.view().openYesNoDialog("Sure?", command);
+    game.view().unregisterCommand(command);
+    game.tapWidget("noButton");
+    EXPECT_FALSE(game.dialog().isVisible());
+    EXPECT_THAT(game.answers, ElementsAre("ok"));
+}
+
+TEST(DialogOverlayJourney, ASlowRequestBlocksAtOnceAndARetryBlocksUntilItsAnswer)
+{
+    OverlayGame game;
+    game.signUp();
+    game.setHoldsTime(false);
+
+    game.server().inject({Fault::Kind::Delay, 600000});
+    game.model().syncUser();
+    EXPECT_FALSE(game.screenTakesTaps());
+    game.wait(1.6f);
+    EXPECT_FALSE(game.shown<VnArmature>());
+    game.wait(0.25f);
+    EXPECT_TRUE(game.shown<VnArmature>());
+    game.screenshot("overlays/loading");
+    game.server().releaseDelayed();
+    game.awaitAnswers();
+    EXPECT_TRUE(game.screenTakesTaps());
+
+    game.server().inject({Fault::Kind::DropAfter});
+    game.server().inject({Fault::Kind::Delay, 600000});
+    game.model().syncUser();
+    ASSERT_TRUE(game.waitUntil([&] { return game.shows(message("GAME_WORD_COMM_ERROR")); }));
+    game.screenshot("overlays/connection_error");
+    game.tapWidget("yesButton");
+    game.wait(2);
+    EXPECT_FALSE(game.system().isVisible());
+    EXPECT_FALSE(game.screenTakesTaps());
+    game.server().releaseDelayed();
+    game.awaitAnswers();
+    EXPECT_TRUE(game.screenTakesTaps());
+}
+
+TEST(DialogOverlayJourney, TheLoadingScreenShowsATipUntilTheRequestsHaveEnded)
+{
+    OverlayGame game;
+    game.signUp();
+    game.view().startTipsAndCharacters();
+    game.loading().startRequest();
+    game.loading().startRequest();
+    game.wait(2);
+    game.screenshot("overlays/tips");
+    const auto& tips = game.view().entity<VnLoadingTipsMasterEntity>().tips;
+    EXPECT_THAT(tips, testing::Contains(testing::Field(&VnLoadingTipsMasterEntity::LoadingTipsMaster::info,
+                                                       game.textOf("tipsTextLabel"))));
+
+    game.loading().endRequest();
+    EXPECT_TRUE(game.widgetInSight("tipsTextLabel"));
+    game.loading().endRequest();
+    EXPECT_TRUE(game.screenTakesTaps());
+
+    // An end too many is not held against the next requests.
+    game.loading().endRequest();
+    game.loading().startRequest();
+    game.loading().startRequest();
+    game.loading().endRequest();
+    EXPECT_FALSE(game.screenTakesTaps());
+    EXPECT_FALSE(game.widgetInSight("tipsTextLabel"));
+}
+
+/// Makes every package stale and shows the panel, as the title scene does.
+VnUpdateSceneLayer& startUpdate(OverlayGame& game)
+{
+    game.view().registerUpdateLayer();
+    VnUpdateSceneLayer& panel = *game.view().getUpdateLayer();
+    EXPECT_TRUE(VnHttpProxy::getInstance().setupServerInformation(&panel.assetsManager()));
+    panel.assetsManager().deleteVersion();
+    EXPECT_TRUE(panel.assetsManager().checkUpdate());
+    panel.assetsManager().updateStart();
+    panel.setVisible(true);
+    game.setHoldsTime(false);
+    return panel;
+}
+
+TEST(DialogOverlayJourney, TheUpdatePanelCountsUpAndFadesAway)
+{
+    OverlayGame game;
+    VnUpdateSceneLayer& panel = startUpdate(game);
+    EXPECT_FALSE(game.screenTakesTaps());
+    const auto& bar = dynamic_cast<gui::LoadingBar&>(*game.widgetInSight("upDateBar"));
+    ASSERT_TRUE(game.waitUntil([&] { return bar.percent() > 40; }, 300));
+    game.screenshot("overlays/update");
+
+    ASSERT_TRUE(game.waitUntil([&] { return panel.opacity() < 128; }, 300));
+    EXPECT_EQ(game.textOf("upDateValueLabel"), "85 / 85\n100.00%");
+    game.screenshot("overlays/update_fading");
+    game.wait(0.7f);
+    EXPECT_TRUE(game.screenTakesTaps());
+}
+
+TEST(DialogOverlayJourney, AFailedUpdateStartsTheTitleSceneOver)
+{
+    OverlayGame game;
+    game.server().replaceDownload("repo.android.zip", "no archive");
+    startUpdate(game);
+    ASSERT_TRUE(game.waitUntil([&] { return game.shows(message("GAME_MESS_0160")); }, 300));
+    game.screenshot("overlays/update_failed");
+    game.tapWidget("yesButton");
+    EXPECT_TRUE(game.scenes().isNowTitleController());
+    game.wait(0.5f);
+}
+
+} // namespace
+} // namespace velorn
