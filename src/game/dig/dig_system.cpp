@@ -48,7 +48,7 @@ void dig_system::initialize()
     resource.initialize_dungeon();
     item = std::make_unique<dig_item>();
     item->initialize(*this);
-    skill = std::make_unique<dig_skill>();
+    skill = std::make_unique<dig_skill>(*this);
     lightTimer = 0;
     animClock = 0;
     hitStop = 0;
