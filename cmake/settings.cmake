@@ -17,6 +17,7 @@ ombry_setting(SERVER_INFO_URL "${server_origin}/server_info.txt" "Address of the
 ombry_setting(PORTAL_URL "${server_origin}/ntv/" "Base address of the account portal")
 ombry_setting(PORTAL_TEST_URL "${server_origin}/sandbox/ntv/" "Base address of the account portal in sandbox mode")
 ombry_setting(SUPPORT_URL "${server_origin}/support/main.php?la=en&id=51" "Address of the support page")
+ombry_setting(OFFICIAL_SITE_URL "${server_origin}/" "Address of the official web site")
 ombry_setting(STORE_PAGE_URL "${server_origin}/" "Address of the page where a newer program can be had")
 
 # What the game and the server share before the server hands out a player's own key and pattern.

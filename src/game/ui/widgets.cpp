@@ -11,6 +11,10 @@ namespace {
 
 using engine::Node;
 
+constexpr std::string_view kHoldTimer = "hold";
+/// How far a finger may wander and still rest.
+constexpr float kHoldSlack = 24;
+
 /// Calls `change` with the named widget, as the first of `Kinds` that it is.
 template <class... Kinds, class Change>
 Widget* changeWidget(Node* parent, std::string_view name, Change change)
@@ -95,6 +99,14 @@ Widget* setPressable(Node* parent, std::string_view name, bool pressable)
     return setTint(setTouchable(parent, name, pressable), {}, pressable ? engine::kWhite : kDisabledTint);
 }
 
+Widget* setUsable(Node* parent, std::string_view name, bool usable)
+{
+    return changeWidget<Widget>(parent, name, [usable](Widget& widget) {
+        widget.setBright(usable);
+        widget.setTouchEnabled(usable);
+    });
+}
+
 Widget* onTouch(Node* parent, std::string_view name, gui::Listener listener)
 {
     return changeWidget<Widget>(parent, name, [&listener](Widget& widget) {
@@ -108,6 +120,28 @@ Widget* onRelease(Node* parent, std::string_view name, std::function<void()> act
     return onTouch(parent, name, [action = std::move(action)](Widget*, gui::Event event) {
         if (event == gui::Event::Ended)
             action();
+    });
+}
+
+Widget* onTapOrHold(Node* parent, std::string_view name, float holdSeconds, std::function<void()> onTap,
+                    std::function<void()> onHold)
+{
+    // The listener is copied for every event, and so shares what it has to remember.
+    const auto held = std::make_shared<bool>(false);
+    return onTouch(parent, name, [=](Widget* sender, gui::Event event) {
+        if (event == gui::Event::Began) {
+            *held = false;
+            if (onHold) {
+                sender->scheduleOnce(kHoldTimer, holdSeconds, [held, onHold] {
+                    *held = true;
+                    onHold();
+                });
+            }
+        } else if (event != gui::Event::Moved || (sender->touchMove() - sender->touchStart()).length() > kHoldSlack) {
+            sender->unschedule(kHoldTimer);
+            if (event == gui::Event::Ended && !*held && onTap)
+                onTap();
+        }
     });
 }
 

@@ -38,10 +38,16 @@ Widget* disableWidget(engine::Node* parent, std::string_view name);
 Widget* setTouchable(engine::Node* parent, std::string_view name, bool touchable);
 /// White and touchable, or grey and untouchable.
 Widget* setPressable(engine::Node* parent, std::string_view name, bool pressable);
+/// Bright and touchable, or dark and untouchable. A tab that is not bright is the current one.
+Widget* setUsable(engine::Node* parent, std::string_view name, bool usable);
 
-/// These two switch the widget's touches on, and replace its listener.
+/// These three switch the widget's touches on, and replace its listener.
 Widget* onTouch(engine::Node* parent, std::string_view name, gui::Listener listener);
 Widget* onRelease(engine::Node* parent, std::string_view name, std::function<void()> action);
+/// `onHold` runs once a finger has rested on the widget for `holdSeconds`, and its release is then no tap. Either
+/// action may be empty.
+Widget* onTapOrHold(engine::Node* parent, std::string_view name, float holdSeconds, std::function<void()> onTap,
+                    std::function<void()> onHold);
 
 /// Adds a child to the named widget, and answers that widget.
 Widget* addTo(engine::Node* parent, std::string_view name, engine::Node* child);

@@ -1,0 +1,50 @@
+#include "game/ui/scroll/vn_scroll_frame_indicator.h"
+
+#include "game/ui/scroll/list_slider.h"
+#include "game/ui/widget/vn_slider.h"
+
+#include <algorithm>
+
+namespace velorn {
+namespace {
+
+constexpr float kSliderThickness = 13;
+
+} // namespace
+
+VnScrollFrameIndicator::VnScrollFrameIndicator(float viewLength, float contentLength,
+                                               std::function<void(int percent)> onSlide)
+    : slider_(createListSlider(viewLength)), contentLength_(contentLength)
+{
+    setAnchor({});
+    setSize({kSliderThickness, viewLength});
+    setVisible(false);
+
+    slider_->setSizeReverce({kSliderThickness, slider_->getSizeReverce().height});
+    slider_->setPosition(size().centre());
+    slider_->setPercentListener([this, onSlide = std::move(onSlide)](engine::gui::Widget*, engine::gui::Event) {
+        onSlide(slider_->percent());
+    });
+    addWidget(slider_);
+}
+
+void VnScrollFrameIndicator::enableSlider(bool enabled)
+{
+    slider_->setEnabled(enabled);
+}
+
+void VnScrollFrameIndicator::correctIndivatorVisible()
+{
+    const bool needed = size().height <= contentLength_;
+    setVisible(needed);
+    enableSlider(needed);
+}
+
+void VnScrollFrameIndicator::setScrollOffset(float offset)
+{
+    const float range = contentLength_ - size().height;
+    const float fromTop = std::max(range + offset, 0.0f);
+    slider_->setPercent(range > 0 ? static_cast<int>(fromTop * 100 / range) : 0);
+}
+
+} // namespace velorn
