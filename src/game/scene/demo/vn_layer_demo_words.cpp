@@ -60,7 +60,8 @@ void VnLayerDemo::runWord(const std::string& word)
 {
     using Self = VnLayerDemo;
     static const std::map<std::string_view, void (*)(Self&)> kWords{
-        {"WAIT", [](Self& p) { p.script_.waitSteps(engine::Value(p.script_.loadFloat() * kStepsPerSecond).integer()); }},
+        {"WAIT",
+         [](Self& p) { p.script_.waitSteps(engine::Value(p.script_.loadFloat() * kStepsPerSecond).integer()); }},
         {"LINE", [](Self& p) { p.setLine(p.script_.loadInt()); }},
         {"CLEAR", [](Self& p) { p.messages_->clear(); }},
         {"CHR",
