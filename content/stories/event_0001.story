@@ -4,8 +4,8 @@ NAME 0 Tamsin   CHR 0 tamsin
 NAME 1 Granite  CHR 1 granite
 WAIT 1
 
->! | In Lantern Vale nobody has ever lit a lamp. The light comes up from under the hill.
->! | Or it did, until this autumn.
+>Legend | In Lantern Vale nobody has ever lit a lamp. The light comes up from under the hill.
+>Legend | Or it did, until this autumn.
 
 POS Tamsin LEFT  ICON Tamsin 0  SE 103
 >Tamsin | Gran! The baker's lamp just went out. That makes nine this week!

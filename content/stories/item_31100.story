@@ -4,11 +4,11 @@ NAME 0 Hako    CHR 0 hako
 NAME 1 Isolde  CHR 1 isolde
 WAIT 1
 
->! | The mountain once had a forge, and the forge had a smith who could not stop.
+>Legend | The mountain once had a forge, and the forge had a smith who could not stop.
 POS Hako LEFT  SE 20
 >Hako | Nine thousand spades! Tomorrow, ten thousand!
 SE 48
->! | He fed it until the rock ran like honey, and the wyrm beneath began to stir.
+>Legend | He fed it until the rock ran like honey, and the wyrm beneath began to stir.
 POS Isolde RIGHT
 >Isolde | The valley has forty people, Hako. How many hands do you think they have?
 ICON Hako 2
@@ -16,7 +16,7 @@ ICON Hako 2
 >Isolde | It need not die. It is only overtired, and so are you.
 
 SE 50  FLASH  BG deep  BGM 11  WAIT 1.5
->! | She laid a quilt of frost over the coals, and he sang until they dimmed.
+>Legend | She laid a quilt of frost over the coals, and he sang until they dimmed.
 >Hako | We will leave the door ajar. It does not like the dark.
 
 END:
