@@ -3,6 +3,7 @@
 #include "engine/gui/image_view.h"
 #include "engine/gui/label.h"
 #include "engine/gui/layout_reader.h"
+#include "engine/gui/panel.h"
 #include "game/entity/loading/vn_loading_image_master_entity.h"
 #include "game/entity/loading/vn_loading_tips_master_entity.h"
 #include "game/entity/unit/vn_dig_unit_entity.h"
@@ -15,6 +16,9 @@
 namespace velorn {
 namespace {
 
+constexpr float kNameFontSize = 32;
+constexpr engine::Point kNamePosition{20, 6};
+
 /// On a screen that is taller than the layout, the tips move down into the spare room.
 void lowerTips(Widget* tips)
 {
@@ -22,6 +26,26 @@ void lowerTips(Widget* tips)
         return;
     const engine::Point corner = tips->toWorld({});
     tips->setPosition({corner.x, -corner.y / 2});
+}
+
+void showUnit(Widget* panel, const VnDigUnitEntity::Unit& unit)
+{
+    if (!panel)
+        return;
+    panel->removeAllChildren();
+    panel->addChild(VnWidgetFactory::createUnitDetailStatusWidget(panel, unit, 0, 0));
+
+    auto* banner = engine::make<gui::ImageView>();
+    VnWidgetFactory::setRaretyImage(banner, unit.rare);
+    banner->setAnchor({});
+    banner->setY(panel->size().height - banner->size().height);
+    panel->addChild(banner, 1);
+
+    auto* name = engine::make<gui::Label>(unit.name, kNameFontSize);
+    name->setAlignment(gui::Align::Start);
+    name->setAnchor({});
+    name->setPosition(kNamePosition);
+    banner->addChild(name);
 }
 
 void showNowLoading(Widget* holder)
@@ -52,6 +76,8 @@ void VnWidgetFactory::shuffleTipsAndCharacters(VnSceneView* view, engine::Node* 
         return;
     VnRandTool::initRandom();
     lowerTips(gui::find(root, "decoPanel"));
+    if (const auto* image = view->entity<VnLoadingImageMasterEntity>().getLoadingImageMasterRandom())
+        showUnit(gui::find(root, "Panel_Unit"), VnDigUnitEntity::getUnitMasterFromId(image->imageId));
     if (const auto* tip = view->entity<VnLoadingTipsMasterEntity>().getLoadingTipsMasterRandom()) {
         setText(root, "tipsTitleLabel", tip->title);
         setText(root, "tipsTextLabel", tip->info);

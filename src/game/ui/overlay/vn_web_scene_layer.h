@@ -11,13 +11,12 @@ namespace velorn {
 /// The screen that has opened a page.
 class VnWebSceneLayerDelegate {
 public:
+    virtual ~VnWebSceneLayerDelegate() = default;
+
     /// The close button has closed the page.
     virtual void onCloseWebSceneLayer() {}
     /// The page stays open unless the screen closes it.
     virtual void keyBackClickedWebView() {}
-
-protected:
-    ~VnWebSceneLayerDelegate() = default;
 };
 
 /// Hosts the native web view, one page at a time. It swallows no touches: the native view takes those on the page, and
