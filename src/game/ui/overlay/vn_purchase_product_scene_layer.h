@@ -12,7 +12,6 @@ class ListView;
 
 namespace velorn {
 
-class VnSlider;
 class VnUILayer;
 
 /// The shop for premium currency. It asks once for the month of birth, because minors may only spend so much a month.
@@ -21,6 +20,9 @@ class VnUILayer;
 /// over another screen with a header of its own. A closed pop-up stays with its parent, hidden.
 class VnPurchaseProductSceneLayer : public VnSceneLayer, public VnObserver, public VnWebSceneLayerDelegate {
 public:
+    /// Adds the shop to a running screen as a pop-up, which keeps all touches from that screen.
+    static VnPurchaseProductSceneLayer* openPopUp(VnSceneLayer& screen, int z, bool withReturnButton);
+
     /// Before the pop-up is added: its way out is then a return button in the header, not the close button.
     void setEnableReturnButton(bool enabled) { hasReturnButton_ = enabled; }
     /// Runs when the player has closed the pop-up.
@@ -64,7 +66,7 @@ private:
 
     VnUILayer* root_ = nullptr;
     gui::ListView* list_ = nullptr;
-    VnSlider* slider_ = nullptr;
+    Widget* slider_ = nullptr;
     VnDialogCommand* birthCommand_ = nullptr;
     VnDialogCommand* limitCommand_ = nullptr;
     bool hasReturnButton_ = false;
