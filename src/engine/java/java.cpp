@@ -15,7 +15,18 @@ bool fits(const Arguments& arguments, std::string_view signature)
     return signature.starts_with(parameters + ")");
 }
 
+void logFailedLookup(std::string_view name)
+{
+    log("Failed to get method id of " + std::string(name));
+}
+
 } // namespace
+
+void Instance::call(std::string_view name, std::string_view signature, const Arguments& arguments)
+{
+    if (!fits(arguments, signature) || !invoke(name, signature, arguments))
+        logFailedLookup(name);
+}
 
 void setLink(Link* link)
 {
@@ -40,8 +51,18 @@ Value callStatic(const Method& method, const Arguments& arguments)
         if (auto result = currentLink->callStatic(method, arguments))
             return std::move(*result);
     }
-    log("Failed to get method id of " + std::string(method.name));
+    logFailedLookup(method.name);
     return {};
+}
+
+std::unique_ptr<Instance> construct(std::string_view className, std::string_view signature, const Arguments& arguments)
+{
+    if (currentLink && fits(arguments, signature)) {
+        if (auto instance = currentLink->construct({className, kConstructor, signature}, arguments))
+            return instance;
+    }
+    logFailedLookup(kConstructor);
+    return nullptr;
 }
 
 } // namespace engine::java

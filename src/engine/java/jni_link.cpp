@@ -1,5 +1,7 @@
 #include "engine/java/jni_link.h"
 
+#include "engine/base/diagnostics.h"
+
 #include <utf8.h>
 
 namespace engine::java {
@@ -61,35 +63,111 @@ Value invoke(JNIEnv& env, jclass owner, jmethodID method, char resultCode, const
     }
 }
 
-} // namespace
-
-std::optional<Value> JniLink::callStatic(const Method& method, const Arguments& arguments)
+/// The current thread's environment, after attaching the thread if need be.
+JNIEnv* environmentOf(JavaVM& machine)
 {
-    void* attached = nullptr;
-    if (machine_.GetEnv(&attached, JNI_VERSION_1_6) != JNI_OK)
-        return std::nullopt;
-    JNIEnv& env = *static_cast<JNIEnv*>(attached);
+    void* env = nullptr;
+    if (machine.GetEnv(&env, JNI_VERSION_1_6) == JNI_OK)
+        return static_cast<JNIEnv*>(env);
+    log("Failed to get the environment using GetEnv()");
+    if (machine.AttachCurrentThreadAsDaemon(&env, nullptr) == JNI_OK)
+        return static_cast<JNIEnv*>(env);
+    log("Failed to get the environment using AttachCurrentThread()");
+    return nullptr;
+}
+
+/// A method that has been looked up, with its arguments made ready.
+struct Call {
+    JNIEnv& env;
+    jclass owner;
+    jmethodID method;
+    const jvalue* arguments;
+};
+
+enum class MethodKind { Static, Member };
+
+/// Looks the method up, in the class of `object` if there is one, and hands it to `perform`. Answers an empty Result
+/// when the lookup fails.
+template <class Result, class Perform>
+Result withMethod(JavaVM& machine, const Method& method, MethodKind kind, jobject object, const Arguments& arguments,
+                  Perform perform)
+{
+    JNIEnv* attached = environmentOf(machine);
+    if (!attached)
+        return {};
+    JNIEnv& env = *attached;
 
     // The class and the result need a reference each.
     const LocalFrame frame(env, arguments.size() + 2);
     if (caught(env))
-        return std::nullopt;
-    const jclass owner = env.FindClass(std::string(method.className).c_str());
+        return {};
+    const jclass owner = object ? env.GetObjectClass(object) : env.FindClass(std::string(method.className).c_str());
     if (caught(env))
-        return std::nullopt;
+        return {};
+    const std::string name(method.name);
     const std::string signature(method.signature);
-    const jmethodID id = env.GetStaticMethodID(owner, std::string(method.name).c_str(), signature.c_str());
+    const jmethodID id = kind == MethodKind::Static ? env.GetStaticMethodID(owner, name.c_str(), signature.c_str())
+                                                    : env.GetMethodID(owner, name.c_str(), signature.c_str());
     if (caught(env))
-        return std::nullopt;
+        return {};
 
     std::vector<jvalue> values;
     for (const Value& argument : arguments) {
         values.push_back(std::visit(ToJava{env}, argument));
         if (caught(env))
-            return Value();
+            return {};
     }
-    Value result = invoke(env, owner, id, signature[signature.find(')') + 1], values.data());
-    return caught(env) ? Value() : std::move(result);
+    return perform(Call{env, owner, id, values.data()});
+}
+
+class JniInstance final : public Instance {
+public:
+    /// Takes over a global reference.
+    JniInstance(JavaVM& machine, jobject object) : machine_(machine), object_(object) {}
+    JniInstance(const JniInstance&) = delete;
+    JniInstance& operator=(const JniInstance&) = delete;
+    ~JniInstance() override
+    {
+        if (JNIEnv* env = environmentOf(machine_))
+            env->DeleteGlobalRef(object_);
+    }
+
+private:
+    bool invoke(std::string_view name, std::string_view signature, const Arguments& arguments) override
+    {
+        const auto perform = [this](const Call& call) {
+            call.env.CallVoidMethodA(object_, call.method, call.arguments);
+            caught(call.env);
+            return true;
+        };
+        return withMethod<bool>(machine_, {{}, name, signature}, MethodKind::Member, object_, arguments, perform);
+    }
+
+    JavaVM& machine_;
+    jobject object_;
+};
+
+} // namespace
+
+std::optional<Value> JniLink::callStatic(const Method& method, const Arguments& arguments)
+{
+    const char resultCode = method.signature[method.signature.find(')') + 1];
+    const auto perform = [resultCode](const Call& call) {
+        Value result = invoke(call.env, call.owner, call.method, resultCode, call.arguments);
+        return caught(call.env) ? Value() : std::move(result);
+    };
+    return withMethod<std::optional<Value>>(machine_, method, MethodKind::Static, nullptr, arguments, perform);
+}
+
+std::unique_ptr<Instance> JniLink::construct(const Method& constructor, const Arguments& arguments)
+{
+    using Result = std::unique_ptr<Instance>;
+    const auto perform = [this](const Call& call) -> Result {
+        const jobject local = call.env.NewObjectA(call.owner, call.method, call.arguments);
+        const jobject global = caught(call.env) ? nullptr : call.env.NewGlobalRef(local);
+        return global ? std::make_unique<JniInstance>(machine_, global) : nullptr;
+    };
+    return withMethod<Result>(machine_, constructor, MethodKind::Member, nullptr, arguments, perform);
 }
 
 // Texts cross as UTF-16: the "UTF" calls of JNI use a modified encoding, which garbles emoji.

@@ -13,6 +13,7 @@ public:
     explicit JniLink(JavaVM& machine) : machine_(machine) {}
 
     std::optional<Value> callStatic(const Method& method, const Arguments& arguments) override;
+    std::unique_ptr<Instance> construct(const Method& constructor, const Arguments& arguments) override;
 
 private:
     JavaVM& machine_;

@@ -3,6 +3,9 @@
 #include "engine/java/java.h"
 #include "game/platform/java_classes.h"
 #include "game/platform/vn_charge_delegate.h"
+#include "game/platform/vn_charge_manager.h"
+#include "game/scene/vn_scene_controller.h"
+#include "game/scene/vn_scene_manager.h"
 
 namespace velorn {
 namespace {
@@ -14,6 +17,12 @@ VnChargeDelegate* listener = nullptr;
 
 } // namespace
 
+void VnChargeController::purchase(int index)
+{
+    if (const VnChargeProductInfo* product = VnChargeManager::getInstance().product(index))
+        call({kCharge, "purchaseForItemId", "(Ljava/lang/String;)V"}, product->productId);
+}
+
 void VnChargeController::setDelegate(VnChargeDelegate* delegate)
 {
     listener = delegate;
@@ -23,6 +32,16 @@ void VnChargeController::setDelegate(VnChargeDelegate* delegate)
 void VnChargeController::treateStayingTransaction()
 {
     call({kCharge, "consumePurchace", "()V"});
+}
+
+void VnChargeController::onSuccess(std::string_view productId, std::string_view purchaseData,
+                                   std::string_view signature)
+{
+    // An unknown product is verified all the same: the server goes by the receipt.
+    const VnChargeManager& manager = VnChargeManager::getInstance();
+    const int row = manager.findRow(productId).value_or(manager.productCount());
+    if (VnSceneController* controller = VnSceneManager::getInstance().currentController())
+        controller->verifyReciept(row, purchaseData, signature);
 }
 
 void VnChargeController::finishTransactionWithId(std::string_view transactionId)

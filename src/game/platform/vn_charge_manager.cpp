@@ -21,13 +21,20 @@ VnChargeProductInfo* VnChargeManager::product(int index)
     return index >= 0 && index < std::ssize(rows) ? &rows[index] : nullptr;
 }
 
-int VnChargeManager::getChargeProductFromName(std::string_view productId) const
+std::optional<int> VnChargeManager::findRow(std::string_view productId) const
 {
     for (const VnChargeProductInfo& row : rows) {
         if (row.productId == productId)
             return row.index;
     }
-    return 0;
+    return std::nullopt;
+}
+
+void VnChargeManager::changePrice(std::string_view productId, int price)
+{
+    if (const auto row = findRow(productId); row && price > 0)
+        rows[*row].price = price;
+    pricesReceived = true;
 }
 
 std::string_view VnChargeManager::getPromoPriceCurrency() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,8 +31,12 @@ public:
     /// None when there is no such row.
     VnChargeProductInfo* product(int index);
     VnChargeProductInfo* selectedProduct() { return product(selectedRow); }
+    int productCount() const { return static_cast<int>(rows.size()); }
+    std::optional<int> findRow(std::string_view productId) const;
     /// The product's row; 0 for an unknown id.
-    int getChargeProductFromName(std::string_view productId) const;
+    int getChargeProductFromName(std::string_view productId) const { return findRow(productId).value_or(0); }
+    /// Takes the price that the store reports, unless it is not above 0 or the product is unknown.
+    void changePrice(std::string_view productId, int price);
     std::string_view getPromoPriceCurrency() const;
 
     std::vector<VnChargeProductInfo> rows;

@@ -3,7 +3,7 @@
 #include "engine/text/font.h"
 #include "game/tools/messages.h"
 
-#include <utf8/unchecked.h>
+#include <utf8.h>
 
 #include <algorithm>
 #include <charconv>
@@ -87,6 +87,17 @@ std::vector<std::string_view> VnStringTool::characters(std::string_view text)
     std::vector<std::string_view> all;
     forEachCharacter(text, [&](std::string_view character) { all.push_back(character); });
     return all;
+}
+
+std::u32string VnStringTool::codePoints(std::string_view text)
+{
+    constexpr char32_t kReplacement = 0xFFFD;
+    std::u32string points;
+    forEachCharacter(text, [&](std::string_view character) {
+        const bool valid = utf8::is_valid(character.begin(), character.end());
+        points += valid ? utf8::peek_next(character.begin(), character.end()) : kReplacement;
+    });
+    return points;
 }
 
 std::string VnStringTool::trim(std::string_view text)

@@ -11,6 +11,8 @@ class VnStringTool {
 public:
     /// The text's characters, each as long as its lead byte announces.
     static std::vector<std::string_view> characters(std::string_view text);
+    /// The same as code points; a damaged character reads as U+FFFD.
+    static std::u32string codePoints(std::string_view text);
 
     /// Without white space, the ideographic space included, at either end.
     static std::string trim(std::string_view text);

@@ -8,7 +8,9 @@
 
 namespace host {
 
-/// Static Java methods, played by C++ functions. It is the engine's Java link for as long as it lives.
+/// Java methods, played by C++ functions. It is the engine's Java link for as long as it lives.
+///
+/// A class has one object at most, so its constructor ("<init>") and its members are defined like static methods.
 class JavaClasses final : public engine::java::Link {
 public:
     JavaClasses() { engine::java::setLink(this); }
@@ -33,9 +35,29 @@ public:
         return found == methods_.end() ? std::nullopt : std::optional(found->second(arguments));
     }
 
+    std::unique_ptr<engine::java::Instance> construct(const engine::java::Method& constructor,
+                                                      const engine::java::Arguments& arguments) override
+    {
+        return callStatic(constructor, arguments) ? std::make_unique<Object>(*this, constructor.className) : nullptr;
+    }
+
 private:
     using Value = engine::java::Value;
     using Arguments = engine::java::Arguments;
+
+    class Object final : public engine::java::Instance {
+    public:
+        Object(JavaClasses& classes, std::string_view className) : classes_(classes), className_(className) {}
+
+    private:
+        bool invoke(std::string_view name, std::string_view signature, const Arguments& arguments) override
+        {
+            return classes_.callStatic({className_, name, signature}, arguments).has_value();
+        }
+
+        JavaClasses& classes_;
+        std::string className_;
+    };
 
     static std::string keyOf(const engine::java::Method& method)
     {

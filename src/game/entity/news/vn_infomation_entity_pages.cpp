@@ -3,6 +3,7 @@
 #include "game/entity/home/vn_banner_entity.h"
 #include "game/entity/local/vn_data_version_entity.h"
 #include "game/entity/news/vn_infomation_entity.h"
+#include "game/platform/vn_web_view.h"
 #include "game/tools/messages.h"
 #include "game/tools/vn_string_tool.h"
 
@@ -27,12 +28,12 @@ bool contains(std::string_view text, std::string_view part)
 /// The address of the "html" folder that the template comes from: the downloaded one, or the package's.
 std::string folderAddress(std::string_view templatePath)
 {
-    const std::string fullPath = engine::Files::instance().fullPath(templatePath);
-    std::string address = contains(fullPath, "/data") ? "file://" + fullPath.substr(0, fullPath.rfind(templatePath))
-                                                      : "file:///android_asset/";
-    if (!address.ends_with('/'))
-        address += '/';
-    return address + "html";
+    const std::string address = VnWebView::addressOf(templatePath);
+    const std::size_t end = address.rfind(templatePath);
+    if (end == std::string::npos)
+        return {};
+    const std::string root = address.substr(0, end);
+    return root + (root.ends_with('/') ? "html" : "/html");
 }
 
 std::string withPictureAddresses(std::string line, const std::string& folder)

@@ -1,0 +1,91 @@
+#include "game/platform/text_editor.h"
+
+#include "engine/java/java.h"
+#include "engine/scene/scheduler.h"
+#include "game/platform/java_classes.h"
+#include "game/platform/vn_device.h"
+#include "game/scene/vn_observer.h"
+#include "game/scene/vn_scene_controller.h"
+#include "game/scene/vn_scene_manager.h"
+#include "game/tools/messages.h"
+
+namespace velorn::ted {
+namespace {
+
+using TextObject = engine::Boxed<std::string>;
+
+constexpr float kDeliveryDelay = 1.0f / 60;
+
+/// Keeps the result until the frame in which it is delivered.
+struct VnTextEditViewController {
+    Weak<VnObserver> observer;
+    std::string text;
+
+    void updateTextObserver()
+    {
+        // The observer may open the next editor at once.
+        if (VnObserver* waiting = std::exchange(observer, {}).get())
+            waiting->updateObserver(engine::make<TextObject>(text));
+    }
+};
+
+VnTextEditViewController& controller()
+{
+    static VnTextEditViewController instance;
+    return instance;
+}
+
+void setGameTouchable(bool touchable)
+{
+    if (VnSceneController* scene = VnSceneManager::getInstance().currentController())
+        scene->setTouchEnabled(touchable);
+}
+
+} // namespace
+
+void openTextEditController(std::string_view text, VnObserver* observer, int maxLength, bool isPrompt, bool digitsOnly)
+{
+    if (!observer)
+        return;
+    const auto editor = engine::java::construct(java_class::kTextEditView,
+                                                "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;IZZ)V",
+                                                {std::string(text), message("TXT_EDIT_BT_CANCAL"),
+                                                 message("TXT_EDIT_BT_DONE"), maxLength, isPrompt, digitsOnly});
+    // Without an editor no result would ever turn the touches on again.
+    if (!editor)
+        return;
+    controller().observer = observer;
+    setGameTouchable(false);
+
+    const engine::Size frame = VnDevice::getRealSize();
+    editor->call("setVisibility", "(Z)V", {true});
+    editor->call("setMargins", "(IIII)V", {0, 0, static_cast<int>(frame.width), static_cast<int>(frame.height)});
+}
+
+const std::string* textOf(const engine::Object* subject)
+{
+    const auto* text = dynamic_cast<const TextObject*>(subject);
+    return text ? &text->value : nullptr;
+}
+
+void resultTextEditController(std::string text)
+{
+    controller().text = std::move(text);
+    if (controller().observer.get()) {
+        engine::Scheduler::instance().scheduleOnce(&controller(), "updateTextObserver", kDeliveryDelay,
+                                                   [] { controller().updateTextObserver(); });
+    }
+}
+
+void endEditText(std::string text)
+{
+    resultTextEditController(std::move(text));
+    setGameTouchable(true);
+}
+
+std::string getMaxLengthText()
+{
+    return message("TEXT_EDIT_MAX_LENGTH_ANDROID");
+}
+
+} // namespace velorn::ted
