@@ -274,7 +274,8 @@ TEST_F(HubOverlayJourney, AWidgetTellsATapFromAHold)
 {
     std::string heard;
     Widget& button = addButton(game.addHeader("Units"), "unit");
-    onTapOrHold(&button, {}, 0.5f, [&] { heard += "tap "; }, [&] { heard += "hold "; });
+    onTapOrHold(
+        &button, {}, 0.5f, [&] { heard += "tap "; }, [&] { heard += "hold "; });
     game.hold({360, 500}, 1);
     game.tap({360, 500});
     game.wait(1);

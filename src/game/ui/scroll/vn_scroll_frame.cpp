@@ -111,6 +111,18 @@ void VnScrollFrame::setTouchPriority(int priority)
     indicator_->setTouchPriority(priority - kIndicatorLead);
 }
 
+void VnScrollFrame::addTouchPriorityFromParent()
+{
+    VnScrollView::addTouchPriorityFromParent();
+    setTouchPriority(getTouchPriority());
+}
+
+void VnScrollFrame::setTouchPriorityFromParent()
+{
+    VnScrollView::setTouchPriorityFromParent();
+    setTouchPriority(getTouchPriority());
+}
+
 void VnScrollFrame::touchMoved(const engine::Touch& touch)
 {
     if (draggable_)

@@ -60,6 +60,8 @@ public:
     void setTouchEnabled(bool enabled) override;
     /// For the items and the slider too.
     void setTouchPriority(int priority) override;
+    void addTouchPriorityFromParent();
+    void setTouchPriorityFromParent();
     void touchMoved(const engine::Touch& touch) override;
     /// Unlike a plain VnScrollView, the list coasts on.
     void touchEnded(const engine::Touch& touch) override { ScrollView::touchEnded(touch); }
