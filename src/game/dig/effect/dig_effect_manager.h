@@ -4,8 +4,6 @@
 #include "game/dig/effect/effect_rows.h"
 #include "game/dig/effect/effect_table.h"
 
-#include <memory>
-
 namespace velorn {
 
 class dig_effect;
@@ -63,6 +61,7 @@ public:
 private:
     void initEffectParam();
     void initBlockMask();
+    engine::Material pictureOf(const tagEffectparam& row);
     bool waits(int row, bool timeStopped) const;
     void renderWhere(float depth, bool (*inLayer)(const dig_effect&, const dig_system&)) const;
 
@@ -70,10 +69,10 @@ private:
     EffectTable table_;
     /// By texture number; empty until prepared.
     std::vector<std::optional<engine::Material>> pictures_;
-    /// By slot. Never longer than the last live effect needs.
-    std::vector<std::unique_ptr<dig_effect>> effects_;
-    /// Gives block fragments their ragged outline.
-    engine::Ref<engine::Texture> tex_mask;
+    /// By slot; grows as slots are needed.
+    std::vector<engine::Ref<dig_effect>> effects_;
+    /// The mask and the shader that give block fragments their ragged outline.
+    engine::Material blockMask_;
     bool paused_ = false;
 };
 

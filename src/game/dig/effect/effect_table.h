@@ -64,7 +64,7 @@ struct EffectTable {
 
     std::vector<Texture> textures;
     /// Rows that the file does not reach are empty.
-    std::vector<tagEffectparam> rows{effect_row::kCount};
+    std::vector<tagEffectparam> rows = std::vector<tagEffectparam>(effect_row::kCount);
 };
 
 } // namespace velorn

@@ -16,7 +16,7 @@ constexpr int kGlow = 0;
 constexpr int kSparkle = 1;
 constexpr int kStar = 2;
 constexpr int kRing = 3;
-/// Sparkles in a colour of their own: ten from here on, of which the last four are the brightest.
+/// From here on, sparkles in a colour of their own.
 constexpr int kFirstColoured = 4;
 constexpr int kFirstRainbow = 10;
 constexpr int kRainbowCount = 4;
@@ -33,7 +33,7 @@ struct tagParticleParam {
     /// Radians.
     float rotation = 0;
     engine::Color color = engine::kWhite;
-    /// From the centre to a corner.
+    /// Half the side of its square.
     float size = 0;
 };
 

@@ -1,16 +1,13 @@
 #pragma once
 
-#include "game/dig/gimmick/environments.h"
+#include "game/dig/block_kinds.h"
 
 #include <array>
 #include <memory>
 
-namespace engine {
-class RenderTexture;
-}
-
 namespace velorn {
 
+class VnRenderTexture;
 class dig_playerManager;
 class dig_system;
 class gimmick_base;
@@ -36,15 +33,15 @@ public:
 
     /// Drawn over the finished `field`, whose rows are `scrollOffset` points above their whole-row places: first
     /// layer B (lava, darkness, cold), later the other (water, springs).
-    void renderLayerB(float scrollOffset, engine::RenderTexture& field);
-    void renderLayer(float scrollOffset, engine::RenderTexture& field);
+    void renderLayerB(float scrollOffset, VnRenderTexture& field);
+    void renderLayer(float scrollOffset, VnRenderTexture& field);
 
 private:
     gimmick_base* find(int kind) const;
     void deactivateAll();
 
     dig_system* system_ = nullptr;
-    std::array<std::unique_ptr<gimmick_base>, environment::kCount> gimmicks_;
+    std::array<std::unique_ptr<gimmick_base>, line_state::kCount> gimmicks_;
 };
 
 } // namespace velorn
