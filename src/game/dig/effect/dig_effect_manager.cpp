@@ -44,29 +44,18 @@ constexpr std::string_view kBlockMaskFragment = R"(
 engine::Ref<dig_effect> makeEffect(int row)
 {
     switch (row) {
-    case effect_row::kDebris:
-        return engine::makeRef<dig_piece>();
-    case effect_row::kSparks:
-        return engine::makeRef<dig_spark>();
-    case effect_row::kEnergyOrb:
-        return engine::makeRef<dig_effect_element>();
-    case effect_row::kHit:
-        return engine::makeRef<dig_collide>();
-    case effect_row::kGauge:
-        return engine::makeRef<dig_effect_gauge>();
-    case effect_row::kDamageNumber:
-        return engine::makeRef<dig_number_effect2>();
-    case effect_row::kCountNumber:
-        return engine::makeRef<dig_number_effect>();
-    case effect_row::kDynamite:
-        return engine::makeRef<dig_effect_dynamite>();
-    case effect_row::kDrill:
-        return engine::makeRef<dig_effect_drill>();
+    case effect_row::kDebris: return engine::makeRef<dig_piece>();
+    case effect_row::kSparks: return engine::makeRef<dig_spark>();
+    case effect_row::kEnergyOrb: return engine::makeRef<dig_effect_element>();
+    case effect_row::kHit: return engine::makeRef<dig_collide>();
+    case effect_row::kGauge: return engine::makeRef<dig_effect_gauge>();
+    case effect_row::kDamageNumber: return engine::makeRef<dig_number_effect2>();
+    case effect_row::kCountNumber: return engine::makeRef<dig_number_effect>();
+    case effect_row::kDynamite: return engine::makeRef<dig_effect_dynamite>();
+    case effect_row::kDrill: return engine::makeRef<dig_effect_drill>();
     case effect_row::kLaserVertical:
-    case effect_row::kLaserHorizontal:
-        return engine::makeRef<dig_effect_laser>();
-    default:
-        return engine::makeRef<dig_normal_effect>();
+    case effect_row::kLaserHorizontal: return engine::makeRef<dig_effect_laser>();
+    default: return engine::makeRef<dig_normal_effect>();
     }
 }
 

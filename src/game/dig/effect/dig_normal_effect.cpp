@@ -87,13 +87,9 @@ void dig_normal_effect::startMotion(Point scatter)
         position_.y -= kHoverHeight;
         rotation_ = 0;
         break;
-    case EffectMotion::Drift:
-        velocity_.y = -kRiseSpeed;
-        break;
+    case EffectMotion::Drift: velocity_.y = -kRiseSpeed; break;
     case EffectMotion::Shield:
-    case EffectMotion::Tinted:
-        rotation_ = 0;
-        break;
+    case EffectMotion::Tinted: rotation_ = 0; break;
     case EffectMotion::Toss: {
         const float angle = origin_.x > kGridColumns / 2.0f ? -kTossAngle : kTossAngle;
         velocity_ = {std::sin(angle) * kTossSpeed.x, -std::cos(angle) * kTossSpeed.y};
@@ -101,8 +97,7 @@ void dig_normal_effect::startMotion(Point scatter)
         rotation_ = 0;
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -112,19 +107,14 @@ void dig_normal_effect::setTarget(Point target)
         return;
     const auto number = static_cast<int>(target.x);
     switch (param_.motion) {
-    case EffectMotion::Tinted:
-        color_ = number < std::ssize(kTints) ? kTints[number] : engine::kWhite;
-        break;
-    case EffectMotion::Shield:
-        scale_ = shieldScale(number);
-        break;
+    case EffectMotion::Tinted: color_ = number < std::ssize(kTints) ? kTints[number] : engine::kWhite; break;
+    case EffectMotion::Shield: scale_ = shieldScale(number); break;
     case EffectMotion::Follow:
         followedSlot_ = number;
         if (target.y > 0)
             lifetime_ = static_cast<int>(target.y);
         break;
-    default:
-        target_ = target + kHalfCell;
+    default: target_ = target + kHalfCell;
     }
 }
 
@@ -170,16 +160,13 @@ bool dig_normal_effect::move(float rate)
         }
         return true;
     }
-    case EffectMotion::Toss:
-        rotation_ += kTossSpin;
-        break;
+    case EffectMotion::Toss: rotation_ += kTossSpin; break;
     case EffectMotion::Shield: {
         const float angle = randomShare() * 2 * engine::kPi;
         jitter_ = Point{std::sin(angle), std::cos(angle)} * ((1 - progress()) * kTremble);
         break;
     }
-    default:
-        break;
+    default: break;
     }
     velocity_ += acceleration_ * rate;
     position_ += velocity_ * rate;

@@ -18,24 +18,15 @@ namespace {
 std::unique_ptr<gimmick_base> makeGimmick(int kind, dig_system& system)
 {
     switch (kind) {
-    case line_state::kWater:
-        return std::make_unique<gimmick_water>(system);
-    case line_state::kLava:
-        return std::make_unique<gimmick_lava>(system);
-    case line_state::kDark:
-        return std::make_unique<gimmick_dark>(system);
-    case line_state::kStone:
-        return std::make_unique<gimmick_stone>(system);
-    case line_state::kCold:
-        return std::make_unique<gimmick_cold>(system);
-    case line_state::kHeal:
-        return std::make_unique<gimmick_heal>(system);
-    case line_state::kChange:
-        return std::make_unique<gimmick_change>(system);
-    case line_state::kBlock:
-        return std::make_unique<gimmick_block>(system);
-    default:
-        return nullptr;
+    case line_state::kWater: return std::make_unique<gimmick_water>(system);
+    case line_state::kLava: return std::make_unique<gimmick_lava>(system);
+    case line_state::kDark: return std::make_unique<gimmick_dark>(system);
+    case line_state::kStone: return std::make_unique<gimmick_stone>(system);
+    case line_state::kCold: return std::make_unique<gimmick_cold>(system);
+    case line_state::kHeal: return std::make_unique<gimmick_heal>(system);
+    case line_state::kChange: return std::make_unique<gimmick_change>(system);
+    case line_state::kBlock: return std::make_unique<gimmick_block>(system);
+    default: return nullptr;
     }
 }
 

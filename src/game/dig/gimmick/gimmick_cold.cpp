@@ -42,9 +42,7 @@ bool isIce(int kind)
 
 } // namespace
 
-gimmick_cold::gimmick_cold(dig_system& system) : gimmick_base(system), iceKind_(findIceKind())
-{
-}
+gimmick_cold::gimmick_cold(dig_system& system) : gimmick_base(system), iceKind_(findIceKind()) {}
 
 void gimmick_cold::update(dig_playerManager& party)
 {
