@@ -15,6 +15,12 @@ foreach(library
     pkg_check_modules(${library} REQUIRED QUIET IMPORTED_TARGET ${library})
 endforeach()
 
+find_path(LITEHTML_INCLUDE_DIR litehtml.h PATH_SUFFIXES litehtml REQUIRED)
+find_library(LITEHTML_LIBRARY litehtml REQUIRED)
+add_library(html_layout INTERFACE)
+target_include_directories(html_layout SYSTEM INTERFACE ${LITEHTML_INCLUDE_DIR})
+target_link_libraries(html_layout INTERFACE ${LITEHTML_LIBRARY})
+
 # Only the Java link's header is needed: nothing links against a virtual machine.
 find_path(JNI_INCLUDE_DIR jni.h PATHS /usr/lib/jvm/default-java/include $ENV{JAVA_HOME}/include REQUIRED)
 add_library(jni_header INTERFACE)

@@ -56,7 +56,7 @@ void Application::step(float seconds)
 {
     if (inBackground_)
         return;
-    javaSide_->update();
+    javaSide_->update(seconds);
     pinch_.update();
     engine::Director::instance().step(seconds);
     javaSide_->draw();

@@ -28,6 +28,8 @@ struct InputEvent {
     float notches = 0;
     std::string text;
     Key key = Key::None;
+
+    bool isTouch() const { return kind == Kind::Press || kind == Kind::Move || kind == Kind::Lift; }
 };
 
 } // namespace host

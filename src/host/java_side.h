@@ -5,6 +5,9 @@
 #include "host/java/activity.h"
 #include "host/java/device.h"
 #include "host/java/java_classes.h"
+#include "host/java/store.h"
+#include "host/java/text_edit_view.h"
+#include "host/java/web_view.h"
 
 namespace host {
 
@@ -17,20 +20,24 @@ public:
     JavaClasses& classes() { return classes_; }
     const Activity& activity() const { return activity_; }
     const Device& device() const { return device_; }
+    const Store& store() const { return store_; }
+    const TextEditView& editor() const { return editor_; }
+    WebView& webView() { return webView_; }
 
     /// Before each frame: makes the calls back into the game that are due.
-    void update() { activity_.update(); }
+    void update(float seconds);
     /// After each frame: draws the system's own views over the game.
-    void draw() {}
+    void draw();
     /// Whether one of those views took the event, which the game then does not get.
-    bool handle(const InputEvent& /*event*/) { return false; }
-    /// Whether work is going on in the background whose result a later update() delivers.
-    bool isBusy() const { return false; }
+    bool handle(const InputEvent& event);
 
 private:
     JavaClasses classes_;
     Activity activity_;
     Device device_;
+    WebView webView_;
+    TextEditView editor_;
+    Store store_;
 };
 
 } // namespace host

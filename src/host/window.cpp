@@ -5,6 +5,7 @@
 #include "engine/scene/director.h"
 #include "host/application.h"
 #include "host/frame_pacer.h"
+#include "host/java_side.h"
 #include "host/letterbox.h"
 
 #include <SDL.h>
@@ -101,6 +102,7 @@ Window::Window(std::unique_ptr<engine::GlContext> context) : context_(std::move(
     // Many screens count frames, so the display's own rate must not set the pace.
     SDL_GL_SetSwapInterval(0);
     SDL_SetWindowMinimumSize(context_->window(), kLeastWidth, kLeastHeight);
+    SDL_StopTextInput();
     SDL_ShowWindow(context_->window());
 }
 
@@ -123,6 +125,7 @@ void Window::run(Application& application)
         if (application.isInBackground())
             continue;
         application.step(frame.seconds);
+        followCaret(application.javaSide().editor().caretRect());
         present();
     }
 }
@@ -175,6 +178,29 @@ engine::Point Window::designPoint(int x, int y) const
     constexpr float kPixelMiddle = 0.5f;
     return designPointAt({static_cast<float>(x) + kPixelMiddle, static_cast<float>(y) + kPixelMiddle},
                          sizeOf(width, height));
+}
+
+void Window::followCaret(std::optional<engine::Rect> caret)
+{
+    const std::optional<engine::Rect> before = std::exchange(caret_, caret);
+    if (before == caret)
+        return;
+    if (!caret) {
+        SDL_StopTextInput();
+        return;
+    }
+    if (!before)
+        SDL_StartTextInput();
+
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(context_->window(), &width, &height);
+    const engine::Rect game = letterbox(sizeOf(width, height));
+    const float scale = game.width / engine::GlContext::kFrameSize.width;
+    const SDL_Rect place{static_cast<int>(game.x + caret->x * scale),
+                         height - static_cast<int>(game.y + caret->top() * scale),
+                         static_cast<int>(caret->width * scale), static_cast<int>(caret->height * scale)};
+    SDL_SetTextInputRect(&place);
 }
 
 void Window::present() const

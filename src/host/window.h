@@ -3,6 +3,7 @@
 #include "engine/base/geometry.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 union SDL_Event;
@@ -33,9 +34,12 @@ private:
     void handle(const SDL_Event& event, Application& application);
     void handleMouse(const SDL_Event& event, Application& application);
     engine::Point designPoint(int x, int y) const;
+    /// The input method is on only while the editor is open, and puts its suggestions by the caret.
+    void followCaret(std::optional<engine::Rect> caret);
     void present() const;
 
     std::unique_ptr<engine::GlContext> context_;
+    std::optional<engine::Rect> caret_;
     bool closed_ = false;
     bool mouseDown_ = false;
 };

@@ -84,7 +84,8 @@ void Driver::runFrame(float seconds)
 {
     if (holdsTime_) {
         engine::HttpClient::instance().waitForAnswer();
-        while (application_->javaSide().isBusy() || velorn::VnAssets::isAnyWorking())
+        application_->javaSide().webView().finishLoading();
+        while (velorn::VnAssets::isAnyWorking())
             letOtherThreadsWork();
     } else {
         letOtherThreadsWork();

@@ -50,9 +50,30 @@ public:
     /// the game does meanwhile; frames then take a little real time each, to let other threads get on.
     void setHoldsTime(bool holds) { holdsTime_ = holds; }
 
-    /// Types into the text editor, without confirming.
+    // The text editor and the store sheet. Confirming and cancelling wait for the sheet to open, tap its button, and
+    // step until the game has the result.
+
+    bool isEditing() const;
+    std::string editorHeading() const;
+    /// Types, without confirming.
     void type(std::string text);
     void pressEnter();
+    /// Types, and confirms.
+    void enterText(std::string text);
+    void cancelText();
+
+    bool showsStore() const;
+    void confirmPurchase();
+    void cancelPurchase();
+
+    // The web view.
+
+    bool showsPage() const;
+    /// Steps one frame and reads the whole page, a line to each block; empty when none is shown.
+    std::string pageText();
+    /// Scrolls to the link with this text, or else the first whose text contains it, and taps it.
+    void tapLink(std::string_view part);
+
     void turnWheel(engine::Point point, float notches);
     void enterBackground();
     void enterForeground();

@@ -52,7 +52,7 @@ TEST(JavaSide, AnswersEveryCallOfTheDeviceAndTheCipher)
     VnDevice::pushNotification(2, 0, "cancelled");
     VnDevice::pushNotification(3, 600, "later");
     VnDevice::cancelNotification(2);
-    java.update();
+    java.update(0);
     VnDevice::promoStartTutorial();
     VnDevice::promoTrackPurchase("pack", 120, "JPY");
     VnDevice::promoTrackOmbryCoin("", 5);
