@@ -15,12 +15,20 @@ class dig_system;
 /// How an enemy dies: it falls whole, or in two halves.
 enum class KillKind { Plain, Cut };
 
+/// The middle column counts as left. What stands there starts out looking right, into the shaft.
+constexpr bool isLeftHalf(int column)
+{
+    return column <= kGridColumns / 2;
+}
+
 /// Whatever lives on a cell of the grid. The manager owns it, steps it and draws it.
 ///
 /// The hit points of an enemy that has a block are that block's; those here are for fliers and reapers.
 class dig_enemy {
 public:
     static constexpr int kNoWeakPoint = -1;
+    /// The cells that a long enemy has behind its head: its rings, and last its tail.
+    static constexpr int kSegmentCount = 5;
 
     dig_enemy();
     dig_enemy(const dig_enemy&) = delete;
@@ -49,11 +57,13 @@ public:
     const tagEnemyParam* record() const { return record_; }
     EnemyBehaviour behaviour() const { return record_ ? record_->behaviour : EnemyBehaviour::None; }
     bool is(EnemyBehaviour wanted) const { return behaviour() == wanted; }
+    /// Fliers and reapers have no block: their cell is only where they wait for the party.
+    bool isAirborne() const { return is(EnemyBehaviour::Flier) || is(EnemyBehaviour::Reaper); }
     /// Column and row; between cells while it moves.
     engine::Point position() const { return position_; }
     /// The cell that it counts as being on.
     Cell cell() const { return cell_; }
-    /// It has been killed, though it may still be falling.
+    /// It is falling off the screen, or fading.
     bool isDead() const { return dead_; }
 
     // Filled in by the manager.

@@ -34,7 +34,8 @@ public:
     // Placing (dig_enemy_manager_place.cpp).
 
     /// Places the enemy of a block kind; false when it does not fit, or the table lacks it. A cell that has an enemy
-    /// keeps it. The caller writes the block of the cell that mainColumn() gives; a large or long enemy writes its
+    /// keeps it. The caller
+    /// writes the block of the cell that mainColumn() gives; a large or long enemy writes its
     /// parts.
     bool set(int blockKind, int x, int y, int attack);
     /// The column in which set() puts an enemy that is asked for in column `x`: a long one lies from wall to wall, with
@@ -84,6 +85,13 @@ public:
     void render(float depth, bool showAll = false) const;
 
 private:
+    /// The row tells an enemy from one that lies a whole ring above or below.
+    struct Slot {
+        std::unique_ptr<dig_enemy> enemy;
+        int row = 0;
+    };
+
+    Slot& slotOf(Cell cell) { return slots_[ringIndex(cell.x, cell.y)]; }
     void initEnemyParam();
     void prepareEffect(const tagEnemyParam& record);
     bool fitsLarge(int x, int y) const;
@@ -96,13 +104,11 @@ private:
     void forEachIn(int first, int end, Visit visit) const;
     void removeRows(int first, int end, bool sparesVictims);
     void step(dig_enemy& enemy, Cell cell);
-    void renderAt(dig_enemy& enemy, Cell cell, float depth, bool showAll) const;
-
-    /// The row tells an enemy from one that lies a whole ring above or below.
-    struct Slot {
-        std::unique_ptr<dig_enemy> enemy;
-        int row = 0;
-    };
+    void follow(dig_enemy& enemy, Cell from);
+    void clearBlocks(Cell main);
+    /// The first row whose enemies still count.
+    int windowTop() const;
+    void renderSegments(Cell head, float depth, bool showAll) const;
 
     dig_system* system_ = nullptr;
     std::array<std::unique_ptr<tagEnemyParam>, common::enemy_file::kKindCount> records_;

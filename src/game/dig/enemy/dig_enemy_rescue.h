@@ -34,6 +34,7 @@ private:
     int victimIndex_;
     bool rescued_ = false;
     float helpRotation_ = 0;
+    float helpScale_ = 0;
     std::unique_ptr<dig_chara> chara_;
     engine::Ref<engine::Sprite> help_;
     engine::Ref<engine::gui::Widget> bubble_;

@@ -1,0 +1,256 @@
+#include "game/dig/dig_block.h"
+#include "game/dig/dig_system.h"
+#include "game/dig/effect/dig_effect_manager.h"
+#include "game/dig/enemy/dig_enemy_general.h"
+#include "game/dig/stage/dig_stage.h"
+#include "game/tools/vn_rand_tool.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velorn {
+
+namespace {
+
+/// The patterns that only hit a rectangle of cells, given by two corners relative to the enemy.
+struct AreaAttack {
+    EnemyAttack pattern;
+    Cell from;
+    Cell to;
+};
+
+constexpr AreaAttack kAreaAttacks[] = {
+    {EnemyAttack::Left, {-1, 0}, {-1, 0}},       {EnemyAttack::Right, {1, 0}, {1, 0}},
+    {EnemyAttack::Below, {0, 1}, {0, 1}},        {EnemyAttack::Above, {0, -1}, {0, -1}},
+    {EnemyAttack::LargeLeft, {-1, -1}, {-1, 0}}, {EnemyAttack::LargeRight, {2, -1}, {2, 0}},
+    {EnemyAttack::LargeBelow, {0, 1}, {1, 1}},   {EnemyAttack::LargeAbove, {0, -2}, {1, -2}},
+    {EnemyAttack::SmashLeft, {-2, -1}, {-1, 0}}, {EnemyAttack::SmashRight, {2, -1}, {3, 0}},
+    {EnemyAttack::SmashBelow, {0, 1}, {1, 2}},   {EnemyAttack::SmashAbove, {0, -3}, {1, -2}},
+};
+
+/// By Direction.
+constexpr EnemyAttack kSmashes[] = {EnemyAttack::SmashAbove, EnemyAttack::SmashRight, EnemyAttack::SmashBelow,
+                                    EnemyAttack::SmashLeft};
+
+/// The patterns that change a block: what flies there, and what the block becomes.
+struct ChangeAttack {
+    EnemyAttack pattern;
+    int effectRow;
+    int kind;
+};
+
+constexpr int kRubbleKind = 42;
+constexpr int kCursedKind = 304;
+
+constexpr ChangeAttack kChangeAttacks[] = {
+    {EnemyAttack::Sling, effect_row::kSlingStone, block_kind::kClay},
+    {EnemyAttack::Hex, effect_row::kHexBolt, block_kind::kStone},
+    {EnemyAttack::Toss, effect_row::kBombToss, kRubbleKind},
+    {EnemyAttack::Curse, effect_row::kCurseBolt, kCursedKind},
+};
+
+/// In cells: how far rings and changes go.
+constexpr int kReach = 7;
+/// How far each row, from kReach above the leader to kReach below, counts as being: the party's way ahead is nearest.
+constexpr int kRowDistances[] = {6, 6, 6, 6, 5, 5, 4, 4, 1, 0, 0, 2, 3, 3, 4};
+constexpr int kClosedPenalty = 100;
+constexpr int kChangeDelay = 30;
+
+constexpr int kExplosionPower = 10;
+constexpr int kExplosionDelay = 4;
+constexpr int kBreathLength = 4;
+/// Set anew in each step, so a breath goes on until the enemy is hurt.
+constexpr float kBreathWait = 10;
+
+/// What is added to effect_row::kShot.
+enum ShotWay { kShotLeft, kShotUp, kShotRight, kShotDown };
+
+bool isChangeable(int kind)
+{
+    using namespace block_type;
+    constexpr int kTypes[] = {kBomb, kGrenade, kGas, kDynamite, kDrill, kResource, kJewel};
+    return kind == block_kind::kFiller || std::ranges::count(kTypes, dig_block::getType(kind)) > 0;
+}
+
+std::optional<Cell> chooseBlockToChange(const dig_stage& stage, Cell leader)
+{
+    std::optional<Cell> best;
+    int bestScore = 1000;
+    for (int dy = kReach; dy >= -kReach; --dy) {
+        for (int dx = -kReach; dx < kReach; ++dx) {
+            const Cell cell = leader + Cell{dx, dy};
+            if (!isColumn(cell.x) || !isChangeable(stage.kindAt(cell.x, cell.y)))
+                continue;
+            const int rows = kRowDistances[dy + kReach];
+            const int score = dx * dx + rows * rows + VnRandTool::randFromRange(0, 10) +
+                              (stage.isOpened(cell.x, cell.y) ? 0 : kClosedPenalty);
+            if (score <= bestScore) {
+                bestScore = score;
+                best = cell;
+            }
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+void dig_enemy_general::attack(EnemyAttack pattern)
+{
+    if (!isUncovered())
+        return;
+    if (pattern == EnemyAttack::SmashFacing)
+        pattern = kSmashes[static_cast<int>(facing_)];
+
+    if (const auto* area = std::ranges::find(kAreaAttacks, pattern, &AreaAttack::pattern); area != std::end(kAreaAttacks))
+        return hitArea(area->from, area->to);
+    if (const auto* change = std::ranges::find(kChangeAttacks, pattern, &ChangeAttack::pattern);
+        change != std::end(kChangeAttacks))
+        return changeBlock(change->kind, change->effectRow);
+    if (pattern >= EnemyAttack::FirstRing && pattern <= EnemyAttack::LastRing)
+        return sendRing(static_cast<int>(pattern) - static_cast<int>(EnemyAttack::FirstRing) + 1);
+
+    switch (pattern) {
+    case EnemyAttack::BothSides:
+        return hitEach({{1, 0}, {-1, 0}});
+    case EnemyAttack::AboveAndBelow:
+        return hitEach({{0, 1}, {0, -1}});
+    case EnemyAttack::Cross:
+        return hitEach({{1, 0}, {-1, 0}, {0, 1}, {0, -1}});
+    case EnemyAttack::Explode:
+        return explode();
+    case EnemyAttack::Shoot:
+        return shoot();
+    case EnemyAttack::Meteor:
+        return callMeteor();
+    case EnemyAttack::Quake:
+        strike(here().point(), effect_row::kQuakeLeft);
+        strike(here().point(), effect_row::kQuakeRight);
+        return system_->raiseShake(0.3f);
+    case EnemyAttack::Breath:
+        return breathe();
+    case EnemyAttack::Sweep:
+        return sweep();
+    case EnemyAttack::Blast:
+        strike(here().point(), effect_row::kEnemyBlast);
+        system_->raiseShake(1);
+        return hitArea({-2, -2}, {1, 1});
+    default:
+        return;
+    }
+}
+
+void dig_enemy_general::strike(engine::Point place, int row)
+{
+    system_->effects->set(place.x, place.y, row, attackPower_);
+}
+
+void dig_enemy_general::hit(engine::Point place)
+{
+    strike(place, effect_row::kHit);
+}
+
+void dig_enemy_general::hitArea(Cell from, Cell to)
+{
+    for (int dy = from.y; dy <= to.y; ++dy) {
+        for (int dx = from.x; dx <= to.x; ++dx)
+            hit((here() + Cell{dx, dy}).point());
+    }
+}
+
+void dig_enemy_general::hitEach(std::initializer_list<Cell> offsets)
+{
+    for (const Cell offset : offsets)
+        hit((here() + offset).point());
+}
+
+void dig_enemy_general::explode()
+{
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            const Cell cell = here() + Cell{dx, dy};
+            hit(cell.point());
+            system_->stage->digBlockList(DIG_TYPE::Hand, kExplosionPower, cell.x, cell.y, kExplosionDelay);
+            system_->effects->set(cell.point().x, cell.point().y, effect_row::kBlast, 0);
+        }
+    }
+}
+
+void dig_enemy_general::shoot()
+{
+    const engine::Point way = system_->leaderPos - here().point();
+    int shot = 0;
+    if (std::abs(way.y) < 2)
+        shot = way.x > 0 ? kShotRight : kShotLeft;
+    else if (std::abs(way.x) < 2)
+        shot = way.y > 0 ? kShotDown : kShotUp;
+    else
+        shot = VnRandTool::randFromRange(0, kDirectionCount);
+    strike(here().point(), effect_row::kShot + shot);
+}
+
+void dig_enemy_general::callMeteor()
+{
+    const engine::Point leader = system_->leaderPos;
+    const Cell target = Cell::of(leader);
+    const engine::Point from = (target + Cell{target.x < kGridColumns / 2 ? kGridColumns : -kGridColumns, -10}).point();
+    system_->effects->set(from.x, from.y, target.point().x, target.point().y, effect_row::kMeteor, attackPower_);
+    system_->effects->set(leader.x, leader.y, effect_row::kMeteorMark);
+}
+
+void dig_enemy_general::sendRing(int radius)
+{
+    for (int dy = -kReach; dy < kReach; ++dy) {
+        for (int dx = -kReach; dx < kReach; ++dx) {
+            const Cell cell = here() + Cell{dx, dy};
+            if (isColumn(cell.x) && static_cast<int>(std::sqrt(dx * dx + dy * dy)) == radius)
+                strike(cell.point(), effect_row::kShockRing);
+        }
+    }
+    system_->raiseShake(1);
+}
+
+void dig_enemy_general::breathe()
+{
+    wait_ = kBreathWait;
+    const engine::Point place = here().point();
+    const int row = flip_ ? effect_row::kBreathRight : effect_row::kBreathLeft;
+    if (!system_->effects->isExist(place.x, place.y, row))
+        system_->effects->set(place.x, place.y, row);
+    const int first = flip_ ? 2 : -kBreathLength;
+    hitArea({first, -1}, {first + kBreathLength - 1, 0});
+}
+
+void dig_enemy_general::sweep()
+{
+    const Cell head = here();
+    const bool headOnLeft = head.x < kGridColumns / 2;
+    const int wall = headOnLeft ? 0 : kGridColumns - 1;
+    const int weakColumn = head.x + part_code::columnOffset(getWeak());
+
+    // The way past its mouth is safe only when the head is the weak point.
+    if (weakColumn != head.x) {
+        for (const int dy : {1, 0, -1})
+            strike(Cell{wall, head.y + dy}.point(), effect_row::kSweep);
+    }
+    for (int x = 0; x < kGridColumns; ++x) {
+        if (x == wall || x == weakColumn)
+            continue;
+        for (const int dy : {-1, 1})
+            strike(Cell{x, head.y + dy}.point(), effect_row::kSweep);
+    }
+}
+
+void dig_enemy_general::changeBlock(int usualKind, int effectRow)
+{
+    // An enemy draws itself, so the first graphic of its block kind is free to name another kind to change to.
+    const int ownKind = dig_block::getGrpNoFromIndex(blockKind, 0);
+    const int kind = ownKind == dig_block::kNoGraphic ? usualKind : ownKind;
+    const std::optional<Cell> cell = chooseBlockToChange(*system_->stage, Cell::of(system_->leaderPos));
+    if (!cell)
+        return;
+    system_->stage->digBlockList(DIG_TYPE::EnemyChange, 0, kind, cell->x, cell->y, kChangeDelay);
+    system_->effects->set(position_.x, position_.y, cell->point().x, cell->point().y, effectRow);
+}
+
+} // namespace velorn
