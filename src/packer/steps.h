@@ -17,5 +17,6 @@ void packStories(Pack& pack);
 void packSounds(Pack& pack);
 void packArt(Pack& pack);
 void packLayouts(Pack& pack);
+void packDigEnemies(Pack& pack);
 
 } // namespace packer
