@@ -7,13 +7,13 @@ namespace {
 
 /// A step comes after those whose outputs it refers to.
 constexpr void (*kSteps[])(Pack&) = {
-    packCopies,   // html/, files/ and the font
-    packMasters,  // masters/
-    packMessages, // messages/
-    packStories,  // stories/
-    packSounds,   // sounds/
-    packArt,      // art/
-    packLayouts,  // layouts/
+    packCopies,     // html/, files/ and the font
+    packMasters,    // masters/
+    packMessages,   // messages/
+    packStories,    // stories/
+    packSounds,     // sounds/
+    packArt,        // art/
+    packLayouts,    // layouts/
     packDigEnemies, // dig/enemies.yaml
 };
 

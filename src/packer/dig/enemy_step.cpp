@@ -24,9 +24,9 @@ using common::EnemyCommand;
 template <class Value>
 using Names = std::map<std::string, Value>;
 
-const Names<EnemyBehaviour> kBehaviours = {
-    {"single", EnemyBehaviour::Single}, {"large", EnemyBehaviour::Large},   {"head", EnemyBehaviour::LongHead},
-    {"flier", EnemyBehaviour::Flier},   {"reaper", EnemyBehaviour::Reaper}, {"segment", EnemyBehaviour::Segment}};
+const Names<EnemyBehaviour> kBehaviours = {{"single", EnemyBehaviour::Single}, {"large", EnemyBehaviour::Large},
+                                           {"head", EnemyBehaviour::LongHead}, {"flier", EnemyBehaviour::Flier},
+                                           {"reaper", EnemyBehaviour::Reaper}, {"segment", EnemyBehaviour::Segment}};
 
 const Names<EnemyCommand> kCommands = {
     {"start", EnemyCommand::StartLabel}, {"death", EnemyCommand::DeathLabel}, {"hurt", EnemyCommand::HurtLabel},
@@ -192,14 +192,10 @@ private:
         const auto word = [&](std::size_t index) { return index < words.size() ? words[index] : std::string(); };
         Entry entry{lookUp(kCommands, word(0), "command")};
         switch (entry.command) {
-        case EnemyCommand::StartLabel:
-            entry.argument = number(word(1), 0, 100);
-            break;
+        case EnemyCommand::StartLabel: entry.argument = number(word(1), 0, 100); break;
         case EnemyCommand::Pause:
         case EnemyCommand::Ghost:
-        case EnemyCommand::Spider:
-            entry.wait = number(word(1), 1, kLongest);
-            break;
+        case EnemyCommand::Spider: entry.wait = number(word(1), 1, kLongest); break;
         case EnemyCommand::Animate:
             entry.argument = kTurningAnimations.contains(word(1)) ? kTurningAnimations.at(word(1)) : slotOf(word(1));
             break;
@@ -210,22 +206,15 @@ private:
             else if (words.size() > 2)
                 entry.wait = number(word(2), 1, kLongest);
             break;
-        case EnemyCommand::Effect:
-            entry.argument = lookUp(effects_, word(1), "effect");
-            break;
-        case EnemyCommand::Sound:
-            entry.argument = lookUp(sounds_, word(1), "sound");
-            break;
-        case EnemyCommand::Flip:
-            entry.argument = lookUp(kFlips, word(1), "side");
-            break;
+        case EnemyCommand::Effect: entry.argument = lookUp(effects_, word(1), "effect"); break;
+        case EnemyCommand::Sound: entry.argument = lookUp(sounds_, word(1), "sound"); break;
+        case EnemyCommand::Flip: entry.argument = lookUp(kFlips, word(1), "side"); break;
         case EnemyCommand::Move:
             for (std::size_t index = 1; index < std::max<std::size_t>(words.size(), 2); ++index)
                 entry.argument |= lookUp(kMoves, word(index), "way of walking");
             entry.wait = kWalkWait;
             break;
-        default:
-            break;
+        default: break;
         }
         return entry;
     }

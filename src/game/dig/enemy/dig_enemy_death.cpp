@@ -64,21 +64,11 @@ void dig_enemy_death::set(int x, int y, const tagEnemyParam* record, int attack)
 bool dig_enemy_death::update()
 {
     switch (mode_) {
-    case Mode::New:
-        enter(Mode::Hovering);
-        break;
-    case Mode::Hovering:
-        hover();
-        break;
-    case Mode::Swooping:
-        swoop();
-        break;
-    case Mode::Holding:
-        hold();
-        break;
-    case Mode::Carrying:
-        carry();
-        break;
+    case Mode::New: enter(Mode::Hovering); break;
+    case Mode::Hovering: hover(); break;
+    case Mode::Swooping: swoop(); break;
+    case Mode::Holding: hold(); break;
+    case Mode::Carrying: carry(); break;
     case Mode::Killed:
         dead_ = true;
         screenPosition_.y -= kDyingSpeed;

@@ -75,9 +75,7 @@ void dig_enemy_general::takeShape()
     const bool leftOfMiddle = cell_.x < kGridColumns / 2;
 
     switch (behaviour()) {
-    case EnemyBehaviour::Flier:
-        position_.x = leftOfMiddle ? -1 : kGridColumns;
-        break;
+    case EnemyBehaviour::Flier: position_.x = leftOfMiddle ? -1 : kGridColumns; break;
     case EnemyBehaviour::Large:
         claim(0, -1);
         claim(1, -1);
@@ -94,8 +92,7 @@ void dig_enemy_general::takeShape()
         flip_ = part_code::columnOffset(dig_block::hitPointsOf(system_->stage->getBlockWork(cell_.x, cell_.y))) <= 0;
         lagBehindTail(attackPower_);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -173,31 +170,15 @@ bool dig_enemy_general::init_action()
 bool dig_enemy_general::action()
 {
     switch (command_) {
-    case EnemyCommand::Finished:
-        return false;
-    case EnemyCommand::End:
-        dead();
-        break;
-    case EnemyCommand::Attack:
-        attack(static_cast<EnemyAttack>(argument_));
-        break;
-    case EnemyCommand::Effect:
-        effect(argument_);
-        break;
-    case EnemyCommand::Move:
-        move(argument_);
-        break;
-    case EnemyCommand::Ghost:
-        ghost();
-        break;
-    case EnemyCommand::Spider:
-        spider();
-        break;
-    case EnemyCommand::Sound:
-        play_se(argument_);
-        break;
-    default:
-        break;
+    case EnemyCommand::Finished: return false;
+    case EnemyCommand::End: dead(); break;
+    case EnemyCommand::Attack: attack(static_cast<EnemyAttack>(argument_)); break;
+    case EnemyCommand::Effect: effect(argument_); break;
+    case EnemyCommand::Move: move(argument_); break;
+    case EnemyCommand::Ghost: ghost(); break;
+    case EnemyCommand::Spider: spider(); break;
+    case EnemyCommand::Sound: play_se(argument_); break;
+    default: break;
     }
     return true;
 }

@@ -102,7 +102,8 @@ void dig_enemy_general::attack(EnemyAttack pattern)
     if (pattern == EnemyAttack::SmashFacing)
         pattern = kSmashes[static_cast<int>(facing_)];
 
-    if (const auto* area = std::ranges::find(kAreaAttacks, pattern, &AreaAttack::pattern); area != std::end(kAreaAttacks))
+    if (const auto* area = std::ranges::find(kAreaAttacks, pattern, &AreaAttack::pattern);
+        area != std::end(kAreaAttacks))
         return hitArea(area->from, area->to);
     if (const auto* change = std::ranges::find(kChangeAttacks, pattern, &ChangeAttack::pattern);
         change != std::end(kChangeAttacks))
@@ -111,32 +112,23 @@ void dig_enemy_general::attack(EnemyAttack pattern)
         return sendRing(static_cast<int>(pattern) - static_cast<int>(EnemyAttack::FirstRing) + 1);
 
     switch (pattern) {
-    case EnemyAttack::BothSides:
-        return hitEach({{1, 0}, {-1, 0}});
-    case EnemyAttack::AboveAndBelow:
-        return hitEach({{0, 1}, {0, -1}});
-    case EnemyAttack::Cross:
-        return hitEach({{1, 0}, {-1, 0}, {0, 1}, {0, -1}});
-    case EnemyAttack::Explode:
-        return explode();
-    case EnemyAttack::Shoot:
-        return shoot();
-    case EnemyAttack::Meteor:
-        return callMeteor();
+    case EnemyAttack::BothSides: return hitEach({{1, 0}, {-1, 0}});
+    case EnemyAttack::AboveAndBelow: return hitEach({{0, 1}, {0, -1}});
+    case EnemyAttack::Cross: return hitEach({{1, 0}, {-1, 0}, {0, 1}, {0, -1}});
+    case EnemyAttack::Explode: return explode();
+    case EnemyAttack::Shoot: return shoot();
+    case EnemyAttack::Meteor: return callMeteor();
     case EnemyAttack::Quake:
         strike(here().point(), effect_row::kQuakeLeft);
         strike(here().point(), effect_row::kQuakeRight);
         return system_->raiseShake(0.3f);
-    case EnemyAttack::Breath:
-        return breathe();
-    case EnemyAttack::Sweep:
-        return sweep();
+    case EnemyAttack::Breath: return breathe();
+    case EnemyAttack::Sweep: return sweep();
     case EnemyAttack::Blast:
         strike(here().point(), effect_row::kEnemyBlast);
         system_->raiseShake(1);
         return hitArea({-2, -2}, {1, 1});
-    default:
-        return;
+    default: return;
     }
 }
 

@@ -49,8 +49,7 @@ bool dig_enemyManager::set(int blockKind, int x, int y, int attack)
 
     prepareEffect(*record);
     switch (record->behaviour) {
-    case EnemyBehaviour::LongHead:
-        return setSnake(blockKind, column, y, attack);
+    case EnemyBehaviour::LongHead: return setSnake(blockKind, column, y, attack);
     case EnemyBehaviour::Reaper:
         place(std::make_unique<dig_enemy_death>(), {x, y}, blockKind, *record, attack);
         return true;
@@ -58,9 +57,7 @@ bool dig_enemyManager::set(int blockKind, int x, int y, int attack)
         if (!fitsLarge(x, y))
             return false;
         [[fallthrough]];
-    default:
-        place(std::make_unique<dig_enemy_general>(), {x, y}, blockKind, *record, attack);
-        return true;
+    default: place(std::make_unique<dig_enemy_general>(), {x, y}, blockKind, *record, attack); return true;
     }
 }
 
