@@ -3,7 +3,7 @@
 #include "game/entity/local/vn_data_version_entity.h"
 #include "game/platform/vn_audio_controller.h"
 #include "game/scene/dig/vn_dig_scene_controller.h"
-#include "game/scene/title/vn_maintenance_scene_controller.h"
+#include "game/scene/maintenance/vn_maintenance_scene_controller.h"
 #include "game/scene/title/vn_title_scene_controller.h"
 #include "game/scene/vn_event_delegate.h"
 #include "game/tools/messages.h"

@@ -10,7 +10,7 @@
 #include "game/net/vn_json.h"
 #include "game/platform/vn_audio_controller.h"
 #include "game/scene/dig/vn_dig_scene_controller.h"
-#include "game/scene/title/vn_maintenance_scene_controller.h"
+#include "game/scene/maintenance/vn_maintenance_scene_controller.h"
 #include "game/scene/title/vn_title_scene_controller.h"
 #include "game/scene/vn_scene_manager.h"
 #include "game/tools/messages.h"

@@ -1,6 +1,6 @@
 #include "driver/overlay_game.h"
 #include "engine/gui/panel.h"
-#include "game/scene/title/vn_maintenance_scene_controller.h"
+#include "game/scene/maintenance/vn_maintenance_scene_controller.h"
 #include "game/tools/vn_snap_tool.h"
 #include "game/ui/factory/vn_widget_factory.h"
 #include "host/application.h"

@@ -1,17 +1,19 @@
 #include "game/scene/title/vn_title_scene_controller.h"
 
-#include "game/scene/vn_scene_view.h"
+#include "game/scene/title/vn_title_scene_model.h"
+#include "game/scene/title/vn_title_scene_view.h"
 
 namespace velorn {
 
 bool VnTitleSceneController::init()
 {
-    return initScene<VnSceneModel, VnSceneView>();
+    return initScene<VnTitleSceneModel, VnTitleSceneView>();
 }
 
 bool VnTitleSceneController::isEnableGoMaintenance() const
 {
-    return model() && model()->lastEntityId != VnEntityId::Infomation;
+    const auto* titleModel = dynamic_cast<const VnTitleSceneModel*>(model());
+    return titleModel && titleModel->checkEnableGoMaintenance();
 }
 
 } // namespace velorn

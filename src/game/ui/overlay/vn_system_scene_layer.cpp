@@ -1,6 +1,6 @@
 #include "game/ui/overlay/vn_system_scene_layer.h"
 
-#include "game/scene/title/vn_maintenance_scene_controller.h"
+#include "game/scene/maintenance/vn_maintenance_scene_controller.h"
 #include "game/scene/title/vn_title_scene_controller.h"
 #include "game/scene/vn_scene_manager.h"
 #include "game/scene/vn_scene_view.h"

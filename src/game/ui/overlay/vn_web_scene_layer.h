@@ -27,6 +27,12 @@ public:
 
     /// Not owned: the screen sets none when it leaves.
     void setListener(VnWebSceneLayerDelegate* listener) { listener_ = listener; }
+    /// For a screen that leaves after the next one has entered, and may already have taken its place.
+    void removeListener(const VnWebSceneLayerDelegate* listener)
+    {
+        if (listener_ == listener)
+            listener_ = nullptr;
+    }
 
     // These fill the screen below a header with a close button.
     void loadURL(std::string_view address);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/scene/vn_scene_model.h"
+
+namespace velorn {
+
+class VnMaintenanceSceneModel : public VnSceneModel {
+public:
+    /// Succeeds once the maintenance is over.
+    void requestSysInfoHello() { sendHttpRequest(VnEntityId::SysInfo, VnAPI::SysInfoHello); }
+};
+
+} // namespace velorn

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/scene/maintenance/vn_maintenance_scene_layer.h"
+#include "game/scene/vn_scene_view.h"
+
+namespace velorn {
+
+class VnMaintenanceSceneView : public VnSceneView {
+public:
+    bool initWithControllerModel(VnSceneController* controller, VnSceneModel* model) override
+    {
+        return VnSceneView::initWithControllerModel(controller, model) &&
+               addChildAsMainLayer(createWithView<VnMaintenanceSceneLayer>(this));
+    }
+};
+
+} // namespace velorn

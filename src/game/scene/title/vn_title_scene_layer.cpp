@@ -1,0 +1,92 @@
+#include "game/scene/title/vn_title_scene_layer.h"
+
+#include "game/app/vn_game_manager.h"
+#include "game/entity/user/vn_user_entity.h"
+#include "game/scene/demo/vn_layer_demo.h"
+#include "game/scene/title/vn_title_scene_controller.h"
+#include "game/scene/vn_scene_manager.h"
+#include "game/tools/messages.h"
+#include "game/ui/overlay/vn_loading_scene_layer.h"
+#include "game/ui/overlay/vn_scene_dialog_layer.h"
+#include "game/ui/overlay/vn_status_scene_layer.h"
+#include "game/ui/overlay/vn_system_scene_layer.h"
+
+namespace velorn {
+
+bool VnTitleSceneLayer::checkBootLimitOver()
+{
+    VnUserEntity& user = VnGameManager::getInstance().getUserEntity();
+    const int boots = user.getBootCount();
+    user.setBootCount(0);
+    user.save();
+    return boots > 1;
+}
+
+void VnTitleSceneLayer::restartTitle()
+{
+    VnSceneManager::getInstance().changeScene<VnTitleSceneController>();
+}
+
+void VnTitleSceneLayer::onExitLayerChanger()
+{
+    armed_ = true;
+    onArmed();
+}
+
+std::function<void()> VnTitleSceneLayer::whenArmed(std::function<void()> action)
+{
+    return [this, action = std::move(action)] {
+        if (armed_)
+            action();
+    };
+}
+
+void VnTitleSceneLayer::disableHomeButton()
+{
+    if (VnStatusSceneLayer* status = getView()->getStatusLayer())
+        status->setHomeButonEnabled(false);
+}
+
+void VnTitleSceneLayer::keyBackClicked()
+{
+    if (isCovered() || openUnableTutorialDialog() || isHandlingBackKey())
+        return;
+    setHandlingBackKey(true);
+    restartTitle();
+}
+
+void VnTitleSceneLayer::keyBackToTerminate()
+{
+    if (isCovered() || openUnableTutorialDialog() || isHandlingBackKey())
+        return;
+    setHandlingBackKey(true);
+    openTerminateDialog();
+}
+
+bool VnTitleSceneLayer::isCovered() const
+{
+    return !isRunning() || getView()->getLoadingLayer()->isVisible() || getView()->getDialogLayer()->isVisible();
+}
+
+bool VnTitleSceneLayer::openUnableTutorialDialog()
+{
+    const VnLayerDemo* story = getView()->getDemoLayer();
+    if (!story || !story->isRunning())
+        return false;
+    getView()->getSystemLayer()->openDialog(message("GAME_WORD_CONFIRMATION"), message("TUTO_BACKKEY_MESSAGE"),
+                                            message("GAME_WORD_CLOSE"));
+    return true;
+}
+
+void VnTitleSceneLayer::openTerminateDialog()
+{
+    getView()->openYesNoDialog(message("GAME_WORD_CONFIRMATION"), message("GAME_MESS_0156"),
+                               makeCommand([this] { cbTerminateOK(); }, [this] { cbTerminateNG(); }));
+}
+
+void VnTitleSceneLayer::cbTerminateOK()
+{
+    VnGameManager::getInstance().shutdown();
+}
+
+} // namespace velorn

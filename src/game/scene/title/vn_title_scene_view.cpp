@@ -1,0 +1,185 @@
+#include "game/scene/title/vn_title_scene_view.h"
+
+#include "game/entity/local/vn_fllow_entity.h"
+#include "game/entity/map/vn_map_entity.h"
+#include "game/entity/social/vn_ranking_entity.h"
+#include "game/entity/story/vn_scenario_entity.h"
+#include "game/entity/story/vn_tutorial_entity.h"
+#include "game/entity/user/vn_user_entity.h"
+#include "game/entity/vn_entity_manager.h"
+#include "game/scene/demo/vn_layer_demo.h"
+#include "game/scene/title/vn_title_accept_policy_scene_layer.h"
+#include "game/scene/title/vn_title_account_scene_layer.h"
+#include "game/scene/title/vn_title_attension_scene_layer.h"
+#include "game/scene/title/vn_title_commemorate_bonus_scene_layer.h"
+#include "game/scene/title/vn_title_company_scene_layer.h"
+#include "game/scene/title/vn_title_daily_bonus_scene_layer.h"
+#include "game/scene/title/vn_title_login_scene_layer.h"
+#include "game/scene/title/vn_title_news_scene_layer.h"
+#include "game/scene/title/vn_title_ranking_now_layer.h"
+#include "game/scene/title/vn_title_ranking_scene_layer.h"
+#include "game/scene/title/vn_title_scene_model.h"
+#include "game/scene/title/vn_title_touch_start_scene_layer.h"
+#include "game/scene/title/vn_title_update_scene_layer.h"
+#include "game/tools/vn_message_manager.h"
+#include "game/ui/changer/vn_layer_changer_fade.h"
+#include "game/ui/overlay/vn_status_scene_layer.h"
+#include "game/ui/overlay/vn_update_scene_layer.h"
+
+namespace velorn {
+namespace {
+
+constexpr float kFadeSeconds = 1;
+constexpr int kOpeningStory = 1;
+constexpr VnTutorialEntity::tutoScript kRankingTutorial = 34;
+
+} // namespace
+
+bool VnTitleSceneView::initWithControllerModel(VnSceneController* controller, VnSceneModel* model)
+{
+    VnSceneView::initWithControllerModel(controller, model);
+    registerUpdateLayer();
+    registerWebLayer(false);
+    return addChildAsMainLayer(createWithView<VnTitleCompanySceneLayer>(this));
+}
+
+VnTitleSceneModel& VnTitleSceneView::titleModel() const
+{
+    return static_cast<VnTitleSceneModel&>(*model());
+}
+
+void VnTitleSceneView::onEnter()
+{
+    setBackground("title/texture/login_bg.qvp");
+    if (VnStatusSceneLayer* status = getStatusLayer())
+        status->setHomeButonEnabled(false);
+}
+
+template <class Screen>
+void VnTitleSceneView::fadeTo()
+{
+    VnSceneLayer* leaving = getMainLayer();
+    if (auto* screen = dynamic_cast<VnTitleSceneLayer*>(leaving))
+        screen->disarm();
+    VnLayerChangerFade::create(kFadeSeconds, leaving, createWithView<Screen>(this));
+}
+
+void VnTitleSceneView::showStatusBar(bool visible)
+{
+    if (VnStatusSceneLayer* status = getStatusLayer())
+        status->setVisible(visible);
+}
+
+void VnTitleSceneView::goAttension()
+{
+    fadeTo<VnTitleAttensionSceneLayer>();
+}
+
+void VnTitleSceneView::goTouchStart()
+{
+    fadeTo<VnTitleTouchStartSceneLayer>();
+}
+
+void VnTitleSceneView::goAcceptPolicy()
+{
+    fadeTo<VnTitleAcceptPolicySceneLayer>();
+}
+
+void VnTitleSceneView::goAccount()
+{
+    fadeTo<VnTitleAccountSceneLayer>();
+}
+
+void VnTitleSceneView::goLogin()
+{
+    showStatusBar(true);
+    fadeTo<VnTitleLoginSceneLayer>();
+}
+
+void VnTitleSceneView::goUpdate()
+{
+    entity<VnUserEntity>().setShoudDownload(true);
+    entity<VnUserEntity>().save();
+    showStatusBar(true);
+    fadeTo<VnTitleUpdateSceneLayer>();
+}
+
+void VnTitleSceneView::goUpdateOrDailyBonus()
+{
+    if (getUpdateLayer()->assetsManager().checkUpdate())
+        goUpdate();
+    else
+        goDailyBonus();
+}
+
+void VnTitleSceneView::goDailyBonus()
+{
+    VnEntityManager::getInstance().reloadExistenceEntity();
+    VnMessageManager::getInstance().reload();
+    entity<VnFllowEntity>().initStartingTitle();
+    entity<VnFllowEntity>().save();
+    entity<VnMapEntity>().initStartingTitle();
+    if (titleModel().isNewOnThisDevice())
+        titleModel().requestGameData();
+    showStatusBar(false);
+
+    if (!entity<VnTutorialEntity>().isFinishedCompulsionTutorial())
+        continueTutorial();
+    else if (entity<VnUserEntity>().commemorationBonus.day > 0)
+        fadeTo<VnTitleCommemorateBonusSceneLayer>();
+    else
+        goDailyBonusFromCommemorate();
+}
+
+void VnTitleSceneView::continueTutorial()
+{
+    if (entity<VnTutorialEntity>().tutorialScript() >= 1) {
+        changeToNextScene(NextScene::Map);
+        return;
+    }
+    entity<VnScenarioEntity>().scenarioMasterId = kOpeningStory;
+    titleModel().requestScenarioRead();
+    VnLayerDemo* story = VnLayerDemo::create();
+    registerDemoLayer(story);
+    story->begin("event_0001", NextScene::Map, this, true);
+}
+
+void VnTitleSceneView::goDailyBonusFromCommemorate()
+{
+    if (entity<VnUserEntity>().loginBonus.day < 1)
+        goRanking();
+    else
+        fadeTo<VnTitleDailyBonusSceneLayer>();
+}
+
+void VnTitleSceneView::goRanking()
+{
+    registerStatusLayer();
+    showStatusBar(false);
+    if (entity<VnTutorialEntity>().isFinishedSoloTutorial(kRankingTutorial) && entity<VnUserEntity>().getisOpenRanking()) {
+        titleModel().showsRankingResult = true;
+        fadeTo<VnTitleRankingSceneLayer>();
+    } else {
+        goNews();
+    }
+}
+
+void VnTitleSceneView::goRankingNext()
+{
+    entity<VnRankingEntity>().setup();
+    titleModel().showsRankingResult = false;
+    fadeTo<VnTitleRankingNowLayer>();
+}
+
+void VnTitleSceneView::goNews()
+{
+    titleModel().requestBannerList();
+    fadeTo<VnTitleNewsSceneLayer>();
+}
+
+void VnTitleSceneView::goExit()
+{
+    changeToNextScene(NextScene::Base);
+}
+
+} // namespace velorn
