@@ -35,7 +35,9 @@ void VnMaintenanceSceneLayer::onEntered()
         return;
 
     const engine::Size frame = VnDevice::getRealSize();
-    const auto pixels = [&frame](float points) { return static_cast<int>(points * frame.width / VnDevice::FIXED_WIDTH); };
+    const auto pixels = [&frame](float points) {
+        return static_cast<int>(points * frame.width / VnDevice::FIXED_WIDTH);
+    };
     webView_->loadUrl(VnGameManager::getInstance().maintenanceUrl());
     webView_->setVisibility(true);
     // The page's panel is placed by its top left corner.
@@ -47,7 +49,8 @@ void VnMaintenanceSceneLayer::onEntered()
 void VnMaintenanceSceneLayer::holdReconnectButton()
 {
     setTint(setTouchable(panel_, "button2", false), {}, kWaiting);
-    scheduleOnce("ready", kSecondsBetweenAttempts, [this] { setTint(setTouchable(panel_, "button2", true), {}, kReady); });
+    scheduleOnce("ready", kSecondsBetweenAttempts,
+                 [this] { setTint(setTouchable(panel_, "button2", true), {}, kReady); });
 }
 
 void VnMaintenanceSceneLayer::goToSite()

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/scene/title/vn_title_scene_layer.h"
 #include "engine/gui/layout_animation.h"
+#include "game/scene/title/vn_title_scene_layer.h"
 #include "game/ui/widgets.h"
 
 #include <array>

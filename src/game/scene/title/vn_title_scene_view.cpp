@@ -156,7 +156,8 @@ void VnTitleSceneView::goRanking()
 {
     registerStatusLayer();
     showStatusBar(false);
-    if (entity<VnTutorialEntity>().isFinishedSoloTutorial(kRankingTutorial) && entity<VnUserEntity>().getisOpenRanking()) {
+    if (entity<VnTutorialEntity>().isFinishedSoloTutorial(kRankingTutorial) &&
+        entity<VnUserEntity>().getisOpenRanking()) {
         titleModel().showsRankingResult = true;
         fadeTo<VnTitleRankingSceneLayer>();
     } else {
