@@ -5,6 +5,7 @@
 #include "game/scene/dig/vn_dig_scene_controller.h"
 #include "game/scene/maintenance/vn_maintenance_scene_controller.h"
 #include "game/scene/title/vn_title_scene_controller.h"
+#include "game/scene/title/vn_title_scene_model.h"
 #include "game/scene/vn_event_delegate.h"
 #include "game/tools/messages.h"
 #include "game/ui/overlay/vn_loading_scene_layer.h"
@@ -25,7 +26,11 @@ template <class Real = VnSkeletonSceneController>
 struct Probe : Real {
     std::string outcome;
 
-    bool init() override { return this->template initScene<VnSceneModel, VnSceneView>(); }
+    bool init() override
+    {
+        using Model = std::conditional_t<std::is_same_v<Real, VnTitleSceneController>, VnTitleSceneModel, VnSceneModel>;
+        return this->template initScene<Model, VnSceneView>();
+    }
     void onFail(VnEntityId id, std::string_view text, bool withoutRetry) override
     {
         outcome = (withoutRetry ? "abandon: " : "retry: ") + std::string(text);
