@@ -116,6 +116,8 @@ TEST_F(WebView, PostsAndFollowsLinksOnTheServer)
         game.tapLink(key);
     EXPECT_THAT(game.pageText(), HasSubstr("407_"));
     game.screenshot("host/web_keypad");
+    // The body's colour fills what a short page leaves of the view.
+    EXPECT_EQ(test::pixelAt(game.capture(), {300, 10}), engine::Color::hex(0x2B1D16));
 
     view->loadUrl("http://127.0.0.1:1/");
     game.tapLink("Try again");
@@ -135,6 +137,8 @@ TEST_F(WebView, ReadsDownloadedFilesButNoOthers)
                                  "<link rel=stylesheet href=own.css><b>hidden</b>Go <a href=next.html>on</a>");
     engine::Files::instance().setSearchPaths({folder});
 
+    view->loadLocalDocument("html/charge_annotation_coin.html");
+    game.screenshot("host/web_document");
     view->loadLocalDocument("html/first.html");
     EXPECT_EQ(game.pageText(), "Go on");
     game.tapLink("on");
@@ -160,8 +164,13 @@ TEST_F(WebView, AnEarlierHandleLeavesItsSuccessorAlone)
     successor->setVisibility(true);
     view.reset();
     EXPECT_TRUE(game.showsPage());
+}
 
-    game.controller().setTouchEnabled(false);
+TEST_F(WebView, NeverCoversASystemDialog)
+{
+    game.controller().showOverTheDay();
+    EXPECT_FALSE(game.showsPage());
+    EXPECT_FALSE(takesPress({360, 640}));
     EXPECT_FALSE(VnWebView::create());
 }
 

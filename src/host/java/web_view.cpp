@@ -3,6 +3,7 @@
 #include "engine/render/gl_context.h"
 #include "game/platform/java_classes.h"
 #include "game/platform/vn_web_view.h"
+#include "game/scene/vn_scene_manager.h"
 #include "host/java/device.h"
 #include "host/java/java_classes.h"
 #include "host/web/viewport.h"
@@ -48,6 +49,11 @@ WebView::WebView(JavaClasses& classes, const Device& device)
 
 WebView::~WebView() = default;
 
+web::Viewport* WebView::shown() const
+{
+    return visible_ && !velorn::VnSceneManager::getInstance().isVisibleSystemLayer() ? viewport_.get() : nullptr;
+}
+
 void WebView::update(float seconds)
 {
     if (viewport_)
@@ -72,8 +78,9 @@ bool WebView::handle(const InputEvent& event)
     }
 
     const bool inside = viewport_->frame().contains(event.location);
-    if (event.kind == Press && inside && !finger_)
-        finger_ = event.finger;
+    // A finger that comes down again was lifted while something covered the view.
+    if (event.kind == Press && finger_.value_or(event.finger) == event.finger)
+        finger_ = inside ? std::optional(event.finger) : std::nullopt;
     const bool isOurs = event.isTouch() ? finger_ == event.finger : event.kind == Wheel && inside;
     if (!isOurs)
         return event.kind == Press && inside;

@@ -22,8 +22,9 @@ public:
     WebView& operator=(const WebView&) = delete;
     ~WebView();
 
-    /// None while there is no view, or it is hidden.
-    web::Viewport* shown() const { return visible_ ? viewport_.get() : nullptr; }
+    /// None while there is no view, or it is hidden. It also steps aside for the game's system dialogs, which would
+    /// otherwise block the screen unseen.
+    web::Viewport* shown() const;
 
     void update(float seconds);
     void draw();

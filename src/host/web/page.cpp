@@ -25,7 +25,7 @@ tfoot { display: table-footer-group; }
 tr { display: table-row; }
 td, th { display: table-cell; padding: 4px; vertical-align: middle; }
 
-html { width: 100%; position: relative; background-color: #F4E6C8; color: #2B1D16; }
+html { width: 100%; position: relative; color: #2B1D16; }
 body { margin: 24px; }
 p, ul, ol, dl, pre, blockquote, h1, h2, h3, h4, h5, h6 { margin: 0.7em 0; }
 h1 { font-size: 1.5em; }

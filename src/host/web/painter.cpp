@@ -96,7 +96,7 @@ engine::Image Painter::paint(litehtml::document& document, int top, int height)
 {
     const Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width_, height), cairo_surface_destroy);
     canvas_ = cairo_create(surface.get());
-    cairo_set_source_rgb(canvas_, 1, 1, 1);
+    setColor(canvas_, {look::kParchment.r, look::kParchment.g, look::kParchment.b});
     cairo_paint(canvas_);
     cairo_translate(canvas_, 0, -top);
     const position rows(0, top, width_, height);
