@@ -14,6 +14,7 @@ constexpr void (*kSteps[])(Pack&) = {
     packSounds,     // sounds/
     packArt,        // art/
     packLayouts,    // layouts/
+    packDigEffects, // dig/effects.txt
     packDigEnemies, // dig/enemies.yaml
 };
 

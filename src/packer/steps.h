@@ -17,6 +17,7 @@ void packStories(Pack& pack);
 void packSounds(Pack& pack);
 void packArt(Pack& pack);
 void packLayouts(Pack& pack);
+void packDigEffects(Pack& pack);
 void packDigEnemies(Pack& pack);
 
 } // namespace packer
