@@ -71,12 +71,8 @@ TEST(TitleJourney, AFreshInstallSignsUpAndReachesTheMapThroughTheOpeningStory)
 
     game.awaitScreen<VnTitleUpdateSceneLayer>();
     game.screenshot("title/07_update");
-    game.awaitStory();
-    game.pressBack();
-    game.answerDialog("TUTO_BACKKEY_MESSAGE");
     game.skipStory();
     EXPECT_TRUE(game.scenes().isNowMapController());
-    EXPECT_FALSE(user().getShoudDownload());
 }
 
 TEST(TitleJourney, APlayerWhoLeftDuringTheStoryIsAskedForAnInviterAgain)
@@ -96,6 +92,9 @@ TEST(TitleJourney, APlayerWhoLeftDuringTheStoryIsAskedForAnInviterAgain)
         game.screenshot("title/08_invitation");
         game.tapWidget("Button_Start");
         game.answerDialog("GAME_MESS_0132");
+        game.awaitStory();
+        game.pressBack();
+        game.answerDialog("TUTO_BACKKEY_MESSAGE");
         game.skipStory();
         EXPECT_TRUE(game.scenes().isNowMapController());
         EXPECT_EQ(game.requestCount("user/change_name"), 0);

@@ -8,7 +8,8 @@ namespace server::html {
 namespace {
 
 constexpr std::string_view kStyleSheet = R"(
-body { margin: 0; padding: 24px; background: #2B1D16; color: #F4E6C8; font: 26px/1.45 sans-serif; }
+html { background: #2B1D16; }
+body { margin: 0; padding: 24px; color: #F4E6C8; font: 26px/1.45 sans-serif; }
 h1 { margin: 0 0 20px; color: #F5B83D; font-size: 38px; text-align: center; }
 h2 { margin: 24px 0 4px; color: #F5B83D; font-size: 28px; }
 p { margin: 0 0 16px; }
