@@ -44,7 +44,7 @@ public:
             return addChildAsMainLayer(velorn::createWithView<MainLayer>(this));
         }
         void message_shortcut(velorn::VnShortcutId id) override { shortcuts.push_back(id); }
-        void openScreen(velorn::kVnBaseStatus status) override { screens.push_back(status); }
+        void nextLayer(velorn::kVnBaseStatus status) override { screens.push_back(status); }
 
         std::vector<velorn::VnShortcutId> shortcuts;
         std::vector<velorn::kVnBaseStatus> screens;

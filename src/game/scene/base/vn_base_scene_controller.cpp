@@ -1,12 +1,13 @@
 #include "game/scene/base/vn_base_scene_controller.h"
 
-#include "game/scene/vn_scene_view.h"
+#include "game/scene/base/vn_base_scene_model.h"
+#include "game/scene/base/vn_base_scene_view.h"
 
 namespace velorn {
 
 bool VnBaseSceneController::init()
 {
-    return initScene<VnSceneModel, VnSceneView>();
+    return initScene<VnBaseSceneModel, VnBaseSceneView>();
 }
 
 } // namespace velorn

@@ -4,7 +4,7 @@
 
 namespace velorn {
 
-/// The home base.
+/// The home base. The shortcut id that is stored in VnFllowEntity chooses its first screen.
 class VnBaseSceneController : public VnSceneController {
 public:
     bool init() override;

@@ -2,6 +2,8 @@
 
 namespace velorn {
 
+enum class VnShortcutId;
+
 /// A screen of the home base, and the mode that it is in. A unit's detail has one status for each place that opens it,
 /// which is how it finds its way back.
 enum class kVnBaseStatus {
@@ -87,5 +89,12 @@ enum class kVnBaseStatus {
     DetailFromRanking = 68,
     DetailFromHome = 70,
 };
+
+/// Whether the screen takes the place of the shortcut bar too.
+bool shouldReorderLayer(kVnBaseStatus status);
+/// Whether it hides the status bar as well.
+bool shouldInvisibleStatusLayer(kVnBaseStatus status);
+/// None for an id that is no button, or that leads out of the home base.
+kVnBaseStatus statusOfShortcutButton(VnShortcutId id);
 
 } // namespace velorn

@@ -8,6 +8,7 @@
 #include "game/entity/local/vn_fllow_entity.h"
 #include "game/entity/user/vn_user_entity.h"
 #include "game/platform/vn_device.h"
+#include "game/scene/base/vn_base_scene_model.h"
 #include "game/scene/base/vn_base_scene_view.h"
 #include "game/scene/title/vn_title_scene_controller.h"
 #include "game/scene/vn_scene_manager.h"
@@ -108,6 +109,16 @@ VnHubMainLayer* VnHubLayer::hubMainLayer() const
     return hubView() ? hubView()->hubMainLayer() : nullptr;
 }
 
+VnBaseSceneView* VnHubLayer::baseView() const
+{
+    return getView<VnBaseSceneView>();
+}
+
+VnBaseSceneModel* VnHubLayer::baseModel() const
+{
+    return model<VnBaseSceneModel>();
+}
+
 kVnBaseStatus VnHubLayer::convert_base_status(const Widget* sender)
 {
     return destinationOf(sender).status;
@@ -143,7 +154,7 @@ void VnHubLayer::wireButtons(engine::Node* parent, std::initializer_list<std::st
 void VnHubLayer::openScreen(kVnBaseStatus status)
 {
     if (auto* view = getView<VnBaseSceneView>())
-        view->openScreen(status);
+        view->nextLayer(status);
 }
 
 void VnHubLayer::keyBackClicked()
@@ -238,7 +249,7 @@ void VnHubLayer::cbUnitOver_Select(engine::Object* button)
     if (!view || !chosen)
         return;
     const auto goTo = [view](Status status, VnShortcutId shortcut) {
-        view->openScreen(status);
+        view->nextLayer(status);
         view->setShortcutCurrentButton(shortcut);
     };
     switch (static_cast<UnitOverChoice>(chosen->tag())) {

@@ -13,6 +13,8 @@ class ListView;
 
 namespace velorn {
 
+class VnBaseSceneModel;
+class VnBaseSceneView;
 class VnFllowEntity;
 class VnHubMainLayer;
 class VnHubSceneView;
@@ -133,6 +135,9 @@ protected:
     /// None in a scene without the two bars.
     VnHubSceneView* hubView() const;
     VnHubMainLayer* hubMainLayer() const;
+    /// None outside the home base.
+    VnBaseSceneView* baseView() const;
+    VnBaseSceneModel* baseModel() const;
 
 private:
     void cbReturnTitleOK();

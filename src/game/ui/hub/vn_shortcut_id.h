@@ -15,10 +15,12 @@ enum class VnShortcutId {
     Gacha = 6,
     Shop = 7,
     Friend = 8,
-    // These five only name a first screen.
+    // These six only name a first screen.
     Mail = 9,
     UnitComposition = 10,
     UnitSale = 11,
+    /// The treasure screen, on its vehicle tab.
+    Vehicles = 12,
     DeckGacha = 13,
     Notices = 14,
     Ranking = 15,

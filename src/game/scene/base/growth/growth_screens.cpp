@@ -1,0 +1,7 @@
+#include "game/scene/base/base_screens.h"
+
+namespace velorn {
+
+void addGrowthScreens(BaseScreens& /*screens*/) {}
+
+} // namespace velorn
