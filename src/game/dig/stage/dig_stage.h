@@ -51,6 +51,15 @@ public:
     static constexpr int kLavaShader = 0;
     static constexpr int kIceShader = 1;
 
+    /// A row at each edge of the view shows only in part.
+    static constexpr int kVisibleRows = 14;
+
+    /// From `first` up to, but not with, `end`.
+    struct Rows {
+        int first = 0;
+        int end = 0;
+    };
+
     dig_stage();
     dig_stage(const dig_stage&) = delete;
     dig_stage& operator=(const dig_stage&) = delete;
@@ -78,6 +87,8 @@ public:
     void setStartLine(int row);
     /// Lets the last rows crumble outwards from the leader.
     void destroyGoal();
+    /// Turns the enemy parts of those rows that have no enemy into blocks of that kind.
+    void replaceStrayParts(int firstRow, int endRow, int kind);
 
     // The grid (dig_stage.cpp).
 
@@ -87,6 +98,8 @@ public:
     int startRow() const { return startRow_; }
     /// The row of the current mission's goal depth, from which on nothing is played. The goal line lies in it.
     int goalRow() const;
+    /// Those in view that exist, down to the goal line.
+    Rows visibleRows() const;
     int nextCheckPoint() const { return nextCheckPoint_; }
     int stepCount() const { return stepCount_; }
     /// The cell that last raised the dig depth.
@@ -126,7 +139,7 @@ public:
     bool isSpaceAll(int x, int y) const;
     /// A space in which no unit stands.
     bool canMove(int x, int y) const;
-    /// The row's environment, one of line_state.
+    /// The row's environment, one of those in environments.h.
     int getLineState(int row) const;
     /// The row's extra scroll speed, in percent.
     int getSpeedState(int row) const;
@@ -229,7 +242,6 @@ public:
 private:
     static constexpr std::size_t kQueueSize = 210;
     static constexpr int kRouteRows = 80;
-    static constexpr int kGasRows = 20;
 
     struct GridCell {
         std::int32_t value = 0;
@@ -256,8 +268,15 @@ private:
     int digRow() const;
     bool isLineRow(int row) const;
     void stepCells();
-    void stepArrows();
+    void settleAnimations();
+    void showArrows();
     void stepDigQueue();
+    int distanceFromLeader(Cell cell) const;
+
+    void spawn(Cell cell, int effect);
+    /// For the effects whose target is a pair of numbers.
+    void spawn(engine::Point place, int effect, int value, int style = 0);
+    void deleteEffect(Cell cell, int effect);
 
     void placeVictims();
     void deleteWreck(int firstRow);
@@ -266,17 +285,26 @@ private:
 
     std::optional<Cell> nearestCellOfEnemy(Cell main, Cell leader);
     void markTarget(Cell cell);
-    void setRoute(int x, int y, int distance);
+    void setRoute(int x, int y);
 
     bool freeVictim(Cell cell);
-    void aimAtEnemy(Blow& blow, int hitValue, int partCode);
+    /// Lets the block's type have its say. False when the blow does nothing at all.
+    bool aim(Blow& blow, int hitValue);
+    void aimAtEnemy(Blow& blow, int hitValue);
     bool aimAtVein(Blow& blow);
     void springTrap(const Blow& blow);
+    int strike(const Blow& blow, MoveDirection direction);
     void breakBlock(const Blow& blow);
+
+    void dropOre(Cell cell, int param);
     void releaseResource(Cell cell, int param, bool critical);
     void releaseJewel(Cell cell, int number);
     void collectBlock(Cell cell, int itemId, int effect, int shownKind);
     void releaseSpecial(Cell cell, int param);
+    /// The cells of a square that lie within `walk` steps of its centre.
+    void markAround(Cell centre, int reach, int walk, int mark, std::optional<int> effect);
+    /// The main cell and its parts, in the order of the rows.
+    std::vector<Cell> cellsOfEnemy(Cell main) const;
     void openEnemyParts(Cell main);
 
     void stepGas(Cell source, int hitValue, int count, int reach);
