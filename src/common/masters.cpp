@@ -348,6 +348,9 @@ void linkDungeons(Masters& masters)
     }
 }
 
+/// In place of a block kind: its percentage is added to the scroll.
+constexpr int kScrollSpeedEntry = 9999;
+
 Segment readSegment(const Json& row, const Json& sources)
 {
     Segment segment;
@@ -360,6 +363,8 @@ Segment readSegment(const Json& row, const Json& sources)
     }
     for (const auto& block : optional(row, "blocks").items())
         segment.blocks.push_back({sources.at("block_kinds").at(block.key()), block.value()});
+    if (row.contains("speed"))
+        segment.blocks.push_back({kScrollSpeedEntry, row.at("speed")});
     return segment;
 }
 

@@ -49,6 +49,9 @@ void packMasters(Pack& pack)
     if (sources.empty() || pack.errors.size() > earlierErrors)
         return;
 
+    sources["block_kinds"] = pack.blockKinds;
+    sources["templates"] = pack.templateIds;
+
     const Origin origin{pack.contentDirectory() + "/masters"};
     const std::string merged = sources.dump();
     try {

@@ -52,6 +52,9 @@ public:
     /// What later steps may refer to: pictures by their whole name ("kit/window.qvp"), and messages by key.
     std::map<std::string, PictureInfo> pictures;
     std::map<std::string, std::string> messages;
+    /// The numbers of the dig's blocks and templates, by the names that the sources use.
+    std::map<std::string, int> blockKinds;
+    std::map<std::string, int> templateIds;
 
     /// Each is "file:line: what is wrong".
     std::vector<std::string> errors;

@@ -11,6 +11,7 @@ class Pack;
 void runSteps(Pack& pack);
 
 void packCopies(Pack& pack);
+void packDigBlocks(Pack& pack);
 void packMasters(Pack& pack);
 void packMessages(Pack& pack);
 void packStories(Pack& pack);

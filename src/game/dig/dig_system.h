@@ -203,7 +203,7 @@ public:
     void restoreEnergy();
     void respawnLife();
 
-    void initializeDeckStatus() { deckStatus.fill(0); }
+    void initializeDeckStatus();
     bool hasDeckStatus(DECK_STATUS status) const { return deckStatus[static_cast<std::size_t>(status)] > 0; }
     /// Sets the steps that a status lasts. Fever instead counts one trigger, and answers how many there are: the fifth
     /// starts it.

@@ -2,7 +2,6 @@
 #include "game/dig/dig_skill.h"
 #include "game/dig/dig_system.h"
 #include "game/dig/dig_timer_effect.h"
-#include "game/dig/gimmick/environments.h"
 #include "game/dig/stage/dig_stage.h"
 
 #include <algorithm>
@@ -57,7 +56,7 @@ void dig_system::scroll(float rate)
     float depth = std::max(0.0f, cameraDepth_);
     float speed = 1 + std::max(0.0f, (depth - static_cast<float>(speedBase)) * kSpeedUpPerRow);
     speed += static_cast<float>(stage->getSpeedState(static_cast<int>(depth + kSpeedRowInView))) / 100;
-    if (stage->getLineState(stage->startRow() + static_cast<int>(digDepth_)) == environment::kWater)
+    if (stage->getLineState(stage->startRow() + static_cast<int>(digDepth_)) == line_state::kWater)
         speed *= kWaterSlowing;
 
     float step = speed * timerEffect->getScrollRate() * rate * kBaseScroll;

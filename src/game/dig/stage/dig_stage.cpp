@@ -4,7 +4,6 @@
 #include "game/dig/dig_random.h"
 #include "game/dig/dig_system.h"
 #include "game/dig/effect/dig_effect_manager.h"
-#include "game/dig/gimmick/environments.h"
 #include "game/dig/object/dig_stage_obj_manager.h"
 #include "game/dig/party/dig_player_manager.h"
 #include "game/dig/stage/block_state.h"
@@ -179,7 +178,7 @@ int dig_stage::digRow() const
 
 int dig_stage::getLineState(int row) const
 {
-    return creator_ && row < goalRow() ? creator_->environmentOf(row) : environment::kPlain;
+    return creator_ && row < goalRow() ? creator_->environmentOf(row) : line_state::kPlain;
 }
 
 int dig_stage::getSpeedState(int row) const

@@ -139,7 +139,7 @@ public:
     bool isSpaceAll(int x, int y) const;
     /// A space in which no unit stands.
     bool canMove(int x, int y) const;
-    /// The row's environment, one of those in environments.h.
+    /// The row's environment, one of line_state.
     int getLineState(int row) const;
     /// The row's extra scroll speed, in percent.
     int getSpeedState(int row) const;

@@ -161,7 +161,7 @@ void dig_stage::releaseSpecial(Cell cell, int param)
         playSound(VnSeId::Counter);
         break;
     }
-    case block_param::kPlug: system_->gimmicks->setParam(environment::kWater, 1); break;
+    case block_param::kPlug: system_->gimmicks->setParam(line_state::kWater, 1); break;
     default:
         markAround(cell, 1, 2, cloudOf(param).mark, cloudOf(param).effect);
         playSound(VnSeId::GimmickClear);
