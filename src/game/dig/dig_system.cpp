@@ -44,7 +44,7 @@ dig_system::~dig_system() = default;
 void dig_system::initialize()
 {
     deck.initialize();
-    initializeDeckStatus();
+    deckStatus.fill(0);
     resource.initialize_dungeon();
     item = std::make_unique<dig_item>();
     item->initialize(*this);

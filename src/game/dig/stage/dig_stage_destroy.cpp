@@ -13,6 +13,7 @@
 #include "game/scene/dig/vn_dig_scene_layer_main.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace velorn {
 namespace {
