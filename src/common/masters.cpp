@@ -357,9 +357,11 @@ Segment readSegment(const Json& row, const Json& sources)
     segment.environment = sources.at("environments").at(row.value("in", "plain"));
     for (const Json& laid : row.at("lay")) {
         const std::string text = laid;
+        // A name may hold blanks, and the count may be left out.
         const std::size_t blank = text.rfind(' ');
-        const int times = blank == std::string::npos ? 1 : std::stoi(text.substr(blank));
-        segment.templates.push_back({sources.at("templates").at(text.substr(0, blank)), times});
+        const bool counted = blank != std::string::npos && !sources.at("templates").contains(text);
+        const int id = sources.at("templates").at(counted ? text.substr(0, blank) : text);
+        segment.templates.push_back({id, counted ? std::stoi(text.substr(blank)) : 1});
     }
     for (const auto& block : optional(row, "blocks").items())
         segment.blocks.push_back({sources.at("block_kinds").at(block.key()), block.value()});

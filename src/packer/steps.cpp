@@ -8,7 +8,7 @@ namespace {
 /// A step comes after those whose outputs it refers to.
 constexpr void (*kSteps[])(Pack&) = {
     packCopies,     // html/, files/ and the font
-    packDigBlocks, // dig/blocks.yaml, dig/templates.yaml
+    packDigBlocks,  // dig/blocks.yaml, dig/templates.yaml
     packMasters,    // masters/
     packMessages,   // messages/
     packStories,    // stories/

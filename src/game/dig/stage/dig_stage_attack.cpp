@@ -225,9 +225,7 @@ void dig_stage::breakBlock(const Blow& blow)
         blow.dig == DIG_TYPE::Crumble || blow.type == block_type::kVein || blow.type == block_type::kResource;
     const bool shatters = dig_block::getCost(blow.kind) >= kToughCost && blow.power >= kHeavyPower;
     if (!silent) {
-        playSound(blow.type == block_type::kEnemy ? VnSeId::Hit
-                  : shatters                      ? VnSeId::BlockShatter
-                                                  : VnSeId::BlockBreak);
+        playSound(blow.type == block_type::kEnemy ? VnSeId::Hit : shatters ? VnSeId::BlockShatter : VnSeId::BlockBreak);
     }
     if (blow.type == block_type::kEnemy) {
         if (blow.byHand()) {
