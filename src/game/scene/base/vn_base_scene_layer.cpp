@@ -2,30 +2,18 @@
 
 #include "game/scene/base/vn_base_scene_layer.h"
 
-#include "engine/action/actions.h"
 #include "game/entity/local/vn_fllow_entity.h"
 #include "game/scene/base/base_screens.h"
 #include "game/scene/base/vn_base_scene_view.h"
-#include "game/scene/vn_scene_controller.h"
-#include "game/ui/hub/vn_base_transition_layer.h"
-#include "game/ui/overlay/vn_loading_scene_layer.h"
-#include "game/ui/overlay/vn_scene_dialog_layer.h"
-#include "game/ui/overlay/vn_status_scene_layer.h"
+#include "game/ui/hub/vn_hub_layer.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace velorn {
 namespace {
 
-using namespace engine::action;
 using Status = kVnBaseStatus;
 
-constexpr int kScreenTag = 10000;
-/// The cover's z, either side of the shortcut bar's. Its touch priority is the negative.
-constexpr int kBehindShortcutBar = 1000;
-constexpr int kOverShortcutBar = 3000;
-constexpr float kFadeSeconds = 0.125f;
 constexpr float kRestSeconds = 0.05f;
 constexpr int kVehicleTab = 2;
 
@@ -47,12 +35,11 @@ constexpr Entrance kEntrances[] = {
 
 } // namespace
 
-VnBaseSceneLayer::VnBaseSceneLayer() = default;
-VnBaseSceneLayer::~VnBaseSceneLayer() = default;
+VnBaseSceneLayer::VnBaseSceneLayer() : VnSwitchingMainLayer(kRestSeconds) {}
 
-VnHubLayer* VnBaseSceneLayer::currentScreen() const
+VnBaseSceneLayer::Extent VnBaseSceneLayer::extentOf(kVnBaseStatus status)
 {
-    return childByTag<VnHubLayer>(kScreenTag);
+    return {.overShortcutBar = shouldReorderLayer(status), .overStatusBar = shouldInvisibleStatusLayer(status)};
 }
 
 kVnBaseStatus VnBaseSceneLayer::takeFirstStatus()
@@ -72,105 +59,24 @@ kVnBaseStatus VnBaseSceneLayer::takeFirstStatus()
 void VnBaseSceneLayer::showFirstScreen()
 {
     currentStatus_ = nextStatus_ = takeFirstStatus();
-    pendingScreen_ = BaseScreens::create(nextStatus_, getView());
-
-    cover_ = engine::make<VnLayerColor>(engine::kBlack);
-    addChild(cover_, kBehindShortcutBar);
-    cover_->takeTouchesAt(-kBehindShortcutBar);
-    addShortcutBar();
-    enableHomeButton(false);
-    fadeHalfway();
-}
-
-void VnBaseSceneLayer::placeCover()
-{
-    const int z = shouldReorderLayer(nextStatus_) ? kOverShortcutBar : kBehindShortcutBar;
-    cover_->setZOrder(z);
-    cover_->takeTouchesAt(-z);
-    cover_->setVisible(true);
-    cover_->stopAllActions();
-}
-
-void VnBaseSceneLayer::closeDialog()
-{
-    if (VnSceneDialogLayer* dialogs = getView()->getDialogLayer()) {
-        dialogs->cleanupDialog();
-        dialogs->closeUILayer(false);
-    }
+    VnHubLayer* screen = BaseScreens::create(nextStatus_, getView());
+    if (screen)
+        screen->setStatus(nextStatus_);
+    beginWith(screen, extentOf(nextStatus_));
 }
 
 void VnBaseSceneLayer::changeLayer(kVnBaseStatus status, VnHubLayer& screen)
 {
     nextStatus_ = status;
-    pendingScreen_ = &screen;
-    waiting_ = false;
-    enableShortcutButton(false);
-    enableHomeButton(false);
-    closeDialog();
-    placeCover();
-    cover_->runAction(sequence({fadeTo(kFadeSeconds, 255), delay(kRestSeconds), call([this] { fadeHalfway(); })}));
+    screen.setStatus(status);
+    switchTo(screen, extentOf(status));
 }
 
-void VnBaseSceneLayer::fadeHalfway()
-{
-    removeChildByTag(kScreenTag);
-    getTransitionLayer()->setMessageText({}, 0);
-    closeDialog();
-
-    requestRefreshes();
-    waiting_ = awaitsAnswers();
-    if (!waiting_)
-        fadeHalfwayRestart();
-}
-
-bool VnBaseSceneLayer::awaitsAnswers() const
-{
-    // A failed request that is kept for a retry is still to be answered.
-    const VnLoadingSceneLayer* loading = getView()->getLoadingLayer();
-    return (loading && loading->requestCount() > 0) || getView()->controller()->stackedRequestCount() > 0;
-}
-
-void VnBaseSceneLayer::updateObserver(engine::Object* subject)
-{
-    const VnAPI api = answeredApi(subject);
-    if (api == VnAPI::None)
-        return;
-    noteRefresh(api);
-    if (waiting_ && !awaitsAnswers()) {
-        waiting_ = false;
-        fadeHalfwayRestart();
-    }
-}
-
-void VnBaseSceneLayer::fadeHalfwayRestart()
-{
-    const engine::Ref<VnHubLayer> screen = std::exchange(pendingScreen_, nullptr);
-    if (!screen)
-        return;
-    getTransitionLayer()->setEnabled(!shouldReorderLayer(nextStatus_));
-    if (VnStatusSceneLayer* statusBar = getView()->getStatusLayer()) {
-        statusBar->setVisible(!shouldInvisibleStatusLayer(nextStatus_));
-        statusBar->setEnabled(!shouldInvisibleStatusLayer(nextStatus_));
-    }
-    placeCover();
-    cover_->runAction(sequence({fadeOut(kFadeSeconds), delay(kRestSeconds), call([this] { fadeFinish(); })}));
-
-    // Last, because the screen may ask for the next switch as it enters.
-    screen->setStatus(nextStatus_);
-    addChild(screen, 0, kScreenTag);
-}
-
-void VnBaseSceneLayer::fadeFinish()
+void VnBaseSceneLayer::finishSwitch()
 {
     currentStatus_ = nextStatus_;
-    cover_->setTouchEnabled(false);
-    cover_->setVisible(false);
-    if (!coversShortcutBar())
-        enableShortcutButton(true);
-    if (currentStatus_ != Status::Home)
-        enableHomeButton(true);
-    if (VnHubLayer* screen = currentScreen())
-        screen->start();
+    if (currentStatus_ == Status::Home)
+        enableHomeButton(false);
 }
 
 } // namespace velorn

@@ -1,0 +1,70 @@
+#include "game/scene/digstart/vn_dig_start_scene_view.h"
+
+#include "game/entity/local/vn_fllow_entity.h"
+#include "game/scene/base/vn_base_scene_controller.h"
+#include "game/scene/digstart/vn_dig_start_scene_layer.h"
+#include "game/scene/map/vn_map_scene_controller.h"
+#include "game/scene/vn_scene_manager.h"
+#include "game/ui/hub/vn_hub_layer.h"
+
+namespace velorn {
+
+bool VnDigStartSceneView::initWithControllerModel(VnSceneController* controller, VnSceneModel* model)
+{
+    if (!VnHubSceneView::initWithControllerModel(controller, model))
+        return false;
+    registerStatusLayer();
+    return addChildAsMainLayer(createWithView<VnDigStartSceneLayer>(this));
+}
+
+void VnDigStartSceneView::onEnter()
+{
+    setBackground("title/texture/login_bg.qvp");
+    // Only now has the status bar entered too, whose home button the main layer switches off.
+    if (VnDigStartSceneLayer* main = digStartLayer())
+        main->showFirstScreen();
+}
+
+VnDigStartSceneLayer* VnDigStartSceneView::digStartLayer() const
+{
+    return dynamic_cast<VnDigStartSceneLayer*>(getMainLayer());
+}
+
+VnHubLayer* VnDigStartSceneView::createScreen(VnDigStartLayerId id)
+{
+    using enum VnDigStartLayerId;
+    switch (id) {
+    case PartnerSelect:
+    case ReadyToStart:
+    case DeckEdit:
+    case UnitList:
+    case DetailFromDeckEdit:
+    case DetailFromUnitList:
+    case DetailFromUnitPanel:
+    case DetailFromPartnerSelect:
+    case DetailFromReadyToStart:
+    case UserData:
+    case ItemList: break;
+    }
+    return nullptr;
+}
+
+void VnDigStartSceneView::nextLayer(VnDigStartLayerId id)
+{
+    VnDigStartSceneLayer* main = digStartLayer();
+    if (VnHubLayer* screen = main ? createScreen(id) : nullptr)
+        main->changeLayer(id, *screen);
+}
+
+void VnDigStartSceneView::message_shortcut(VnShortcutId id)
+{
+    VnSceneManager& scenes = VnSceneManager::getInstance();
+    if (id == VnShortcutId::Dungeon) {
+        scenes.changeScene<VnMapSceneController>(false, false);
+        return;
+    }
+    entity<VnFllowEntity>().saveShortcutId(id);
+    scenes.changeScene<VnBaseSceneController>(false, false);
+}
+
+} // namespace velorn
