@@ -137,8 +137,8 @@ void Monkey::tapSomeWidget()
 void Monkey::troubleTheServer()
 {
     using enum server::Fault::Kind;
-    const server::Fault faults[] = {{DropBefore}, {DropBefore},       {DropAfter}, {DropAfter}, {Delay, 20}, {Delay, 20},
-                                    {ErrorCode, 1}, {ErrorCode, 9004}, {DayChange}, {Maintenance}};
+    const server::Fault faults[] = {{DropBefore}, {DropBefore},   {DropAfter},       {DropAfter}, {Delay, 20},
+                                    {Delay, 20},  {ErrorCode, 1}, {ErrorCode, 9004}, {DayChange}, {Maintenance}};
     if (below(3) != 0)
         return;
     const server::Fault& fault = faults[below(std::size(faults))];
