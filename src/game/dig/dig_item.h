@@ -3,7 +3,14 @@
 #include "game/dig/dig_limits.h"
 
 #include <array>
+#include <functional>
 #include <vector>
+
+namespace engine::gui {
+class ListView;
+class Widget;
+enum class Event;
+} // namespace engine::gui
 
 namespace velorn {
 
@@ -37,6 +44,11 @@ public:
     std::vector<tagDigItem> getGetItemsById(int id) const;
     void setOpenedIdGetItem(int index, int openedId);
     const std::vector<tagDigItem>& items() const { return items_; }
+
+    /// Appends rows of cells to a list, one cell for each of `items`. A cell is tagged with the item's index.
+    static void setItemList(engine::gui::ListView& list,
+                            const std::function<void(engine::gui::Widget*, engine::gui::Event)>& listener,
+                            const std::vector<tagDigItem>& items, bool touchable);
 
 private:
     dig_system* system_ = nullptr;

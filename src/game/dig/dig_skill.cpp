@@ -2,6 +2,7 @@
 
 #include "game/dig/dig_block.h"
 #include "game/entity/unit/vn_dig_skill_entity.h"
+#include "game/tools/text_format.h"
 #include "game/tools/vn_rand_tool.h"
 
 #include <algorithm>
@@ -9,10 +10,9 @@
 namespace velorn {
 namespace {
 
-constexpr int kBomb = 3;
-constexpr int kGrenade = 4;
-/// Bomb, dynamite, grenade, drill, gas, arrow.
-constexpr std::array kKillGimmickOrder{kBomb, 6, kGrenade, 7, 5, 8};
+using namespace block_type;
+
+constexpr std::array kKillGimmickOrder{kBomb, kDynamite, kGrenade, kDrill, kGas, kArrow};
 constexpr int kDefaultBurnRate = 10;
 
 tagDigSkill recordOf(const VnDigSkillEntity::Skill& master)
@@ -38,6 +38,11 @@ void forEachEffect(const dig_skill& skills, SkillEffect type, Visitor visit)
 }
 
 } // namespace
+
+std::string tagDigSkill::iconFile() const
+{
+    return formatText("skill_icon/skill_icon_%04d.qvp", image);
+}
 
 int dig_skill::BlastPattern::powerAt(int dx, int dy) const
 {

@@ -30,6 +30,7 @@ struct tagDigSkill {
     int p3() const { return effects[1].type; }
     int coolDownMilliseconds() const { return effects[1].target; }
     int energyCost() const { return effects[1].value; }
+    std::string iconFile() const;
 
     std::string name;
     std::string text;

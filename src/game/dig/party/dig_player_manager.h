@@ -3,6 +3,7 @@
 #include "engine/base/geometry.h"
 #include "engine/base/object.h"
 #include "game/dig/dig_limits.h"
+#include "game/dig/party/dig_unit.h"
 #include "game/dig/skill_kinds.h"
 
 #include <array>
@@ -15,7 +16,6 @@ class Sprite;
 namespace velorn {
 
 class dig_system;
-class dig_unit;
 
 /// The party on the grid: who leads, how the others follow, and what a hit does to the life that they share.
 class dig_playerManager {
@@ -29,6 +29,8 @@ public:
     void initialize(dig_system& system);
     /// One step. Answers whether the leader has freed a victim.
     bool update();
+    /// Steps the pictures alone, while the field stands still.
+    void updateViews();
     void render();
     /// The life that is left, over the leader's head, once it runs low.
     void renderHP();
@@ -62,14 +64,18 @@ public:
 private:
     static constexpr std::size_t kTrailLength = 40;
 
+    /// The first slot from `first` on that has a unit, going round.
+    int presentSlotFrom(int first) const;
     void updateHolds();
     void chooseLeader();
     void updateAtGoal();
+    dig_unit::Action stepUnit(int slot);
     void follow(int slot, int order);
+    void restartTrail();
     bool resists(DamageKind kind) const;
-    void showOnLeader(int effectRow);
     void showBlocked(int effectRow);
     void showShieldHit(int rateBefore);
+    void showWound(DamageKind kind);
     void react();
 
     dig_system* system_ = nullptr;
