@@ -42,7 +42,7 @@ void dig_timerEffect::renderTimerEffect()
         if (!slot.isRunning())
             continue;
         if (slot.icon) {
-            slot.icon->setScale(kIconScale);
+            slot.icon->setScale(kIconScale * kIconPitch / slot.icon->size().width);
             slot.icon->setPosition(place);
             slot.icon->visit();
         }

@@ -266,7 +266,8 @@ void VnDigSceneLayer_main::openCheckPoint(bool goal)
     }
 
     const int next = system_->missionIndex + 1;
-    const bool goOn = chainsMissions(system_->dungeonKind) && isMissionIndex(next) && system_->missionFrom[next] >= 0;
+    const bool chainsMissions = system_->dungeonKind == DungeonType::Event || system_->dungeonKind == DungeonType::Trial;
+    const bool goOn = chainsMissions && isMissionIndex(next) && system_->missionFrom[next] >= 0;
     checkPoint_->openCheckPoint(goal, goOn);
     if (goal)
         system_->storeBlockList();

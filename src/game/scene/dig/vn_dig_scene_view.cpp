@@ -55,7 +55,7 @@ bool VnDigSceneView::initWithControllerModel(VnSceneController* controller, VnSc
     entity<VnDigDungeonEntity>().setDigSystem(*system_, entity<VnFllowEntity>());
     setupDigSystem();
 
-    registerWebLayer(false);
+    unregisterWebLayer();
     return addChildAsMainLayer(createWithView<VnDigSceneLayer>(this));
 }
 
@@ -145,7 +145,7 @@ void VnDigSceneView::openEventEndDialog()
         return;
     }
     const auto close = [this] { cbCloseDialog(); };
-    command_ = VnDialogCommand::create(close, close);
+    command_ = VnDialogCommand::create(this, close, close);
     registerCommand(command_);
     openAttentionDialog(message("GAME_MESS_0188"), command_);
     getDialogLayer()->setVisible(true);
