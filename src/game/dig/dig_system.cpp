@@ -3,6 +3,7 @@
 #include "engine/render/shader_program.h"
 #include "game/dig/dig_item.h"
 #include "game/dig/dig_skill.h"
+#include "game/dig/dig_timer_effect.h"
 #include "game/tools/vn_rand_tool.h"
 
 #include <algorithm>
@@ -39,13 +40,18 @@ dig_system::dig_system()
     missionTo.fill(kNone);
 }
 
-dig_system::~dig_system() = default;
+dig_system::~dig_system()
+{
+    releaseLoopSE();
+}
 
 void dig_system::initialize()
 {
     deck.initialize();
     deckStatus.fill(0);
     resource.initialize_dungeon();
+    timerEffect = std::make_unique<dig_timerEffect>();
+    timerEffect->initialize(*this);
     item = std::make_unique<dig_item>();
     item->initialize(*this);
     skill = std::make_unique<dig_skill>(*this);

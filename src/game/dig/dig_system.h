@@ -271,7 +271,7 @@ public:
 
     std::unique_ptr<dig_skill> skill;
     std::unique_ptr<dig_item> item;
-    std::shared_ptr<dig_timerEffect> timerEffect;
+    std::unique_ptr<dig_timerEffect> timerEffect;
     DeckManager deck;
     dig_rescue rescue;
     DungeonResource resource;

@@ -9,7 +9,6 @@
 namespace velorn {
 namespace {
 
-constexpr float kStepsPerSecond = 60;
 constexpr float kPushDecay = 0.98f;
 constexpr float kShakeDecay = 0.9f;
 

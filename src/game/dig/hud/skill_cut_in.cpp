@@ -27,7 +27,7 @@ engine::Sprite* makeSkillText(const std::string& text)
         text, engine::Label::Style{.font = "fonts/game.ttf",
                                    .size = 42,
                                    .area = {690, kTextPicture.height - 4},
-                                   .verticalAlignment = engine::VerticalAlignment::Centre,
+                                   .verticalAlignment = engine::VerticalAlignment::Middle,
                                    .shrinksToFit = true,
                                    .outlineWidth = 2});
     label->setAnchor({0, 1});

@@ -139,7 +139,6 @@ void VnDigSceneLayer_main::onExit()
     ended_ = true;
     statusArea_.release();
     goalEffect_ = nullptr;
-    system_->releaseLoopSE();
 
     gimmicks_.reset();
     effects_.reset();
@@ -301,6 +300,7 @@ void VnDigSceneLayer_main::toGameOver()
 void VnDigSceneLayer_main::endDungeon()
 {
     ended_ = true;
+    system_->releaseLoopSE();
     releaseData();
     model<VnDigSceneModel>()->endDungeon();
 }

@@ -336,10 +336,8 @@ void VnDigSceneLayer_main::updateGoalDemo(int stepsLeft)
         else if (stepsLeft > kGoalEffectClosesAt && goalEffect_->armature().isComplete())
             goalEffect_->playAnimation("playing");
     }
-    if (stepsLeft == 0) {
-        system_->stopLoopSE(VnSeId::GoalLoop);
+    if (stepsLeft == 0)
         endDungeon();
-    }
 }
 
 } // namespace velorn

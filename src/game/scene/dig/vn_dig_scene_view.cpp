@@ -51,6 +51,7 @@ bool VnDigSceneView::initWithControllerModel(VnSceneController* controller, VnSc
     VnSceneView::initWithControllerModel(controller, model);
     system_ = std::make_unique<dig_system>();
     system_->initialize();
+    system_->initShader();
     static_cast<VnDigSceneModel*>(model)->setDigSystem(system_.get());
     entity<VnDigDungeonEntity>().setDigSystem(*system_, entity<VnFllowEntity>());
     setupDigSystem();
