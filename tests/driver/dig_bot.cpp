@@ -6,6 +6,7 @@
 #include "game/tools/text_format.h"
 
 #include <algorithm>
+#include <cmath>
 #include <queue>
 
 namespace test {

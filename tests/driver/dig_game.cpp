@@ -90,7 +90,8 @@ void DigGame::start(const DigPlan& plan)
 
 void DigGame::passInterruption()
 {
-    for (const std::string_view name : {"okButton", "Button_GameStart", "restartButton", "continueButton", "returnButton"}) {
+    for (const std::string_view name :
+         {"okButton", "Button_GameStart", "restartButton", "continueButton", "returnButton"}) {
         const engine::gui::Widget* button = widgetInSight(name);
         if (button && button->isTouchEnabled() && button->shownColor().a > 0) {
             tap(*button);

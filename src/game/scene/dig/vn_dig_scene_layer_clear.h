@@ -5,8 +5,6 @@
 namespace velorn {
 
 /// The result of a dig.
-class VnDigSceneLayer_Clear : public VnSceneLayer {
-
-};
+class VnDigSceneLayer_Clear : public VnSceneLayer {};
 
 } // namespace velorn

@@ -221,7 +221,8 @@ bool VnDigSceneLayer_main::checkProgress()
         remain_->openRemain(*metres);
 
     if (stage_->bCheckPoint(system_->leaderPos)) {
-        while (stage_->createInfiniteDungeon(kRowsAheadAtCheckPoint)) {}
+        while (stage_->createInfiniteDungeon(kRowsAheadAtCheckPoint)) {
+        }
         openCheckPoint(false);
         stage_->checkNextCheckPoint();
         return false;
@@ -266,7 +267,8 @@ void VnDigSceneLayer_main::openCheckPoint(bool goal)
     }
 
     const int next = system_->missionIndex + 1;
-    const bool chainsMissions = system_->dungeonKind == DungeonType::Event || system_->dungeonKind == DungeonType::Trial;
+    const bool chainsMissions =
+        system_->dungeonKind == DungeonType::Event || system_->dungeonKind == DungeonType::Trial;
     const bool goOn = chainsMissions && isMissionIndex(next) && system_->missionFrom[next] >= 0;
     checkPoint_->openCheckPoint(goal, goOn);
     if (goal)

@@ -132,8 +132,8 @@ void VnDigSceneLayer_main::setupTutorialDungeon()
 
     const bool isFirstMission = system_->missionNo == 1;
     const bool isRetry = tutorial_.step > Step::Welcome;
-    tutorial_.step = isFirstMission && isRetry ? Step::TowardsHardBlock
-                                               : static_cast<Step>(system_->missionNo * kStepsPerMission);
+    tutorial_.step =
+        isFirstMission && isRetry ? Step::TowardsHardBlock : static_cast<Step>(system_->missionNo * kStepsPerMission);
     if (tutorial_.resumeDepth > 0) {
         if (isFirstMission)
             tutorial_.step = Step::TowardsStone;
