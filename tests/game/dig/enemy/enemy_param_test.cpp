@@ -1,11 +1,36 @@
-#include "game/dig/enemy/enemy_file.h"
+#include "game/dig/enemy/enemy_param.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace velorn {
 namespace {
 
-using test::EnemyRecord;
+/// One record of an enemy table, built field by field.
+class EnemyRecord {
+public:
+    EnemyRecord(int index, std::vector<EnemyScriptEntry> script)
+    {
+        bytes.replace(8, 9, "mud_slime");
+        put(0, index).put(4, 1);
+        if (script.size() < common::enemy_file::kScriptLength)
+            script.push_back({});
+        std::size_t offset = 8784;
+        for (const EnemyScriptEntry& entry : script) {
+            put(offset, static_cast<int>(entry.command)).put(offset + 4, entry.argument).put(offset + 8, entry.wait);
+            offset += 12;
+        }
+    }
+
+    EnemyRecord& put(std::size_t offset, int value)
+    {
+        std::memcpy(&bytes[offset], &value, sizeof value);
+        return *this;
+    }
+
+    std::string bytes = std::string(9384, '\0');
+};
 
 TEST(DigEnemyTable, KeepsOnlyWholeRecordsWithAnIndexInRange)
 {
