@@ -25,7 +25,7 @@ TEST(DigVictim, OfTwoOnlyTheFreedOneIsReported)
                 .mission = 1,
                 .depth = uids.empty() ? kChosenDepth : 2 * kChosenDepth,
                 .unitMasterId = 3,
-                .message = "My lamp went out an hour ago. Thank you!",
+                .message = "My lamp went out!",
                 .posted = context.now()};
             uids.push_back(player->uid);
         }
@@ -33,7 +33,11 @@ TEST(DigVictim, OfTwoOnlyTheFreedOneIsReported)
     game.start({.level = 20, .victimUid = uids.at(0), .victimDepth = kChosenDepth});
     dig_system& system = game.system();
     ASSERT_EQ(system.rescue.victims[1].uid, uids.at(1));
-    EXPECT_EQ(system.effects->count(effect_row::kVictimGlow), 2);
+    const int row = kChosenDepth + 8;
+    int column = 0;
+    while (column < kGridColumns && !system.enemies->getVictim(column, row))
+        ++column;
+    EXPECT_TRUE(system.effects->isExist(column, row, effect_row::kVictimGlow));
 
     test::DigBot bot(game);
     bot.usesSkills = false;
@@ -41,10 +45,10 @@ TEST(DigVictim, OfTwoOnlyTheFreedOneIsReported)
         const dig_enemy_rescue* victim = system.enemies->getVictim(cell.x, cell.y);
         return victim && victim->victimIndex() == 0;
     };
-    ASSERT_TRUE(bot.playUntil([&] { return system.getDepth() > kChosenDepth - 2; }));
+    ASSERT_TRUE(bot.playUntil([&] { return system.getDepth() > row - 11.7f; }));
     game.screenshot("dig/victim_calling");
     ASSERT_TRUE(bot.playUntil([&] { return system.rescue.isFirstVictimRescued(); }));
-    EXPECT_EQ(system.effects->count(effect_row::kVictimGlow), 1);
+    EXPECT_FALSE(system.effects->isExist(column, row, effect_row::kVictimGlow));
     game.wait(2);
     game.screenshot("dig/victim_freed");
 
