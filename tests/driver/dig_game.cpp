@@ -3,6 +3,7 @@
 #include "engine/gui/widget.h"
 #include "game/dig/dig_block.h"
 #include "game/dig/enemy/dig_enemy_manager.h"
+#include "game/entity/social/vn_victim_entity.h"
 #include "game/entity/unit/vn_dig_deck_entity.h"
 #include "game/scene/dig/vn_dig_scene_controller.h"
 #include "game/scene/dig/vn_dig_scene_layer_gameover.h"
@@ -66,6 +67,7 @@ void DigGame::prepare(const DigPlan& plan)
     selections().selectDeckIndex = 0;
     selections().selectDungeon = plan.dungeon;
     selections().selectMissionIndex = plan.mission;
+    entity<VnVictimEntity>().dmId = plan.dungeon;
     if (plan.victimUid > 0)
         request(VnAPI::VictimList, VnEntityId::Victim);
     selections().initStartingDungeonParam(plan.victimUid, plan.victimDepth, plan.restart);

@@ -119,7 +119,9 @@ TEST_F(DigEnemyScript, ASpiderWebsItsWayAndNeverLosesItsBlock)
     };
     for (int turn = 0; turn < 60; ++turn) {
         run(10);
-        ASSERT_EQ(count([&](int x, int y) { return stage.kindAt(x, y) == monster::kShaftSpider && enemies.getObj(x, y); }), 2);
+        ASSERT_EQ(
+            count([&](int x, int y) { return stage.kindAt(x, y) == monster::kShaftSpider && enemies.getObj(x, y); }),
+            2);
     }
     EXPECT_GE(count([&](int x, int y) { return stage.checkGimmickState(x, y, gimmick_mark::kWeb); }), 4);
 }

@@ -18,15 +18,15 @@ TEST(DigVictim, OfTwoOnlyTheFreedOneIsReported)
         for (const server::Player* player : context.allPlayers()) {
             if (!player->simulated || uids.size() == 2)
                 continue;
-            server::currentRescueBoard(context).requests[player->uid] = {
-                .uid = player->uid,
-                .status = server::RescueStatus::Waiting,
-                .dungeon = 2,
-                .mission = 1,
-                .depth = uids.empty() ? kChosenDepth : 2 * kChosenDepth,
-                .unitMasterId = 3,
-                .message = "My lamp went out!",
-                .posted = context.now()};
+            server::currentRescueBoard(context).requests[player->uid] = {.uid = player->uid,
+                                                                         .status = server::RescueStatus::Waiting,
+                                                                         .dungeon = 2,
+                                                                         .mission = 1,
+                                                                         .depth = uids.empty() ? kChosenDepth
+                                                                                               : 2 * kChosenDepth,
+                                                                         .unitMasterId = 3,
+                                                                         .message = "My lamp went out!",
+                                                                         .posted = context.now()};
             uids.push_back(player->uid);
         }
     });
