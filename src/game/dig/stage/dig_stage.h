@@ -261,6 +261,9 @@ private:
 
     struct Blow;
 
+    /// The cell that holds most of something that is between cells.
+    static Cell cellUnder(engine::Point place) { return Cell::of(place + engine::Point{0.5f, 0.5f}); }
+
     GridCell* cellAt(int x, int y);
     const GridCell* cellAt(int x, int y) const;
     int cameraRow() const;

@@ -132,7 +132,7 @@ void dig_stage::fireVerticalLasers(int count, int hit)
 {
     const int top = cameraRow() - kRowsAbove;
     const std::vector<Cell> cells = skillCells(kRowsAbove, kLaserRowsBelow);
-    for (const int column : drawLines(Cell::of(system_->leaderPos).x, count, 0, kGridColumns)) {
+    for (const int column : drawLines(cellUnder(system_->leaderPos).x, count, 0, kGridColumns)) {
         spawn({column, top}, effect_row::kLaserVertical);
         for (const Cell cell : cells) {
             const int delay = kVerticalLaserDelay + (cell.y - top) * kLaserStepsPerCell;
@@ -145,7 +145,7 @@ void dig_stage::fireVerticalLasers(int count, int hit)
 void dig_stage::fireHorizontalLasers(int count, int hit)
 {
     const int top = cameraRow();
-    const Cell leader = Cell::of(system_->leaderPos);
+    const Cell leader = cellUnder(system_->leaderPos);
     const bool atLeader = leader.y >= top + kFirstLaserRow && leader.y <= top + kLastLeaderLaserRow;
     const int first = atLeader ? leader.y : top + kFirstLaserRow + randomBelow(kFirstLaserRowSpan);
     for (const int row : drawLines(first, count, top + kOtherLaserRow, kOtherLaserRowSpan)) {
@@ -218,7 +218,7 @@ void dig_stage::convertBlocks(int filter, int newKind, int percent)
     };
 
     // The first is never dropped, so that there is always one where the party can use it.
-    const Cell leader = Cell::of(system_->leaderPos);
+    const Cell leader = cellUnder(system_->leaderPos);
     for (int y = leader.y + 1; y <= leader.y + kRowsNearLeader && !isLineRow(y); ++y) {
         if (!offer({leader.x, y}) && !offer({leader.x - 1, y}))
             offer({leader.x + 1, y});
@@ -262,7 +262,7 @@ void dig_stage::weakenEnemy(Cell cell, int percent)
     } else if (enemies_->getEnemyType(cell.x, cell.y) == EnemyBehaviour::Flier) {
         const dig_enemy& flier = *enemies_->getObj(cell.x, cell.y);
         place = flier.position();
-        const Cell under = Cell::of(place + engine::Point{0.5f, 0.5f});
+        const Cell under = cellUnder(place);
         enemies_->attack(under.x, under.y, percentOf(dig_block::getCost(flier.blockKind), percent));
     } else {
         return;
@@ -281,7 +281,7 @@ void dig_stage::execDestroySkill(int targetKind, int percent, int hit)
         playSound(VnSeId::BlockSkill);
     }
     if (dig_block::getType(targetKind) == block_type::kResource)
-        gimmick_bomb(Cell::of(leader).x, Cell::of(leader).y, kDefaultHitValue, 0);
+        gimmick_bomb(cellUnder(leader).x, cellUnder(leader).y, kDefaultHitValue, 0);
 
     for (const Cell cell : skillCells(kRowsAbove, kRowsBelow)) {
         if (!passesChance(percent))

@@ -28,7 +28,7 @@ int dig_stage::touch(engine::Point& place, engine::Point leader)
     const int attack = system_->getAttackPower(dig_system::ATK_TARGET::Enemy);
     enemies_->touchAttack(target.x, target.y, attack, isCriticalHit());
 
-    const Cell from = Cell::of(leader);
+    const Cell from = cellUnder(leader);
     const Cell main = mainCellOf(target.x, target.y);
     if (isOpened(target.x, target.y) && typeAt(main.x, main.y) == block_type::kEnemy &&
         enemies_->getEnemyType(main.x, main.y) == EnemyBehaviour::Large) {

@@ -1,0 +1,207 @@
+#include "game/dig/stage/bare_stage.h"
+
+namespace velorn {
+namespace {
+
+using testing::ElementsAre;
+using Kind = SubMissonKind;
+
+using DigBlows = test::BareStage;
+
+TEST_F(DigBlows, CostLifeByTheBlock)
+{
+    paint({".......", "es#b-me"});
+    EXPECT_THAT((std::array{dig(0, 1), dig(1, 1), dig(2, 1), dig(3, 1), dig(4, 1), dig(5, 1), dig(0, 0)}),
+                ElementsAre(1, 1, 0, -8, 0, 0, 0));
+    EXPECT_EQ(grid(2)[1], ".s#.-me");
+    EXPECT_EQ(hitPointsAt(1, 1), 2);
+    EXPECT_EQ(counted(Kind::Block, 1), 1);
+    EXPECT_EQ(counted(Kind::Block, 3), 0);
+
+    system.setLife(0);
+    EXPECT_EQ(dig(6, 1), 0);
+    stage.attackBlock(DIG_TYPE::Blast, 100, 0, 2, kTop + 1);
+    EXPECT_EQ(grid(2)[1], ".s#.-me");
+    stage.attackBlock(DIG_TYPE::Blast, 99, 0, 2, kTop + 1);
+    EXPECT_EQ(grid(2)[1], ".s..-me");
+}
+
+TEST_F(DigBlows, ReleaseWhatTheBlockHolds)
+{
+    paint({".......", "oojC2Lq", "eeeeeee"});
+    system.addCriticalRewards(70013, 1);
+    for (const int x : {0, 2, 3, 4, 5, 6})
+        dig(x, 1);
+    system.deck.criticalRate = 100;
+    dig(1, 1);
+    step(30);
+
+    std::vector<int> found;
+    for (const tagDigItem& item : system.item->items())
+        found.push_back(item.id);
+    EXPECT_THAT(found, testing::UnorderedElementsAre(10001, 70013, 70003, 20001, 40002));
+    EXPECT_EQ(system.criticalCount, 1);
+    EXPECT_EQ(system.lightTimer, 600);
+    EXPECT_TRUE(stage.checkGimmickState(5, kTop + 2, gimmick_mark::kCooled));
+    EXPECT_FALSE(stage.checkGimmickState(4, kTop + 2, gimmick_mark::kCooled));
+}
+
+TEST_F(DigBlows, DrainAVeinUntilItIsLeftAlone)
+{
+    paint({".......", "eeeveee"});
+    EXPECT_EQ(dig(3, 1) + dig(3, 1), 0);
+    step(60);
+    for (int hit = 0; hit < 3; ++hit)
+        dig(3, 1);
+    step(30);
+    EXPECT_EQ(hitPointsAt(3, 1), 1);
+    EXPECT_EQ(counted(Kind::Item, 10004), 3);
+}
+
+TEST_F(DigBlows, SpringOnlyATrapWhoseSpikesAreOut)
+{
+    paint({".......", "TTTeeee"});
+    effects.set(1, kTop + 1, effect_row::kTrapSpikes);
+    effects.set(2, kTop + 1, effect_row::kTrapSpikes);
+    dig(0, 1);
+    stage.attackBlock(DIG_TYPE::Blast, 1, 0, 1, kTop + 1);
+    EXPECT_EQ(system.getLife(), kLife);
+    dig(2, 1);
+    EXPECT_EQ(system.getLife(), kLife - 5);
+}
+
+TEST_F(DigBlows, HurtAnEnemyMoreAtItsWeakPointAndWhenCritical)
+{
+    paint({".......", "eW+++++"});
+    const int weak = 1 + part_code::columnOffset(enemies.getWeak(1, kTop + 1));
+    const auto loss = [&](int x) {
+        const int before = hitPointsAt(1, 1);
+        dig(x, 1, 10);
+        return before - hitPointsAt(1, 1);
+    };
+    EXPECT_EQ(loss(weak == 6 ? 5 : 6), 10);
+    EXPECT_EQ(loss(weak), 25);
+    system.deck.criticalRate = 100;
+    EXPECT_EQ(loss(weak), 75);
+
+    dig(6, 1, dig_stage::kFellingHit);
+    EXPECT_EQ(grid(2)[1], "e......");
+    EXPECT_EQ(system.hitStop, 6);
+    EXPECT_EQ(counted(Kind::Monster, kWyrm), 1);
+    step(90);
+    EXPECT_EQ(system.skill->getEnergy(), dig_block::getColor(kWyrm));
+}
+
+TEST_F(DigBlows, LeaveNoPartBehindWhenALargeEnemyIsReplaced)
+{
+    paint({".......", "eeeeeee", "eeM+eee"});
+    stage.replaceBlock(DIG_TYPE::Change, 2, kTop + 2, kCopper);
+    EXPECT_THAT(grid(3), ElementsAre(".......", "ee..eee", "eeo.eee"));
+}
+
+TEST_F(DigBlows, SetOffGimmicksThatClearTheirOwnShapes)
+{
+    const struct {
+        Rows before;
+        Rows after;
+    } kCases[] = {
+        {{"eee.eee", "eesBcee", "eee#eee"}, {"eee.eee", "ees..ee", "eee#eee"}},
+        {{"eee.eee", "eeeBBee", "eeeeBee", "eeeeeee"}, {"eee..ee", "ee....e", "eee...e", "eeee.ee"}},
+        {{"eee.eee", "eeeVeee", "eeeceee", "eee.eee", "eeeeeee", "eeeeeee"},
+         {"eee.eee", "eee.eee", "eee.eee", "eee.eee", "eee.eee", "eeeeeee"}},
+        {{"eee.eee", "eemDeee"}, {"eee.eee", "......."}},
+        {{"#ee.ee#", "eeeGeee", "eeeceee"}, {"#e...e#", "ee...ee", "eeeceee"}},
+    };
+    for (const auto& [before, after] : kCases) {
+        paint(before);
+        dig(3, 1);
+        step(200);
+        EXPECT_EQ(grid(static_cast<int>(after.size())), after);
+    }
+    EXPECT_EQ(system.skill->getEnergy(), 0) << "only a kill by hand gives energy";
+}
+
+TEST_F(DigBlows, StopABeamAtAnEnemyThatSurvivesIt)
+{
+    paint({"eee.eee", "eeemeee", "eeeeeee"});
+    const int before = hitPointsAt(3, 1);
+    stage.gimmick_drill(3, kTop, 100, 5);
+    step(40);
+    EXPECT_EQ(hitPointsAt(3, 1), before - 100);
+    EXPECT_EQ(grid(3)[2], "eeeeeee");
+}
+
+TEST_F(DigBlows, FireAnArrowTheWayItPointedWhenTapped)
+{
+    paint({"eee.eee", "eeeAeee", "eeeeeee"});
+    system.animClock = 60;
+    ASSERT_EQ(stage.getArrowDir(3, kTop + 1), Direction::Right);
+    engine::Point place{3.5f * kCellSize, 6.5f * kCellSize};
+    stage.touch(place, system.leaderPos);
+    system.animClock += 60;
+    dig(3, 1);
+    step(30);
+    EXPECT_THAT(grid(3), ElementsAre("eee.eee", "eee....", "eeeeeee"));
+}
+
+// Active skills
+
+using DigStageSkills = test::BareStage;
+
+TEST_F(DigStageSkills, CutTheLeadersColumnDownToALineAndNoMoreLinesThanThereAre)
+{
+    paint({"eee.eee", "ggggggg", "-------", "eeeeeee"});
+    stage.execLaserSkill(0, 1, 0);
+    step(90);
+    EXPECT_THAT(grid(4), ElementsAre("eee.eee", "ggg.ggg", "-------", "eeeeeee"));
+
+    stage.execLaserSkill(2, 99, 0);
+    step(90);
+    EXPECT_THAT(grid(4), ElementsAre(".......", ".......", "-------", "......."));
+}
+
+TEST_F(DigStageSkills, ConvertAtLeastTheBlockUnderTheLeaderAndShowItForASecond)
+{
+    paint({"eee.eee", "eee#eee"});
+    stage.execChangeSkill(0, kBomb, 0);
+    step(59);
+    EXPECT_EQ(countKind(kBomb, 0, 40), 1);
+    EXPECT_EQ(grid(2)[1], "eeB#eee");
+    EXPECT_TRUE(stage.isOpened(2, kTop + 1));
+    step();
+    EXPECT_FALSE(stage.isOpened(2, kTop + 1)) << "closed again, though no frame was drawn";
+}
+
+TEST_F(DigStageSkills, ShuffleOnlyTheBlocks)
+{
+    paint({"ooo.ooo", "ooomooo", "e.ecccc"});
+    stage.execChangeSkill(0, -1, 100);
+    step(10);
+    EXPECT_EQ(countKind(kCopper, 0, 40), 12);
+    EXPECT_LT(countKind(kCopper, kTop, kTop + 2), 12);
+    EXPECT_THAT((std::array{grid(3)[0][3], grid(3)[1][3], grid(3)[2][1]}), ElementsAre('.', 'm', '.'));
+}
+
+TEST_F(DigStageSkills, SoftenWeakenAndDestroy)
+{
+    paint({".......", "ecsg#mo"});
+    const int whole = hitPointsAt(5, 1);
+    stage.execDownSkill(0, 100);
+    stage.execDownSkill(1, 60);
+    step(20);
+    EXPECT_EQ(grid(2)[1], "eecs#mo");
+    EXPECT_EQ(hitPointsAt(5, 1), whole * 40 / 100);
+    stage.execDownSkill(1, 100);
+    EXPECT_EQ(hitPointsAt(5, 1), 1);
+
+    stage.execDestroySkill(block_kind::kEnemyPart, 100, 5);
+    stage.execDestroySkill(block_kind::kStone, 100, 5);
+    step(60);
+    EXPECT_EQ(grid(2)[1], "eec.#.o");
+    stage.activeSkillEffect(1, 100, system.leaderPos);
+    step(90);
+    EXPECT_THAT(grid(3), ElementsAre(".......", "....#..", "......."));
+}
+
+} // namespace
+} // namespace velorn
