@@ -48,17 +48,19 @@ dig_system::~dig_system()
 void dig_system::initialize()
 {
     deck.initialize();
-    deckStatus.fill(0);
+    initializeDeckStatus();
     resource.initialize_dungeon();
     timerEffect = std::make_unique<dig_timerEffect>();
     timerEffect->initialize(*this);
     item = std::make_unique<dig_item>();
     item->initialize(*this);
     skill = std::make_unique<dig_skill>(*this);
+    initShader();
     lightTimer = 0;
     animClock = 0;
     hitStop = 0;
     startWait = 0;
+    initLoopSE();
 }
 
 void dig_system::setCurDungeon(int id, int missionNumber)
