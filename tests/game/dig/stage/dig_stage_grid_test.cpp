@@ -211,6 +211,7 @@ TEST_F(DigGeneration, MakesTheRowOfTheNextGoalLineWhenTheRowsEndJustAboveIt)
 
 TEST_F(DigGeneration, KeepsAVictimInTheStartHallAndFreesOnlyTheOneThatIsDug)
 {
+    VnSceneModel::deployAllMasterData();
     system.rescue.setVictim(71, 61, 1, "Help");
     system.rescue.setVictim(72, 70, 1, "Here");
     system.rescue.setVictim(73, 2'000'000'000, 1, "Far");
