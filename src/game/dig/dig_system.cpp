@@ -48,14 +48,13 @@ dig_system::~dig_system()
 void dig_system::initialize()
 {
     deck.initialize();
-    initializeDeckStatus();
+    deckStatus.fill(0);
     resource.initialize_dungeon();
     timerEffect = std::make_unique<dig_timerEffect>();
     timerEffect->initialize(*this);
     item = std::make_unique<dig_item>();
     item->initialize(*this);
     skill = std::make_unique<dig_skill>(*this);
-    initShader();
     lightTimer = 0;
     animClock = 0;
     hitStop = 0;

@@ -42,6 +42,7 @@ protected:
     BareStage()
     {
         system.initialize();
+        system.initShader();
         EXPECT_TRUE(system.resource.load());
         auto& unit = system.deck.units[0];
         unit.unitId = "1";
