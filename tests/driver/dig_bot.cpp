@@ -25,7 +25,8 @@ constexpr int kRowsPlanned = 15;
 constexpr float kWalkCost = 0.05f;
 constexpr float kUnseenCost = 1.4f;
 constexpr float kHazardCost = 6;
-constexpr float kWorthOfARow = 3;
+/// More than the toughest block costs, or the last row above a line might never seem worth digging.
+constexpr float kWorthOfARow = 5;
 constexpr float kWorthOfAVictim = 100;
 
 bool isHazard(int kind)

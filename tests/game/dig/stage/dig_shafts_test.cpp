@@ -98,7 +98,7 @@ TEST_F(DigShafts, CanAllBeDugAndHoldWhatTheirBonusesAskFor)
             EXPECT_TRUE(isPassable(first));
 
             const masters::BonusMission& bonus = mission.bonus;
-            const int offered = bonus.kind == masters::BonusKind::Blocks     ? countKind(bonus.id, first, stage.goalRow())
+            const int offered = bonus.kind == masters::BonusKind::Blocks ? countKind(bonus.id, first, stage.goalRow())
                                 : bonus.kind == masters::BonusKind::Monsters ? countMonsters(bonus.id, first)
                                 : bonus.kind == masters::BonusKind::Items
                                     ? countKind(bonus.id - kFirstOreItem + kCopper, first, stage.goalRow())
@@ -150,7 +150,8 @@ TEST_F(DigShafts, AreDrawnLitThenDimThenBlack)
     paint({"eee.eee"});
     StageView& view = show();
     const auto brightness = [&](int row) {
-        const engine::Color color = test::pixelAt(game.capture(), fieldPoint({3.5f, kTop + row + 0.5f}, system.getDepth()));
+        const engine::Color color =
+            test::pixelAt(game.capture(), fieldPoint({3.5f, kTop + row + 0.5f}, system.getDepth()));
         return color.r + color.g + color.b;
     };
     EXPECT_GT(brightness(1), 2 * brightness(2));

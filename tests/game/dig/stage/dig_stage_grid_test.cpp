@@ -126,7 +126,8 @@ using DigGeneration = test::BareStage;
 TEST_F(DigGeneration, RepeatsTheLastSegmentsWithoutTheirSpeed)
 {
     system.loopCount = 2;
-    ASSERT_TRUE(generate({sky(), ground(1, {}, 1), ground(1, {}, 2), ground(1, {{9999, 40}}, 3), ground(1, {}, 4)}, 80));
+    ASSERT_TRUE(
+        generate({sky(), ground(1, {}, 1), ground(1, {}, 2), ground(1, {{9999, 40}}, 3), ground(1, {}, 4)}, 80));
     std::vector<std::pair<int, int>> laid;
     for (int row = 15; row < 80; row += 10)
         laid.emplace_back(stage.getLineState(row), stage.getSpeedState(row));

@@ -23,7 +23,8 @@ protected:
 
 TEST_F(DigStateStep, ScrollsByDepthRowWaterAndLife)
 {
-    ASSERT_TRUE(generate({sky(), ground(5), ground(1, {{9999, 50}}), ground(1, {}, line_state::kWater), ground(9)}, 300));
+    ASSERT_TRUE(
+        generate({sky(), ground(5), ground(1, {{9999, 50}}), ground(1, {}, line_state::kWater), ground(9)}, 300));
     constexpr float kBase = 0.018f;
     constexpr float kTolerance = 2e-5f;
     EXPECT_NEAR(scrolledFrom(0, 3), 3 * kBase, kTolerance);
@@ -50,7 +51,8 @@ TEST_F(DigStateStep, WarnsOnlyOfRangesWithinTheMission)
         system.addWarningEnd(end);
     }
     system.setDigDepth(31);
-    for (const auto& [depth, due] : {std::pair(20, false), {38, false}, {39, true}, {60, true}, {61, false}, {100, false}}) {
+    for (const auto& [depth, due] :
+         {std::pair(20, false), {38, false}, {39, true}, {60, true}, {61, false}, {100, false}}) {
         system.setDepth(depth);
         EXPECT_EQ(system.checkWarning(), due) << depth;
     }
