@@ -62,7 +62,8 @@ TEST(DigStagePlay, GoesThroughACheckPointToTheGoal)
     ASSERT_EQ(DigGame::stage().nextCheckPoint(), 290);
 
     DigBot bot(game);
-    ASSERT_TRUE(bot.digTo(289));
+    ASSERT_TRUE(bot.playUntil([] { return !DigGame::layer().isPlaying(); }));
+    EXPECT_EQ(DigGame::leader().y, DigGame::stage().startRow() + 289);
     game.screenshot("dig/stage_check_point");
     ASSERT_TRUE(bot.digTo(295));
     EXPECT_EQ(DigGame::stage().nextCheckPoint(), 420);
