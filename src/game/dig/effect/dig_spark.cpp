@@ -8,9 +8,9 @@ namespace {
 using engine::Point;
 
 constexpr int kLifetime = 12;
-constexpr int kFadeSteps = 6;
+constexpr int kFadeSteps = 9;
 constexpr Point kTopSpeed{0.4f, 0.5f};
-constexpr float kTopSidewaysSpeed = 0.35f;
+constexpr float kTopSidewaysSpeed = 0.2f;
 constexpr float kDamping = 0.4f;
 constexpr float kHeadStart = 5;
 constexpr float kGravity = 0.001f;
