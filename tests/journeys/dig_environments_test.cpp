@@ -64,9 +64,7 @@ TEST_P(DigEnvironment, ActsAndIsDrawn)
     test::DigBot bot(game);
     bot.usesSkills = false;
     bot.framesPerTap = 30;
-    ASSERT_TRUE(bot.playUntil([&] {
-        return game.stage().getLineState(game.leader().y - 4) == environment.lineState;
-    }));
+    ASSERT_TRUE(bot.playUntil([&] { return game.stage().getLineState(game.leader().y - 4) == environment.lineState; }));
     const int since = game.stage().stepCount();
     ASSERT_TRUE(bot.playUntil([&] { return game.stage().stepCount() > since + 150; }));
     if (environment.effect) {
@@ -86,6 +84,27 @@ TEST_P(DigEnvironment, ActsAndIsDrawn)
 
 INSTANTIATE_TEST_SUITE_P(Each, DigEnvironment, testing::ValuesIn(kEnvironments),
                          [](const auto& info) { return info.param.name; });
+
+TEST(DigWater, NeverCoversTheDryRowsAboveIt)
+{
+    DigGame game;
+    game.start({.dungeon = 3, .mission = 2, .level = 40});
+    const auto isFlooded = [&](int row) { return game.stage().getLineState(row) == line_state::kWater; };
+    ASSERT_TRUE(test::DigBot(game).playUntil([&] { return isFlooded(game.leader().y); }));
+    const Cell dry{3, game.leader().y - 3};
+    ASSERT_FALSE(isFlooded(dry.y));
+    const auto colourOfDryCell = [&] {
+        game.system().hitStop = 3;
+        game.system().shake = 0;
+        return test::pixelAt(game.capture(), game.pointOf(dry));
+    };
+
+    for (int step = 0; step < 300; ++step)
+        game.system().gimmicks->update(game.party());
+    const engine::Color atHighWater = colourOfDryCell();
+    game.system().gimmicks->initialize(game.system());
+    EXPECT_EQ(atHighWater, colourOfDryCell());
+}
 
 TEST(DigTimeStop, HaltsTheScrollTheLavaAndTheEnemies)
 {
@@ -147,7 +166,8 @@ TEST(DigEffectRows, AllLoadAndShow)
     dig_effectManager& effects = *system.effects;
     const EffectTable table = EffectTable::read(*engine::Files::instance().read(common::effect_file::kPath)).value();
     const int top = game.leader().y - 5;
-    game.paint(top, {"       ", "       ", "       ", "       ", "       ", "       ", "#######", "#######", "#######"});
+    game.paint(top,
+               {"       ", "       ", "       ", "       ", "       ", "       ", "#######", "#######", "#######"});
     const float depth = system.getDepth();
 
     int shown = 0;

@@ -40,7 +40,8 @@ TEST_F(DigEffect, StandingEffectsKeepTheirSlotUntilDeletedOrLeftBehind)
     effects.set(1, 12, effect_row::kWeb);
     effects.set(1, 12, effect_row::kLampGlow);
     const int slot = effects.set(2, 12, effect_row::kWeb);
-    while (effects.set(3, 13, effect_row::kWeb) != dig_effectManager::kNoSlot) {}
+    while (effects.set(3, 13, effect_row::kWeb) != dig_effectManager::kNoSlot) {
+    }
     run(300);
     EXPECT_EQ(effects.count(), dig_effectManager::kMaxEffects);
 

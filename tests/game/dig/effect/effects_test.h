@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/dig/stage/bare_stage.h"
 #include "game/dig/effect/timed_skill.h"
+#include "game/dig/stage/bare_stage.h"
 
 namespace test {
 
