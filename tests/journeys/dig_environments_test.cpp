@@ -70,6 +70,8 @@ TEST_P(DigEnvironment, ActsAndIsDrawn)
     if (environment.effect) {
         ASSERT_TRUE(bot.playUntil([&] { return game.system().effects->count(*environment.effect) > 0; }, 15));
     }
+    // A lamp that was broken on the way would light most of the field.
+    game.system().lightTimer = 0;
     game.step(environment.lineState == line_state::kStone ? 35 : 6);
     game.screenshot(std::string("dig/environment_") + environment.name);
 
