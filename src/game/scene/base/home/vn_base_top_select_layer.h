@@ -1,13 +1,32 @@
 #pragma once
 
+#include "game/entity/home/vn_banner_entity.h"
+#include "game/scene/base/home/sliding_panel.h"
 #include "game/ui/hub/vn_hub_layer.h"
 
 namespace velorn {
 
-/// The home screen.
+/// The home screen: banners, the party on its turntable, and the buttons to everything else.
 class VnBaseTopSelectLayer : public VnHubLayer {
 public:
-    void backButtonEvent(Widget* /*sender*/, gui::Event /*event*/) override {}
+    void start() override;
+    void multiButtonEvent(Widget* sender, gui::Event event) override;
+    /// Only the back key leads here: the screen has no back button.
+    void backButtonEvent(Widget* sender, gui::Event event) override;
+
+protected:
+    void onEnter() override;
+
+private:
+    void setupBanners();
+    void setupButtons();
+    void setupTurntable();
+
+    void followBanner(const VnBannerEntity::Banner& banner);
+    void longTapBaseUnit(int slot);
+
+    Widget* layout_ = nullptr;
+    std::optional<SlidingPanel> drawer_;
 };
 
 } // namespace velorn
