@@ -79,6 +79,11 @@ bool BaseGame::reaches(Status wanted, float seconds)
     return waitUntil([wanted] { return isSettled() && status() == wanted; }, seconds);
 }
 
+void BaseGame::answerWith(std::string path, std::string body)
+{
+    server().inject({.kind = server::Fault::Kind::Body, .value = 0, .text = std::move(body), .path = std::move(path)});
+}
+
 std::vector<std::string> BaseGame::takeRequests()
 {
     const std::vector<server::RequestRecord> records = server().requests();

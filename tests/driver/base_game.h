@@ -56,6 +56,8 @@ public:
     }
     static velorn::VnFllowEntity& selections() { return entity<velorn::VnFllowEntity>(); }
 
+    /// The next request to that path is not applied, and succeeds with this JSON as its body.
+    void answerWith(std::string path, std::string body);
     /// The paths that the server has been asked for since the last call, in alphabetical order.
     std::vector<std::string> takeRequests();
 

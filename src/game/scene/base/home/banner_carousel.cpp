@@ -4,6 +4,7 @@
 #include "engine/gui/image_view.h"
 #include "game/net/served_picture.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velorn {
@@ -109,7 +110,8 @@ void BannerCarousel::startBannerMove()
     const float from = offset_;
     const float to = (std::floor(from / kPage.width) + 1) * kPage.width;
     const auto slide = [this, from, to](Node&, float share) { scrollTo(std::lerp(from, to, share)); };
-    runAction(sequence({eased(engine::ease::inOut(kMoveEaseRate), tween(kMoveSeconds, slide)), call([this] { settle(); })}));
+    runAction(
+        sequence({eased(engine::ease::inOut(kMoveEaseRate), tween(kMoveSeconds, slide)), call([this] { settle(); })}));
 }
 
 void BannerCarousel::update(float /*seconds*/)

@@ -82,7 +82,7 @@ std::string VnBaseHeadquartersQuestHelper::subjectName(QuestGoal goal, int id) c
     }
     case QuestGoal::BreakBlocks: return getBlockName(id);
     case QuestGoal::DefeatMonsters: return model_.entity<VnMonsterMasterEntity>().getMonsterMasterWithId(id).name;
-    default: return model_.entity<VnDungeonMasterEntity>().getDungeonMasterWithId(id).name;
+    default: return model_.entity<VnDungeonMasterEntity>().getDungeonMasterWithId(id).dungeonName;
     }
 }
 

@@ -13,6 +13,7 @@
 #include "game/ui/factory/vn_widget_factory.h"
 #include "game/ui/touch/vn_ui_layer.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace velorn {
@@ -36,7 +37,8 @@ bool belongsOn(QuestTab tab, const VnQuestEntity::Quest& quest)
 {
     if (tab == QuestTab::Achieved)
         return quest.status == QuestStatus::Achieved;
-    return quest.status == QuestStatus::InProgress && quest.kind == (tab == QuestTab::Daily ? Kind::Daily : Kind::Normal);
+    return quest.status == QuestStatus::InProgress &&
+           quest.kind == (tab == QuestTab::Daily ? Kind::Daily : Kind::Normal);
 }
 
 void showRewards(Widget* row, const std::vector<Reward>& rewards)
@@ -78,7 +80,7 @@ void VnBaseHeadquartersQuestListLayer::onEnter()
     setupSlider(listPanel);
     showTab(first);
     updateBadges();
-    checkNewQuest();
+    checkAndOpenNewQuest();
 }
 
 void VnBaseHeadquartersQuestListLayer::backButtonEvent(Widget* /*sender*/, gui::Event event)
@@ -162,7 +164,7 @@ void VnBaseHeadquartersQuestListLayer::updateBadges()
     setVisibleExclamationMark(numberOf(QuestTab::Achieved), quests().isExistAchieveQuest());
 }
 
-void VnBaseHeadquartersQuestListLayer::checkNewQuest()
+void VnBaseHeadquartersQuestListLayer::checkAndOpenNewQuest()
 {
     if (quests().hasNotice()) {
         if (std::exchange(quests().isNotUpdateFlag, false))
@@ -216,7 +218,7 @@ void VnBaseHeadquartersQuestListLayer::updateObserver(engine::Object* subject)
             openRewardDialog(std::exchange(rewardedQuestId_, 0));
         break;
     case VnAPI::QuestList:
-        checkNewQuest();
+        checkAndOpenNewQuest();
         fillList();
         changeInvisibleSlider();
         updateBadges();

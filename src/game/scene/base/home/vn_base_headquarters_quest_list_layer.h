@@ -39,7 +39,7 @@ private:
     void fillList();
     void addRow(const Quest& quest);
     void updateBadges();
-    void checkNewQuest();
+    void checkAndOpenNewQuest();
     void updateAchievedTab();
     void onGoToAcceptList();
 

@@ -13,6 +13,9 @@
 #include "game/tools/vn_snap_tool.h"
 #include "game/ui/overlay/vn_scene_dialog_layer.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace velorn {
 namespace {
 
@@ -41,7 +44,8 @@ void VnBaseHeadquartersQuestListLayer::openDetail()
     if (const std::optional<std::string> condition = helper_->createQuestConditionString(*quest))
         setText(dialog, "Label_Achieve", *condition);
     setText(dialog, "Label_Achieve_Num", VnBaseHeadquartersQuestHelper::progressText(*quest));
-    setPercent(dialog, "Bar_Achieve", 100 * static_cast<float>(quest->now) / static_cast<float>(std::max(quest->max, 1)));
+    setPercent(dialog, "Bar_Achieve",
+               100 * static_cast<float>(quest->now) / static_cast<float>(std::max(quest->max, 1)));
     helper_->setupQuestRewardItem(dialog->find("Panel_Reward/Panel"), quest->id);
     setButton(*dialog, "Button_Action", "GAME_WORD_CLOSE", [this] { closeDetail(); });
     setupGoButton(*dialog, *quest);
@@ -134,8 +138,8 @@ void VnBaseHeadquartersQuestListLayer::goToDungeon(const Condition& condition)
             places = std::move(*found);
             break;
         }
-        getView()->openAttentionDialog(message("GAME_MESS_0031", value(0), rewardName({value(0), REWARD_TYPE::Item, 1})),
-                                       nullptr);
+        getView()->openAttentionDialog(
+            message("GAME_MESS_0031", value(0), rewardName({value(0), REWARD_TYPE::Item, 1})), nullptr);
         return;
     default:
         // Any dungeon will do.

@@ -16,6 +16,7 @@
 #include "game/ui/touch/vn_ui_layer.h"
 #include "game/ui/widget/vn_slider.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace velorn {
@@ -59,8 +60,8 @@ void VnBaseHeadquartersShopBuyLayer::onEnter()
     addChild(purchase_);
     setupUnitBox();
 
-    const auto asked = static_cast<VnShopTabId>(
-        std::exchange(selections().selectedTabShop, static_cast<int>(VnShopTabId::Purchase)));
+    const auto asked =
+        static_cast<VnShopTabId>(std::exchange(selections().selectedTabShop, static_cast<int>(VnShopTabId::Purchase)));
     changeTab(std::ranges::count(kTabs, asked) > 0 ? asked : VnShopTabId::Purchase);
     showTicker("SHORTCUT_MSG_SHOP");
     cbReloadExchange();
@@ -287,7 +288,8 @@ void VnBaseHeadquartersShopBuyLayer::announceExchange()
 {
     const Reward& reward = entity<VnExchangeEntity>().reward;
     const auto reload = [this] { cbReloadExchange(); };
-    getView()->openAttentionDialog(message("GAME_MESS_0060", rewardName(reward), reward.num), makeCommand(reload, reload));
+    getView()->openAttentionDialog(message("GAME_MESS_0060", rewardName(reward), reward.num),
+                                   makeCommand(reload, reload));
 }
 
 } // namespace velorn

@@ -113,7 +113,9 @@ void VnBaseHeadquartersTodoListLayer::addEntry(const Recommend& entry)
     case Kind::DailyQuest:
         add("pickaxe", message("TODO_MSG_DAILY_QUEST"), [this] { gotoQuests(QuestTab::Daily); });
         break;
-    case Kind::WeeklyDungeon: add("map", message("TODO_MSG_WEEK_DUNGEON"), [this] { gotoDungeon(kWeeklyEvent); }); break;
+    case Kind::WeeklyDungeon:
+        add("map", message("TODO_MSG_WEEK_DUNGEON"), [this] { gotoDungeon(kWeeklyEvent); });
+        break;
     case Kind::UnreadQuest:
         add("scroll", message("TODO_MSG_UNREAD_QUEST"), [this] { gotoQuests(QuestTab::Accepted); });
         break;

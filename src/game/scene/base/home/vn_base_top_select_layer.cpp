@@ -67,7 +67,8 @@ void setBadge(const Widget* button, std::string_view name, bool shown)
     if (!mark)
         return;
     mark->setVisible(false);
-    if (VnArmature* badge = shown ? VnArmature::createScreenAnimation("common_" + std::string(name), "start") : nullptr) {
+    if (VnArmature* badge =
+            shown ? VnArmature::createScreenAnimation("common_" + std::string(name), "start") : nullptr) {
         badge->setPosition(mark->position());
         badge->setScale(mark->scaleX(), mark->scaleY());
         badge->setRotation(mark->rotation());
