@@ -2,10 +2,11 @@
 
 #include "game/entity/local/vn_fllow_entity.h"
 #include "game/scene/base/vn_base_scene_controller.h"
+#include "game/scene/digstart/vn_dig_start_partner_select_layer.h"
+#include "game/scene/digstart/vn_dig_start_ready_to_start_layer.h"
 #include "game/scene/digstart/vn_dig_start_scene_layer.h"
 #include "game/scene/map/vn_map_scene_controller.h"
 #include "game/scene/vn_scene_manager.h"
-#include "game/ui/hub/vn_hub_layer.h"
 
 namespace velorn {
 
@@ -34,8 +35,8 @@ VnHubLayer* VnDigStartSceneView::createScreen(VnDigStartLayerId id)
 {
     using enum VnDigStartLayerId;
     switch (id) {
-    case PartnerSelect:
-    case ReadyToStart:
+    case PartnerSelect: return createWithView<VnDigStartPartnerSelectLayer>(this);
+    case ReadyToStart: return createWithView<VnDigStartReadyToStartLayer>(this);
     case DeckEdit:
     case UnitList:
     case DetailFromDeckEdit:
