@@ -4,10 +4,13 @@
 
 namespace velorn {
 
-/// The world map.
+/// The world map. It opens on the map entity's current map.
 class VnMapSceneController : public VnSceneController {
 public:
     bool init() override;
+
+    /// The map's dungeons and routes have arrived.
+    void didFinishMapLoading();
 };
 
 } // namespace velorn

@@ -4,10 +4,10 @@
 
 namespace velorn {
 
-/// One of the screens between the login and the home base.
+/// The title screen that holds a VnCommemorateBonusSceneLayer.
 class VnTitleCommemorateBonusSceneLayer : public VnTitleSceneLayer {
 protected:
-    void onArmed() override { titleView().goDailyBonusFromCommemorate(); }
+    void onEnter() override;
 };
 
 } // namespace velorn

@@ -6,6 +6,7 @@
 #include "game/scene/title/vn_title_scene_controller.h"
 #include "game/scene/vn_scene_manager.h"
 #include "game/tools/messages.h"
+#include "game/ui/hub/vn_base_transition_layer.h"
 #include "game/ui/overlay/vn_loading_scene_layer.h"
 #include "game/ui/overlay/vn_scene_dialog_layer.h"
 #include "game/ui/overlay/vn_status_scene_layer.h"
@@ -45,6 +46,20 @@ void VnTitleSceneLayer::disableHomeButton()
 {
     if (VnStatusSceneLayer* status = getView()->getStatusLayer())
         status->setHomeButonEnabled(false);
+}
+
+void VnTitleSceneLayer::showHubBars()
+{
+    getView()->registerStatusLayer();
+    VnStatusSceneLayer* status = getView()->getStatusLayer();
+    status->setVisible(true);
+    status->setZOrder(0);
+    if (!getView<VnTitleSceneView>())
+        return;
+    auto* shortcuts = createWithView<VnBaseTransitionLayer>(getView());
+    addChild(shortcuts);
+    shortcuts->enableButton(false);
+    disableHomeButton();
 }
 
 void VnTitleSceneLayer::keyBackClicked()

@@ -28,6 +28,8 @@ protected:
     /// An action for a button, which does nothing while the screen is not armed.
     std::function<void()> whenArmed(std::function<void()> action);
     void disableHomeButton();
+    /// Puts the status bar behind the dialogs and, in the title scene, adds a shortcut bar. Neither can be used.
+    void showHubBars();
 
     /// The back key of the screens that offer to quit.
     void keyBackToTerminate();

@@ -142,7 +142,7 @@ protected:
 private:
     void cbReturnTitleOK();
     void cbReturnTitleNG() { setHandlingBackKey(false); }
-    void cbUnitOver_Select(engine::Object* button);
+    virtual void cbUnitOver_Select(engine::Object* button);
     void dropCommand(engine::Ref<VnDialogCommand>& command);
     void adoptListView(gui::ListView& list, int tag);
 

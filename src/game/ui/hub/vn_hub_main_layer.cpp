@@ -1,7 +1,9 @@
 #include "game/ui/hub/vn_hub_main_layer.h"
 
+#include "game/scene/vn_scene_controller.h"
 #include "game/scene/vn_scene_view.h"
 #include "game/ui/hub/vn_base_transition_layer.h"
+#include "game/ui/overlay/vn_loading_scene_layer.h"
 #include "game/ui/overlay/vn_status_scene_layer.h"
 
 namespace velorn {
@@ -35,6 +37,12 @@ void VnHubMainLayer::enableSystemButoon(bool enabled)
     if (!coversShortcutBar())
         enableShortcutButton(enabled);
     enableHomeButton(enabled);
+}
+
+bool VnHubMainLayer::awaitsAnswers() const
+{
+    const VnLoadingSceneLayer* loading = getView()->getLoadingLayer();
+    return (loading && loading->requestCount() > 0) || getView()->controller()->stackedRequestCount() > 0;
 }
 
 } // namespace velorn

@@ -18,6 +18,8 @@ public:
     /// The home button and, unless the current screen covers them, the shortcut buttons.
     void enableSystemButoon(bool enabled);
 
+    /// Whether a request is under way, or has failed and is kept for a retry.
+    bool awaitsAnswers() const;
     /// Whether another screen is on its way.
     virtual bool isSwitching() const { return false; }
 

@@ -1,11 +1,10 @@
 #include "game/ui/hub/vn_switching_main_layer.h"
 
 #include "engine/action/actions.h"
-#include "game/scene/vn_scene_controller.h"
+#include "game/scene/vn_scene_model.h"
 #include "game/scene/vn_scene_view.h"
 #include "game/ui/hub/vn_base_transition_layer.h"
 #include "game/ui/hub/vn_hub_layer.h"
-#include "game/ui/overlay/vn_loading_scene_layer.h"
 #include "game/ui/overlay/vn_scene_dialog_layer.h"
 #include "game/ui/overlay/vn_status_scene_layer.h"
 
@@ -87,13 +86,6 @@ void VnSwitchingMainLayer::fadeHalfway()
     waiting_ = awaitsAnswers();
     if (!waiting_)
         fadeHalfwayRestart();
-}
-
-bool VnSwitchingMainLayer::awaitsAnswers() const
-{
-    // A failed request that is kept for a retry is still to be answered.
-    const VnLoadingSceneLayer* loading = getView()->getLoadingLayer();
-    return (loading && loading->requestCount() > 0) || getView()->controller()->stackedRequestCount() > 0;
 }
 
 void VnSwitchingMainLayer::updateObserver(engine::Object* subject)

@@ -47,7 +47,6 @@ protected:
 private:
     void placeCover();
     void closeDialog();
-    bool awaitsAnswers() const;
 
     void fadeHalfway();
     void fadeHalfwayRestart();

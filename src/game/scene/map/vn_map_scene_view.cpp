@@ -1,0 +1,45 @@
+#include "game/scene/map/vn_map_scene_view.h"
+
+#include "game/entity/local/vn_fllow_entity.h"
+#include "game/scene/base/vn_base_scene_controller.h"
+#include "game/scene/map/vn_map_scene_controller.h"
+#include "game/scene/map/vn_map_scene_layer.h"
+#include "game/scene/vn_scene_manager.h"
+
+namespace velorn {
+
+bool VnMapSceneView::initWithControllerModel(VnSceneController* controller, VnSceneModel* model)
+{
+    VnHubSceneView::initWithControllerModel(controller, model);
+    registerStatusLayer();
+    registerWebLayer(false);
+    return addChildAsMainLayer(createWithView<VnMapSceneLayer>(this));
+}
+
+VnMapSceneLayer* VnMapSceneView::mapLayer() const
+{
+    return dynamic_cast<VnMapSceneLayer*>(getMainLayer());
+}
+
+void VnMapSceneView::onEnter()
+{
+    // Only now has the status bar entered too, whose home button the main layer turns off.
+    if (VnMapSceneLayer* main = mapLayer())
+        main->startLoading();
+}
+
+void VnMapSceneView::message_shortcut(VnShortcutId id)
+{
+    if (id == VnShortcutId::Dungeon) {
+        VnSceneManager::getInstance().changeScene<VnMapSceneController>();
+        return;
+    }
+    using enum NeedUpdateKind;
+    auto& selections = entity<VnFllowEntity>();
+    for (const NeedUpdateKind reason : {MapForItem, MapForQuest, MapForEvent})
+        selections.setNeedUpdate(reason, false);
+    selections.saveShortcutId(id);
+    VnSceneManager::getInstance().changeScene<VnBaseSceneController>();
+}
+
+} // namespace velorn
