@@ -48,7 +48,7 @@ constexpr Wording kWordings[] = {
 
 VnBaseHeadquartersQuestHelper::VnBaseHeadquartersQuestHelper(VnModel& model) : model_(model)
 {
-    blocks_.initName();
+    initBlockInfo();
 }
 
 VnBaseHeadquartersQuestHelper::Condition VnBaseHeadquartersQuestHelper::conditionOf(int questId) const

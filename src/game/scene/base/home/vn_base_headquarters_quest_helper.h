@@ -41,9 +41,9 @@ public:
         std::vector<int> values;
     };
 
-    /// Reads the names of the blocks.
     explicit VnBaseHeadquartersQuestHelper(VnModel& model);
 
+    void initBlockInfo() { blocks_.initName(); }
     std::string getBlockName(int id) const { return blocks_.getBlockName(id); }
     /// No goal and no rewards for a quest that the master lacks.
     Condition conditionOf(int questId) const;

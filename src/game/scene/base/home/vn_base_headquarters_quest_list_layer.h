@@ -1,12 +1,10 @@
 #pragma once
 
+#include "game/scene/base/home/quest_tab.h"
 #include "game/scene/base/home/vn_base_headquarters_quest_helper.h"
 #include "game/ui/hub/vn_hub_layer.h"
 
 namespace velorn {
-
-/// The values of VnFllowEntity::selectedTabQuest.
-enum class QuestTab { Daily = 1, Accepted = 2, Achieved = 3 };
 
 /// The player's quests in three tabs. A quest's detail leads to where it can be done, or hands out its reward.
 class VnBaseHeadquartersQuestListLayer : public VnHubLayer, public VnObserver {

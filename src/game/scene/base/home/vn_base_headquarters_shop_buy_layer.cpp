@@ -153,7 +153,7 @@ void VnBaseHeadquartersShopBuyLayer::setupUnitBox()
 
     onRelease(unitBox_, "blank_btn1/button", [this] {
         getView()->openYesNoDialog(message("GAME_WORD_CONFIRMATION"), message("GAME_MESS_0036"),
-                                   makeCommand([this] { model()->requestUserShopMaxUnitExtend(); }));
+                                   makeCommand([this] { cbUnitExpandOK(); }));
     });
     onRelease(unitBox_, "blank_btn2/button", [this] {
         selections().selectedTabShop = static_cast<int>(VnShopTabId::UnitBox);
@@ -192,12 +192,17 @@ void VnBaseHeadquartersShopBuyLayer::setUnitExtendWidget(bool done)
                 message("GAME_MESS_0043", price, user().getUnitExtendedNum(), size, limit, owned, size));
 }
 
+void VnBaseHeadquartersShopBuyLayer::cbUnitExpandOK()
+{
+    model()->requestUserShopMaxUnitExtend();
+}
+
 void VnBaseHeadquartersShopBuyLayer::onUnitBoxAnswer()
 {
     const int error = user().getErrorCode();
     if (error == kTooFewCoins) {
-        getView()->openYesNoDialog(message("GAME_MESS_0037"), makeCommand([this] { changeTab(VnShopTabId::Purchase); }),
-                                   nullptr, message("GAME_WORD_PURCHASE"), message("GAME_WORD_RETURN"));
+        getView()->openYesNoDialog(message("GAME_MESS_0037"), makeCommand([this] { cbBuyOmbryCoinOK(); }), nullptr,
+                                   message("GAME_WORD_PURCHASE"), message("GAME_WORD_RETURN"));
         return;
     }
     setUnitExtendWidget(error == 0);
@@ -258,11 +263,15 @@ void VnBaseHeadquartersShopBuyLayer::showOffer(Widget* cell, const Offer& offer)
 void VnBaseHeadquartersShopBuyLayer::confirmExchange(const Offer& offer)
 {
     entity<VnExchangeEntity>().selectId = offer.id;
-    getView()->openYesNoDialog(
-        message("GAME_WORD_RECEIPT_CONFIRMATION"),
-        message("GAME_MESS_0056", priceOf(offer), rewardName(offer.product), offer.product.num),
-        makeCommand([this] { model()->sendHttpRequest(VnEntityId::Exchange, VnAPI::ExchangeDo); }), nullptr,
-        message("GAME_WORD_EXCHANGE"), message("TXT_EDIT_BT_CANCAL"));
+    getView()->openYesNoDialog(message("GAME_WORD_RECEIPT_CONFIRMATION"),
+                               message("GAME_MESS_0056", priceOf(offer), rewardName(offer.product), offer.product.num),
+                               makeCommand([this] { cbExchangeConfirmYes(); }), nullptr, message("GAME_WORD_EXCHANGE"),
+                               message("TXT_EDIT_BT_CANCAL"));
+}
+
+void VnBaseHeadquartersShopBuyLayer::cbExchangeConfirmYes()
+{
+    model()->sendHttpRequest(VnEntityId::Exchange, VnAPI::ExchangeDo);
 }
 
 void VnBaseHeadquartersShopBuyLayer::onExchangeAnswer()

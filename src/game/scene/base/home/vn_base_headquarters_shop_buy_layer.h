@@ -27,11 +27,14 @@ private:
     void setupUnitBox();
     /// `done` right after an expansion.
     void setUnitExtendWidget(bool done);
+    void cbUnitExpandOK();
+    void cbBuyOmbryCoinOK() { changeTab(VnShopTabId::Purchase); }
     void onUnitBoxAnswer();
 
     void showOffers();
     void showOffer(Widget* cell, const Offer& offer);
     void confirmExchange(const Offer& offer);
+    void cbExchangeConfirmYes();
     void onExchangeAnswer();
     void announceExchange();
     void cbReloadExchange();

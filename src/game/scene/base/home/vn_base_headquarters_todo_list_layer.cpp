@@ -8,7 +8,6 @@
 #include "game/entity/news/vn_infomation_entity.h"
 #include "game/entity/user/vn_user_entity.h"
 #include "game/scene/base/home/reward_text.h"
-#include "game/scene/base/home/vn_base_headquarters_quest_list_layer.h"
 #include "game/scene/base/vn_base_scene_view.h"
 #include "game/tools/messages.h"
 #include "game/tools/vn_date_tool.h"
@@ -61,7 +60,7 @@ void VnBaseHeadquartersTodoListLayer::setupList()
                             Kind::DailyQuest, Kind::WeeklyDungeon, Kind::UnreadQuest, Kind::GachaPoints})
         addEntries(kind);
     if (entity<VnInfomationEntity>().newNews)
-        addCell("flag", message("TODO_MSG_NEWS"), 0, [this] { openScreen(kVnBaseStatus::Notices); });
+        addCell("flag", message("TODO_MSG_NEWS"), 0, [this] { gotoNews(); });
     addEntries(Kind::DiscountGacha);
 
     currentListView()->arrange();
@@ -89,7 +88,6 @@ void VnBaseHeadquartersTodoListLayer::addEntry(const Recommend& entry)
     const auto add = [&](std::string_view icon, std::string_view text, std::function<void()> jump) {
         addCell(icon, text, entry.timelimit, std::move(jump));
     };
-    const auto gotoGacha = [this] { openScreen(kVnBaseStatus::GachaMenu); };
 
     switch (entry.type) {
     case Kind::Event: {
@@ -105,26 +103,20 @@ void VnBaseHeadquartersTodoListLayer::addEntry(const Recommend& entry)
         break;
     case Kind::RewardExchange:
         add("chest", message("TODO_MSG_REWARD_EXCHANGE", rewardName({entry.mid, REWARD_TYPE::Item, 1})),
-            [this] { cbBack(); });
+            [this] { gotoExchange(); });
         break;
-    case Kind::QuestReward:
-        add("gift", message("TODO_MSG_QUEST_REWARD"), [this] { gotoQuests(QuestTab::Achieved); });
-        break;
-    case Kind::DailyQuest:
-        add("pickaxe", message("TODO_MSG_DAILY_QUEST"), [this] { gotoQuests(QuestTab::Daily); });
-        break;
+    case Kind::QuestReward: add("gift", message("TODO_MSG_QUEST_REWARD"), [this] { gotoQuestReward(); }); break;
+    case Kind::DailyQuest: add("pickaxe", message("TODO_MSG_DAILY_QUEST"), [this] { gotoDailyQuest(); }); break;
     case Kind::WeeklyDungeon:
         add("map", message("TODO_MSG_WEEK_DUNGEON"), [this] { gotoDungeon(kWeeklyEvent); });
         break;
-    case Kind::UnreadQuest:
-        add("scroll", message("TODO_MSG_UNREAD_QUEST"), [this] { gotoQuests(QuestTab::Accepted); });
-        break;
+    case Kind::UnreadQuest: add("scroll", message("TODO_MSG_UNREAD_QUEST"), [this] { gotoAcceptQuest(); }); break;
     case Kind::GachaPoints: {
         const int points = VnGameManager::getInstance().getUserEntity().getGachaPoint();
-        add("point", message("TODO_MSG_GACHA", message("SYS_NAME_GACHA_PT"), points), gotoGacha);
+        add("point", message("TODO_MSG_GACHA", message("SYS_NAME_GACHA_PT"), points), [this] { gotoGacha(); });
         break;
     }
-    case Kind::DiscountGacha: add("ticket", message("TODO_MSG_DISCOUNT_GACHA"), gotoGacha); break;
+    case Kind::DiscountGacha: add("ticket", message("TODO_MSG_DISCOUNT_GACHA"), [this] { gotoGacha(); }); break;
     }
 }
 

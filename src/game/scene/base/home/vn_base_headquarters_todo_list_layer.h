@@ -1,11 +1,10 @@
 #pragma once
 
 #include "game/entity/home/vn_recommend_entity.h"
+#include "game/scene/base/home/quest_tab.h"
 #include "game/ui/hub/vn_hub_layer.h"
 
 namespace velorn {
-
-enum class QuestTab;
 
 /// What the player could do now, each with a way to the place where it is done.
 class VnBaseHeadquartersTodoListLayer : public VnHubLayer {
@@ -26,6 +25,12 @@ private:
 
     void cbBack() { openScreen(kVnBaseStatus::Home); }
     void gotoDungeon(int event);
+    void gotoExchange() { openScreen(kVnBaseStatus::Home); }
+    void gotoGacha() { openScreen(kVnBaseStatus::GachaMenu); }
+    void gotoNews() { openScreen(kVnBaseStatus::Notices); }
+    void gotoDailyQuest() { gotoQuests(QuestTab::Daily); }
+    void gotoAcceptQuest() { gotoQuests(QuestTab::Accepted); }
+    void gotoQuestReward() { gotoQuests(QuestTab::Achieved); }
     void gotoQuests(QuestTab tab);
 
     VnUILayer* root_ = nullptr;
