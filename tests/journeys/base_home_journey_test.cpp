@@ -1,10 +1,13 @@
 #include "driver/base_game.h"
 #include "engine/io/files.h"
+#include "game/entity/map/vn_map_entity.h"
 #include "game/entity/unit/vn_dig_deck_entity.h"
 #include "game/scene/base/home/banner_carousel.h"
 #include "game/scene/base/home/unit_turntable.h"
 #include "game/storage/vn_file_controller.h"
 #include "game/ui/armature/vn_armature.h"
+#include "server/core/context.h"
+#include "server/player/player.h"
 
 #include <algorithm>
 
@@ -122,6 +125,27 @@ TEST(BaseJourney, TheTurntableSettlesOnAUnitWhichAHoldChooses)
     EXPECT_EQ(game.selections().selectUnitIndex, front);
     EXPECT_EQ(game.selections().selectDetailUnitId,
               game.entity<VnDigDeckEntity>().getDeck(1).units[static_cast<std::size_t>(front)].unitId);
+}
+
+TEST(BaseJourney, ALoneUnitStandsStillAndAGuerrillaDungeonIsAnnounced)
+{
+    BaseGame game;
+    game.edit([](server::Context& context) {
+        server::Player& player = context.player();
+        player.decks[0] = {std::ranges::max(player.units, {}, &server::Unit::masterId).id, "", "", ""};
+    });
+    // What a visit to the event map leaves behind.
+    game.request(VnAPI::MapMaps, VnEntityId::Map);
+    game.entity<VnMapEntity>().setNowMapNo(3);
+    game.request(VnAPI::MapList, VnEntityId::Map);
+    game.enter();
+    EXPECT_TRUE(hasBadge(game, "mapButton"));
+
+    game.drag({560, kFrontUnit.y}, {260, kFrontUnit.y});
+    game.wait(1);
+    game.screenshot("home/lone");
+    game.hold(kFrontUnit, 1.1f);
+    EXPECT_EQ(game.selections().selectDetailUnitId, game.entity<VnDigDeckEntity>().getDeck(1).units[0].unitId);
 }
 
 TEST(BaseJourney, ARescueIsAnnouncedAtHomeOnce)
