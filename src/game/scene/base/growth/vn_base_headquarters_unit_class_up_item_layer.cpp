@@ -46,7 +46,7 @@ void VnBaseHeadquartersUnitClassUpItemLayer::showJewel(Widget* panel, int number
     panel->addChild(gui::loadLayout("BaseLayout/classUpItemCell.qvs"));
     setPicture(panel, "ItemImage",
                collected ? formatText("item_icon/item_7%04d.qvp", number) : "BaseLayout/GUI/question.qvp");
-    setText(panel, "CountLabel", message("GAME_PARAM_S_INT", entity<VnItemEntity>().getItemFromId(itemId).num));
+    setText(panel, "CountLabel", message("GAME_PARAM_S_INT", entity<VnItemEntity>().getItemFromId(itemId).stack));
     showWidget(panel, "CountLabel", collected);
     panel->setTag(number);
     onRelease(panel, {}, [this, itemId] { openJewelDialog(itemId); });
