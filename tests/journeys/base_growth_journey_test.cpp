@@ -64,7 +64,7 @@ TEST_F(GrowthBaseJourney, FiveMaterialsGiveWhatThePreviewSaidWhileTheEffectIsWat
     const int coins = user().getCoin();
     const int before = number("nowExpValueLabel");
     EXPECT_EQ(number("expValueLabel"), 2 * 450 + 3 * 300) << "the same job counts half as much again";
-    EXPECT_EQ(number("moneyValueLabel"), 5 * 2 * 100);
+    EXPECT_EQ(number("baseLevelUpPanel/moneyValueLabel"), 5 * 2 * 100);
 
     tapWidget("startButton");
     ASSERT_TRUE(reaches(Status::CompositionEffect));
@@ -136,6 +136,7 @@ TEST_F(GrowthBaseJourney, OnlyAUnitAtItsMaximumClassesUp)
 
 TEST_F(GrowthBaseJourney, TheJewelListLeadsToTheMap)
 {
+    request(VnAPI::MapMaps, VnEntityId::Map);
     request(VnAPI::MapListAll, VnEntityId::Map);
     open(Status::JewelList);
     screenshot("growth/jewels");

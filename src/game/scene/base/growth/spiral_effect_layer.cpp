@@ -83,7 +83,8 @@ void SpiralEffectLayer::build(const Resources& resources, std::function<void()> 
     root_ = VnUILayer::createIn(*this);
     if (Widget* layout = root_->addLayout(resources.layout))
         layout->setY(-kOverhang);
-    Widget* stage = onTouch(root_, "Panel_18", [this](Widget* sender, gui::Event event) { backButtonEvent(sender, event); });
+    Widget* stage =
+        onTouch(root_, "Panel_18", [this](Widget* sender, gui::Event event) { backButtonEvent(sender, event); });
     setTouchable(stage, {}, false);
     hideWidget(root_, "bgPanel");
     Widget* skip = onRelease(root_, "skipButton", [this, onSkip = std::move(onSkip)] {
@@ -144,8 +145,8 @@ void SpiralEffectLayer::gather(std::function<void()> then)
     play(background_, "effect_loop");
     for (const auto& [widget, angle] : orbiters_) {
         widget->setVisible(true);
-        widget->runAction(
-            sequence({delay(0.25f), together({moveTo(1, placeOnRing(angle, kRingRadius)), scaleTo(1, scaleOnRing(angle))})}));
+        widget->runAction(sequence(
+            {delay(0.25f), together({moveTo(1, placeOnRing(angle, kRingRadius)), scaleTo(1, scaleOnRing(angle))})}));
     }
     playSound(VnSeId::Shimmer);
     accelerate("sparkle speed", kFastestSparkle, [this](float speed) {

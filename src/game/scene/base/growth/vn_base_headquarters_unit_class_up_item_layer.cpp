@@ -18,7 +18,6 @@
 namespace velorn {
 namespace {
 
-
 /// Jewel n is the item with this id plus n.
 constexpr int kJewelIdBase = 70000;
 

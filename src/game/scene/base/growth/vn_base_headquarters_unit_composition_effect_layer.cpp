@@ -16,7 +16,6 @@
 namespace velorn {
 namespace {
 
-
 constexpr int kUnitSparkleZ = 31;
 constexpr int kFlashZ = 40;
 constexpr int kGradeZ = 50;
@@ -207,7 +206,8 @@ void VnBaseHeadquartersUnitCompositionEffectLayer::backButtonEvent(Widget* /*sen
     selections().save();
     entity<VnDigUnitEntity>().materialUnitIds = {};
     entity<VnDigUnitEntity>().save();
-    openScreen(shownLevel_ == base_.lvMax ? kVnBaseStatus::CompositionBaseList : kVnBaseStatus::CompositionMaterialList);
+    openScreen(shownLevel_ == base_.lvMax ? kVnBaseStatus::CompositionBaseList
+                                          : kVnBaseStatus::CompositionMaterialList);
 }
 
 void VnBaseHeadquartersUnitCompositionEffectLayer::openPanel()
@@ -223,7 +223,8 @@ void VnBaseHeadquartersUnitCompositionEffectLayer::showValues(int level, int hit
     setNumber(root_, "attackValueLabel", attack);
 }
 
-void VnBaseHeadquartersUnitCompositionEffectLayer::showValuesAfter(const VnDigUnitEntity::UnitSynthLevelUp& levelUp, int level)
+void VnBaseHeadquartersUnitCompositionEffectLayer::showValuesAfter(const VnDigUnitEntity::UnitSynthLevelUp& levelUp,
+                                                                   int level)
 {
     Widget* panel = showWidget(root_, "afterPanel");
     setNumber(panel, "afterLvValueLabel", level);

@@ -18,7 +18,6 @@
 namespace velorn {
 namespace {
 
-
 constexpr std::size_t kJewelPlaces = 5;
 constexpr int kMostCriticalStars = 10;
 constexpr float kBlinkSeconds = 0.5f;
@@ -54,7 +53,8 @@ void VnBaseHeadquartersUnitEvolutionLayer::onEnter()
 
     const Unit base = baseUnit();
     showUnit(root->find("classUp_before_unit"), base);
-    showUnit(root->find("classUp_after_unit"), freshUnit(entity<VnClassUpEntity>().getClassUpWithId(base.unitId).nextId));
+    showUnit(root->find("classUp_after_unit"),
+             freshUnit(entity<VnClassUpEntity>().getClassUpWithId(base.unitId).nextId));
     showRecipe(*root);
     showTicker("SHORTCUT_MSG_UNIT_CLASSUP_CONFIRM");
 }
@@ -90,8 +90,8 @@ void VnBaseHeadquartersUnitEvolutionLayer::addSkills(Widget& panel, const Unit& 
     if (!balloon)
         return;
     const engine::Point corner = panel.toWorld({panel.size().width, panel.size().height});
-    balloon->setPosition({(corner.x - balloon->size().width) / 2,
-                          corner.y / 2 - position().y - kBalloonDrop * panel.size().height});
+    balloon->setPosition(
+        {(corner.x - balloon->size().width) / 2, corner.y / 2 - position().y - kBalloonDrop * panel.size().height});
     balloon->setEnabled(false);
     addChild(balloon, 1);
 
@@ -101,11 +101,12 @@ void VnBaseHeadquartersUnitEvolutionLayer::addSkills(Widget& panel, const Unit& 
         if (!holder || unit.skillIds[i] <= 0)
             continue;
         holder->addChild(VnWidgetFactory::createSkillIconImageWithWidget(skills, unit.skillIds[i], holder));
-        onTouch(holder, {}, [balloon, skill = skills.getSkillMasterFromId(unit.skillIds[i])](Widget*, gui::Event event) {
-            setText(balloon, "skillNameLabel", skill.name);
-            setText(balloon, "skillNoteLabel", skill.info);
-            balloon->setEnabled(event == gui::Event::Began || event == gui::Event::Moved);
-        });
+        onTouch(holder, {},
+                [balloon, skill = skills.getSkillMasterFromId(unit.skillIds[i])](Widget*, gui::Event event) {
+                    setText(balloon, "skillNameLabel", skill.name);
+                    setText(balloon, "skillNoteLabel", skill.info);
+                    balloon->setEnabled(event == gui::Event::Began || event == gui::Event::Moved);
+                });
     }
 }
 
