@@ -52,7 +52,7 @@ protected:
         enter();
         selections().selectBaseUnitId = unit;
         selections().save();
-        request(VnAPI::ClassUpList, VnEntityId::ClassUp);
+        open(Status::ClassUpBaseList);
         open(Status::ClassUp);
     }
 };

@@ -172,7 +172,8 @@ TEST_F(WidgetFactory, ClassUpMarksWhatIsLacking)
     EXPECT_EQ(panel->find("unitPanel02/ItemImage")->shownColor(), (engine::Color{166, 166, 166}));
     EXPECT_EQ(textIn(panel, "unitPanel02/CountLabel"), "x3");
     EXPECT_EQ(textIn(panel, "unitPanel03/CountLabel"), "(hidden)");
-    EXPECT_EQ(textIn(show(Factory::createClassUpWidget(units, 0, false, {}, own.unitId), {24, 240}), "hpValueLabel"),
+    EXPECT_EQ(gui::find<gui::TextWidget>(Factory::createClassUpWidget(units, 0, false, {}, own.unitId), "hpValueLabel")
+                  ->text(),
               std::to_string(own.vital));
     EXPECT_EQ(textIn(show(Factory::createClassUpWidget(units, 4, true, {}, {}), {376, 240}), "attackValueLabel"),
               std::to_string(unitMasters().getUnitMasterFromId(4).atkMin));
