@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <queue>
 
 namespace test {
@@ -71,9 +72,8 @@ bool DigBot::finish()
 void DigBot::act()
 {
     using enum VnDigSceneLayer_main::TutorialStep;
-    const auto* balloon = game_.shown<VnTutorialLayer>();
     const auto lesson = DigGame::layer().tutorialStep();
-    if (balloon || (!DigGame::layer().isPlaying() && lesson != TapEnemy && lesson != TapSkill)) {
+    if (game_.balloon() > 0 || (!DigGame::layer().isPlaying() && lesson != TapEnemy && lesson != TapSkill)) {
         game_.passInterruption();
     } else if ((usesSkills || lesson == TapSkill) && pressSkill()) {
         return;
@@ -166,7 +166,7 @@ std::optional<Cell> DigBot::chooseTap() const
     std::priority_queue<Visit> queue;
     queue.push({0, leader, std::nullopt, false});
     std::optional<Cell> best;
-    float bestWorth = 0;
+    float bestWorth = std::numeric_limits<float>::lowest();
     float bestLure = 0;
     while (!queue.empty()) {
         const Visit visit = queue.top();
@@ -181,7 +181,7 @@ std::optional<Cell> DigBot::chooseTap() const
         if (lure > bestLure && isInView(visit.cell)) {
             bestLure = lure;
             best = visit.tap;
-        } else if (bestLure <= 0 && worth > bestWorth) {
+        } else if (bestLure <= 0 && visit.cell.y > leader.y && worth > bestWorth) {
             bestWorth = worth;
             best = visit.tap;
         }

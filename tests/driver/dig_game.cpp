@@ -124,6 +124,11 @@ bool DigGame::isGameOver() const
     return shown<VnDigSceneLayer_gameover>() != nullptr;
 }
 
+int DigGame::balloon() const
+{
+    return shownWidgets("tutorialPanel").empty() ? 0 : shown<VnTutorialLayer>()->script();
+}
+
 engine::Point DigGame::pointOf(Cell cell)
 {
     return fieldPoint(cell.point() + engine::kCentreAnchor, system().getDepth());

@@ -53,6 +53,8 @@ public:
     static Cell leader() { return Cell::of(system().leaderPos + engine::kCentreAnchor); }
     static int depth() { return static_cast<int>(system().getDigDepth()); }
     bool isGameOver() const;
+    /// The script of the tutorial balloon that is open; 0 for none.
+    int balloon() const;
 
     /// Where the middle of a cell is on the screen.
     static engine::Point pointOf(Cell cell);

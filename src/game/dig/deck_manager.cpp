@@ -41,7 +41,7 @@ void DeckManager::removeMember(int slot, dig_skill& skills)
 {
     if (!isPresent(slot))
         return;
-    units[slot].unitId = {};
+    units[slot].unitId.clear();
     initDeck(skills);
 }
 

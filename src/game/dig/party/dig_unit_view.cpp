@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kFirstRow = 6;
 constexpr int kSparkleCount = 40;
+constexpr int kSparkleLife = 24;
 constexpr int kSparklesAboveRarity = 4;
 constexpr int kRainbowAboveRarity = 9;
 
@@ -63,10 +64,10 @@ void dig_unit::emitSparkle(bool isLeader)
                            : particle_cell::kFirstColoured + rarity_ - kSparklesAboveRarity - 1;
     const engine::Point offset{randomSpread(), randomSpread()};
     sparkles_.set({.cell = colour,
-                   .lifetime = kSparkleCount,
-                   .position = position_ + engine::Point{0.5f, 0.55f} + offset * 0.45f,
+                   .lifetime = kSparkleLife,
+                   .position = position_ + engine::Point{0.5f, 0.55f} + offset * 0.55f,
                    .velocity = {0, -0.006f},
-                   .size = 0.13f});
+                   .size = 0.1f});
 }
 
 void dig_unit::initGoal()
@@ -103,13 +104,13 @@ void dig_unit::goalAction()
 
 void dig_unit::render()
 {
+    if (rarity_ > kSparklesAboveRarity)
+        sparkles_.render(*system_);
     const bool isStrong =
         system_->timerEffect->getAtkRate() > 1 || system_->hasDeckStatus(dig_system::DECK_STATUS::Fever);
     chara_.render((position_.x + 0.5f) * kCellSize + jitter_, (position_.y + 1 - system_->getDepth()) * kCellSize,
                   isStrong ? dig_chara::EffectSet::Medium : dig_chara::EffectSet::Small,
                   system_->stepsSinceRespawn < dig_timerEffect::kRespawnGrace);
-    if (rarity_ > kSparklesAboveRarity)
-        sparkles_.render(*system_);
 }
 
 } // namespace velorn

@@ -1,0 +1,147 @@
+// What a dig costs while the bot plays it: its rule steps, and its frames drawn to the last pixel.
+
+#include "driver/dig_bot.h"
+#include "engine/render/graphics.h"
+#include "ratio.h"
+
+#include <GLES2/gl2.h>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+namespace {
+
+using namespace engine;
+using test::DigGame;
+
+/// The last mission of the last dungeon has the most enemies and environments.
+const test::DigPlan kBusiest{.dungeon = 8, .mission = 2, .party = {2, 5, 6, 8, 21}, .level = 40};
+const test::DigPlan kEndless{.dungeon = 9, .mission = 1, .party = kBusiest.party, .level = 60};
+constexpr int kSteps = 12000;
+constexpr int kFrames = 400;
+constexpr int kStepsBetweenFrames = 30;
+/// Enough to go through all the segments that an endless dungeon repeats.
+constexpr int kLongRunSteps = 40000;
+
+DigGame& game()
+{
+    // Never destroyed: it would outlive the singletons that it shuts down.
+    static auto* const instance = new DigGame;
+    return *instance;
+}
+
+template <class Work>
+double secondsOf(Work work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// Lets the bot play, with a party that never runs out of life, until `isDone` says so.
+void play(benchmark::State& state, int framesPerTap, const std::function<bool()>& isDone)
+{
+    constexpr float kPatience = 20000;
+    test::DigBot bot(game());
+    bot.framesPerTap = framesPerTap;
+    const auto feedAndAsk = [&] {
+        DigGame::system().setLife(DigGame::system().deck.getLifeMax());
+        return isDone();
+    };
+    if (!bot.playUntil(feedAndAsk, kPatience))
+        state.SkipWithError("the dig ended early");
+}
+
+/// Takes the steps over from the frame loop, and times each.
+void timeSteps(benchmark::State& state)
+{
+    DigGame::layer().setPaused(true);
+    play(state, 10, [&] {
+        if (!state.KeepRunning())
+            return true;
+        state.SetIterationTime(secondsOf([] { DigGame::layer().step(); }));
+        return false;
+    });
+    state.counters["x real time"] = {static_cast<double>(state.iterations()) / velorn::kStepsPerSecond,
+                                     benchmark::Counter::kIsRate};
+}
+
+void digStep(benchmark::State& state)
+{
+    game().start(kBusiest);
+    timeSteps(state);
+}
+
+void stepsFromRow(benchmark::State& state, int row)
+{
+    game().start(kEndless);
+    play(state, 4, [row] {
+        // The scroll is kept at its first speed, so that there is as much to do in a step at any depth.
+        DigGame::system().speedBase = DigGame::depth();
+        DigGame::system().setDepth(std::max(DigGame::system().getDepth(), DigGame::system().leaderPos.y - 8));
+        return DigGame::depth() >= row;
+    });
+    timeSteps(state);
+}
+
+void digStepAtRow100(benchmark::State& state)
+{
+    stepsFromRow(state, 100);
+}
+
+void digStepAtRow10000(benchmark::State& state)
+{
+    stepsFromRow(state, 10000);
+}
+
+template <class Draw>
+void timeDrawing(benchmark::State& state, Draw draw)
+{
+    Graphics& graphics = Graphics::instance();
+    graphics.setRasterising(true);
+    state.SetIterationTime(secondsOf([&] {
+        draw();
+        graphics.flush();
+        glFinish();
+    }));
+    graphics.setRasterising(false);
+}
+
+void digFrame(benchmark::State& state)
+{
+    game().start(kBusiest);
+    int steps = 0;
+    play(state, 10, [&] {
+        if (++steps % kStepsBetweenFrames != 0)
+            return false;
+        if (!state.KeepRunning())
+            return true;
+        timeDrawing(state, [] { game().step(); });
+        return false;
+    });
+}
+
+void fourBareLayers(benchmark::State& state)
+{
+    constexpr Rect kScreen{0, 0, velorn::kFieldWidth, velorn::kFieldHeight};
+    game();
+    const Material layer{.texture = makeRef<Texture>(Image::filled(720, 1280, kWhite.withAlpha(128)))};
+    for ([[maybe_unused]] auto iteration : state) {
+        timeDrawing(state, [&] {
+            Graphics::instance().beginFrame(kScreen);
+            for (int count = 0; count < 4; ++count)
+                Graphics::instance().drawQuad(layer, kScreen, kScreen);
+        });
+    }
+}
+
+BENCHMARK(digStep)->UseManualTime()->Iterations(kSteps)->Repetitions(3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(digStepAtRow100)->UseManualTime()->Iterations(kLongRunSteps)->Repetitions(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(digStepAtRow10000)->UseManualTime()->Iterations(kLongRunSteps)->Repetitions(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(digFrame)->UseManualTime()->Iterations(kFrames)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(fourBareLayers)->UseManualTime()->Iterations(kFrames)->Repetitions(3)->Unit(benchmark::kMillisecond);
+
+const bench::Ratio kFrameCost("A dig's frame / four bare full-screen layers", "digFrame", "fourBareLayers", 3);
+const bench::Ratio kDepthCost("A dig's step at row 10,000 / at row 100", "digStepAtRow10000", "digStepAtRow100", 1.1);
+
+} // namespace
