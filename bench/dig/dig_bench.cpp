@@ -44,9 +44,11 @@ void play(benchmark::State& state, int framesPerTap, const std::function<bool()>
     constexpr float kPatience = 20000;
     test::DigBot bot(game());
     bot.framesPerTap = framesPerTap;
+    bool done = false;
     const auto feedAndAsk = [&] {
         DigGame::system().setLife(DigGame::system().deck.getLifeMax());
-        return isDone();
+        done = done || isDone();
+        return done;
     };
     if (!bot.playUntil(feedAndAsk, kPatience))
         state.SkipWithError("the dig ended early");

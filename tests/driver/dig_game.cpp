@@ -40,6 +40,7 @@ void openMission(server::Context& context, const DigPlan& plan)
             server::grant(context, {server::RewardType::Item, condition.id, condition.num});
     }
     server::grant(context, {server::RewardType::Experience, 0, context.world().userLevel(kRank).exp});
+    server::grant(context, {server::RewardType::Stamina, 0, dungeon->mission(plan.mission)->stamina});
 }
 
 } // namespace

@@ -49,7 +49,6 @@ bool dig_stage::create()
     creator_ = std::make_unique<dig_stageCreator>(*this, *system_);
     objects_ = std::make_unique<dig_stageObjManager>();
     objects_->initialize(*system_);
-    renderer_->loadScenery(std::max(system_->bgNo, 1));
 
     system_->setDigDepth(0);
     const int goal = system_->getMissionGoal();
@@ -58,6 +57,7 @@ bool dig_stage::create()
     createInfiniteDungeon(isLong ? start + kFirstRowsOfLongDungeon : goal + kRowsPastGoal);
     if (end_ == 0)
         return false;
+    renderer_->loadScenery(std::max(system_->bgNo, 1));
     if (system_->rescue.rescueMode)
         placeVictims();
     return true;

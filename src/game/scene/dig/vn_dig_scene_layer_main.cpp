@@ -243,9 +243,9 @@ void VnDigSceneLayer_main::toGameStart()
 
 void VnDigSceneLayer_main::clearCheckPoint()
 {
+    tutorial_.resumeDepth = static_cast<int>(system_->getDigDepth());
     stage_->clearCheckPoint();
     playing_ = true;
-    tutorial_.resumeDepth = static_cast<int>(system_->getDigDepth());
     system_->useLife(-kCheckPointHeal);
     remainCutIn_.restart();
 }

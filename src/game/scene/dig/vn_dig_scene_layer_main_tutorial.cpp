@@ -5,7 +5,6 @@
 #include "engine/render/sprite.h"
 #include "game/dig/dig_block.h"
 #include "game/dig/dig_system.h"
-#include "game/dig/effect/dig_effect_manager.h"
 #include "game/dig/enemy/dig_enemy_manager.h"
 #include "game/dig/party/dig_player_manager.h"
 #include "game/dig/stage/dig_stage.h"
@@ -116,7 +115,6 @@ void VnDigSceneLayer_main::setupTutorialDungeon()
     depthBoard_.park();
     remainCutIn_.restart();
     enemies_->reset_all();
-    effects_->initialize(*system_);
     stage_->create();
     for (const int depth : kCheckPointDepths) {
         const int row = stage_->startRow() + depth - 1;
