@@ -218,8 +218,8 @@ public:
 
     // Drawing (dig_stage_draw.cpp), which changes nothing.
 
-    /// The background, the blocks and the lines.
-    void render();
+    /// The background, the blocks and the lines, but for what renderFront(frontAlpha) is going to cover.
+    void render(float frontAlpha = 0);
     /// The darkness over the cells that have not been seen.
     void renderFront(float alpha);
     /// `offset` is the screen shake.

@@ -22,10 +22,10 @@ float scrollOffset(float depth)
 
 } // namespace
 
-void dig_stage::render()
+void dig_stage::render(float frontAlpha)
 {
     renderer_->renderBG();
-    renderer_->renderBlockLayer();
+    renderer_->renderBlockLayer(frontAlpha >= 1 && !system_->timerEffect->checkSkill(SkillKind::Sight));
     renderer_->renderBlock();
     effects_->renderBlock(system_->getDepth());
 

@@ -149,11 +149,13 @@ int StageRenderer::graphicAt(int x, int y) const
     return hasTwin && (x + y) % 2 == 0 ? graphic + block_sheet::kColumns : graphic;
 }
 
-void StageRenderer::renderBlockLayer()
+void StageRenderer::renderBlockLayer(bool darknessIsOpaque)
 {
     const dig_stage::Rows rows = stage_.visibleRows();
     for (int y = rows.first; y < rows.end; ++y) {
         for (int x = 0; x < kGridColumns; ++x) {
+            if (darknessIsOpaque && !stage_.isOpened(x, y) && isDeepInTheDark(x, y))
+                continue;
             if (const int graphic = graphicAt(x, y); graphic >= 0 && stage_.getBlockState(x, y) <= dig_stage::kOpen)
                 addBlockVertex(placeOf(x, y), graphic);
         }

@@ -26,7 +26,7 @@ public:
 
     /// The backdrop, the goal object and the warning flash.
     void renderBG();
-    void renderBlockLayer();
+    void renderBlockLayer(bool darknessIsOpaque);
     /// The blocks that shake, pop or are held.
     void renderBlock();
     /// The banner of a start or goal, which hangs from the top of that row.

@@ -32,7 +32,7 @@ void VnDigSceneLayer_main::renderField()
 {
     const float depth = system_->getDepth();
     field_->beginCleared(engine::kBlack);
-    stage_->render();
+    stage_->render(frontAlpha_);
     stage_->renderFront(frontAlpha_);
     effects_->render(depth);
     if (goalEffect_)
@@ -54,7 +54,10 @@ void VnDigSceneLayer_main::draw()
     const float shake = playing_ && !cutInPaused_ ? system_->shake * kPointsPerShake : 0;
     const engine::Point offset{std::sin(angle) * shake, std::cos(angle) * shake};
     field_->setPosition(offset);
+    // The field is opaque, and blending a whole screen is dear.
+    field_->setBlend(engine::kBlendReplace);
     field_->visit();
+    field_->setBlend(engine::kBlendPremultiplied);
 
     stage_->renderGimmickLayerB(*gimmicks_, offset, *field_);
     party_->renderHP();
