@@ -110,7 +110,8 @@ TEST(DigRun, AnEndlessDigGoesRoundTheRingWithItsTalliesIntact)
     const int depth = game.depth();
     game.layer().toGameOver();
     game.awaitAnswers();
-    EXPECT_EQ(system.missionMaps[1].at({SubMissonKind::Block, block_kind::kFiller}), system.getCountMissionKind(SubMissonKind::Block, block_kind::kFiller));
+    EXPECT_EQ(system.missionMaps[1].at({SubMissonKind::Block, block_kind::kFiller}),
+              system.getCountMissionKind(SubMissonKind::Block, block_kind::kFiller));
     EXPECT_EQ(progressIn(game, 9).bestDepth, depth);
 }
 

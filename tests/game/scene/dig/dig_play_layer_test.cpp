@@ -105,7 +105,8 @@ TEST_F(DigPlayLayer, WordsBonusMissions)
     const auto wording = [](SubMissonKind kind, int id, int target) {
         std::string line1;
         std::string line2;
-        const bool done = dynamic_cast<VnDigSceneView&>(BareGame::view()).checkSubMission(line1, line2, kind, id, target);
+        const bool done =
+            dynamic_cast<VnDigSceneView&>(BareGame::view()).checkSubMission(line1, line2, kind, id, target);
         return line1 + line2 + (done ? " (done)" : "");
     };
     EXPECT_EQ(wording(SubMissonKind::Block, 1, 25), "Earth: 25 to break");
