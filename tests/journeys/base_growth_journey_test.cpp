@@ -137,7 +137,7 @@ TEST_F(GrowthBaseJourney, OnlyAUnitAtItsMaximumClassesUp)
 TEST_F(GrowthBaseJourney, TheJewelListLeadsToTheMap)
 {
     request(VnAPI::MapMaps, VnEntityId::Map);
-    request(VnAPI::MapListAll, VnEntityId::Map);
+    request(VnAPI::MapList, VnEntityId::Map);
     open(Status::JewelList);
     screenshot("growth/jewels");
     tapWidget("PanelItemCell1");
