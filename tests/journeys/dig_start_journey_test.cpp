@@ -1,0 +1,215 @@
+#include "driver/dig_game.h"
+#include "driver/dig_start_game.h"
+#include "game/entity/story/vn_tutorial_entity.h"
+#include "game/entity/unit/vn_dig_deck_entity.h"
+#include "game/scene/demo/vn_layer_demo.h"
+#include "game/ui/overlay/vn_tutorial_layer.h"
+#include "server/core/context.h"
+#include "server/player/units.h"
+#include "server/world.h"
+
+#include <algorithm>
+
+namespace velorn {
+namespace {
+
+using Game = test::DigStartGame;
+using LayerId = VnDigStartLayerId;
+using Paths = std::vector<std::string>;
+
+VnDigDeckEntity::Deck deck(int number)
+{
+    return Game::entity<VnDigDeckEntity>().getDeck(number);
+}
+
+void readBalloon(Game& game)
+{
+    ASSERT_TRUE(game.widgetInSight("tutorialPanel"));
+    ASSERT_TRUE(game.waitUntil([&] {
+        if (game.widgetInSight("tutoBalloon"))
+            game.tap({360, 640});
+        return !game.widgetInSight("tutorialPanel");
+    }));
+    game.awaitAnswers();
+}
+
+/// Leaves the player at rank 1 with four of the dearest digger, who make up the first deck.
+void keepOnlyDearUnits(server::Context& context)
+{
+    server::Player& player = context.player();
+    player.level = 1;
+    player.exp = 0;
+    player.units.clear();
+    player.decks = {};
+    const int dearest = std::ranges::max(context.world().units, {}, &common::masters::Unit::cost).id;
+    for (std::string& id : player.decks.front())
+        id = server::addUnit(context, dearest, 1).id;
+}
+
+TEST(DigJourney, FromTheMapWithAPartnerAndAnAutoDeckIntoTheDig)
+{
+    Game game;
+    game.enterMap();
+    game.openDungeon(2);
+    game.tapWidget("normalGameButton");
+    ASSERT_TRUE(game.reachesLayer(LayerId::PartnerSelect));
+    game.screenshot("dig_start/partners");
+    const int stamina = game.user().getStaminaNow();
+
+    game.choosePartner();
+    const VnFriendEntity::Partner partner =
+        game.entity<VnFriendEntity>().getPartnerFromUid(game.selections().selectFriendId);
+    ASSERT_NE(partner.unit.masterId, 0);
+    for (int number = 1; number <= VnDigDeckEntity::kDeckCount; ++number)
+        EXPECT_EQ(deck(number).units.back().unitId, partner.unit.unitId);
+    game.screenshot("dig_start/ready");
+
+    game.drag({500, 720}, {340, 720}, 0.1f);
+    game.wait(0.4f);
+    EXPECT_EQ(game.textOf("deckValueLabel"), "2");
+    game.screenshot("dig_start/ready_second_deck");
+    game.takeRequests();
+    game.tapWidget("deckAutoButton");
+    game.awaitAnswers();
+    game.screenshot("dig_start/ready_auto");
+
+    const VnDigDeckEntity::Deck party = deck(2);
+    int cost = -partner.unit.cost;
+    int life = 0;
+    for (const VnDigDeckEntity::Unit& member : party.units) {
+        cost += member.cost;
+        life += member.vital;
+    }
+    EXPECT_GT(cost, 0);
+    EXPECT_EQ(game.textOf("totalCostValueLabel"), std::to_string(cost) + ":" + std::to_string(game.user().getMaxDeckCost()));
+    EXPECT_EQ(game.textOf("totalHPValueLabel"), std::to_string(life));
+
+    game.tapWidget("startButton");
+    ASSERT_TRUE(game.waitUntil([] { return test::DigGame::findLayer() != nullptr; }));
+    EXPECT_EQ(game.takeRequests(), (Paths{"deck/active", "deck/edit", "dungeon/start", "scenario/check"}));
+    EXPECT_TRUE(game.selections().needsUpdate(NeedUpdateKind::PartnerList));
+    EXPECT_FALSE(game.selections().needsUpdate(NeedUpdateKind::ActiveDeck));
+    game.server().edit(game.user().getUserId(), [&](server::Context& context) {
+        EXPECT_EQ(context.player().activeDeck, 1);
+        EXPECT_EQ(context.player().decks[1][0], party.units[0].unitId.id);
+        EXPECT_EQ(context.player().stamina, stamina - 4);
+    });
+}
+
+TEST(DigJourney, PartnersAreSortedAndTheirSkillsExplained)
+{
+    Game game;
+    game.takeRequests();
+    game.enterDigStart();
+    EXPECT_EQ(std::ranges::count(game.takeRequests(), "partner/list"), 1);
+
+    const std::string firstKey = game.textOf("sortValueLabel");
+    game.tapWidget("sortButton");
+    EXPECT_EQ(game.textOf("sortValueLabel"), message("GAME_WORD_RANK"));
+    const auto& partners = game.entity<VnFriendEntity>().partners;
+    const auto rankOf = [](const VnFriendEntity::Partner& partner) { return partner.user.lv; };
+    EXPECT_EQ(game.textOf("nameLabel"), std::ranges::max(partners, {}, rankOf).user.name);
+    for (int press = 1; press < 9; ++press)
+        game.tapWidget("sortButton");
+    EXPECT_EQ(game.textOf("sortValueLabel"), firstKey);
+
+    const Widget* skill = game.widgetInSight("skillImageA");
+    const engine::Point place = skill->toWorld(skill->size().centre());
+    game.press(place);
+    EXPECT_TRUE(game.widgetInSight("skillNoteLabel"));
+    game.screenshot("dig_start/partner_skill");
+    game.lift(place);
+    EXPECT_FALSE(game.widgetInSight("skillNoteLabel"));
+
+    // Nothing has changed, so the way back and forth asks for nothing.
+    game.choosePartner();
+    game.pressBack();
+    ASSERT_TRUE(game.reachesLayer(LayerId::PartnerSelect));
+    EXPECT_EQ(game.takeRequests(), Paths{});
+    game.tapWidget("backButton");
+    ASSERT_TRUE(game.reachesMap());
+
+    game.enterDigStart();
+    EXPECT_EQ(deck(1).units.back().masterId, 0) << "a partner is lent for one visit";
+    game.tapWidget("shortcutShopButton");
+    EXPECT_TRUE(game.reaches(kVnBaseStatus::Shop));
+}
+
+TEST(DigJourney, ADeckOverTheLimitDoesNotStartAndAnAutoDeckOfNobodyLeavesItAlone)
+{
+    Game game;
+    game.edit(keepOnlyDearUnits);
+    game.enterDigStart();
+    game.choosePartner();
+    ASSERT_GT(deck(1).units[0].cost, game.user().getMaxDeckCost());
+    game.takeRequests();
+
+    game.tapWidget("deckAutoButton");
+    EXPECT_NE(deck(1).units[3].masterId, 0);
+    game.tapWidget("startButton");
+    game.wait(0.5f);
+    EXPECT_TRUE(game.shows(message("GAME_MESS_0054")));
+    game.screenshot("dig_start/cost_over");
+    EXPECT_EQ(game.takeRequests(), Paths{});
+}
+
+TEST(DigJourney, ADueStoryIsToldBeforeTheDig)
+{
+    Game game;
+    game.enterDigStart(12, 1);
+    game.choosePartner();
+    game.server().inject({.kind = server::Fault::Kind::Body, .text = STORY, .path = "scenario/check"});
+    game.server().inject({.kind = server::Fault::Kind::Body, .text = "{}", .path = "scenario/read"});
+    game.tapWidget("startButton");
+    ASSERT_TRUE(game.waitUntil([&] { return game.shown<VnLayerDemo>() != nullptr; }));
+    game.wait(3);
+    game.screenshot("dig_start/story");
+    EXPECT_NE(game.lastBodyOf("scenario/read"), "");
+
+    game.tap({100, 1230});
+    EXPECT_TRUE(game.waitUntil([] { return test::DigGame::findLayer() != nullptr; }));
+}
+
+TEST(DigJourney, TheSoloTutorialsOfPartnerAndDeckAreShownOnce)
+{
+    Game game;
+    game.edit([](server::Context& context) {
+        for (const int script : {30, 31})
+            context.player().finishedTutorials.erase(VnTutorialEntity::getTutorialIndex(script));
+    });
+    game.enterDigStart();
+    readBalloon(game);
+    game.choosePartner();
+    EXPECT_FALSE(game.widgetInSight("startButton")->isTouchEnabled());
+    readBalloon(game);
+    EXPECT_TRUE(game.widgetInSight("startButton")->isTouchEnabled());
+
+    game.tapWidget("backButton");
+    game.choosePartner();
+    EXPECT_FALSE(game.widgetInSight("tutorialPanel"));
+}
+
+TEST(DigJourney, TheCompulsoryTutorialSkipsThePartnerAndInsistsOnAChangeOfMember)
+{
+    Game game;
+    game.edit([](server::Context& context) { context.player().finishedTutorials = {1, 2}; });
+    auto& tutorials = game.entity<VnTutorialEntity>();
+    engine::Dictionary stored = *tutorials.encodeToDictionary();
+    stored[SCRIPTKEY] = 13;
+    tutorials.decodeDictionary(stored);
+    tutorials.save();
+
+    game.enterDigStart(1, 3, LayerId::ReadyToStart);
+    readBalloon(game);
+    game.wait(0.2f);
+    game.screenshot("dig_start/tutorial_member");
+    EXPECT_EQ(game.entity<VnTutorialEntity>().tutorialScript(), 14);
+    for (const std::string_view button : {"startButton", "backButton", "deckAutoButton", "rightButton"})
+        EXPECT_FALSE(game.widgetInSight(button)->isTouchEnabled()) << button;
+    game.tapWidget("Panel_7", 0);
+    game.wait(0.5f);
+    EXPECT_TRUE(game.reachesLayer(LayerId::ReadyToStart));
+}
+
+} // namespace
+} // namespace velorn
