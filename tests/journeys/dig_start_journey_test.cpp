@@ -1,7 +1,7 @@
 #include "driver/dig_game.h"
 #include "driver/dig_start_game.h"
 #include "game/entity/story/vn_tutorial_entity.h"
-#include "game/entity/unit/vn_dig_deck_entity.h"
+#include "game/entity/unit/auto_deck.h"
 #include "game/scene/demo/vn_layer_demo.h"
 #include "game/ui/overlay/vn_tutorial_layer.h"
 #include "server/core/context.h"
@@ -135,22 +135,29 @@ TEST(DigJourney, PartnersAreSortedAndTheirSkillsExplained)
     EXPECT_TRUE(game.reaches(kVnBaseStatus::Shop));
 }
 
-TEST(DigJourney, ADeckOverTheLimitDoesNotStartAndAnAutoDeckOfNobodyLeavesItAlone)
+TEST(DigJourney, ADeckOverTheLimitDoesNotStart)
 {
     Game game;
     game.edit(keepOnlyDearUnits);
     game.enterDigStart();
     game.choosePartner();
-    ASSERT_GT(deck(1).units[0].cost, game.user().getMaxDeckCost());
     game.takeRequests();
-
-    game.tapWidget("deckAutoButton");
-    EXPECT_NE(deck(1).units[3].masterId, 0);
     game.tapWidget("startButton");
     game.wait(0.5f);
     EXPECT_TRUE(game.shows(message("GAME_MESS_0054")));
     game.screenshot("dig_start/cost_over");
     EXPECT_EQ(game.takeRequests(), Paths{});
+
+    // An auto deck that finds nobody leaves the deck alone; one that finds two empties the other slots.
+    EXPECT_FALSE(assembleAutoDeck(game.entity<VnDigDeckEntity>(), 1, game.entity<VnDigUnitEntity>(), 1));
+    EXPECT_NE(deck(1).units[3].masterId, 0);
+    game.tapWidget("yesButton");
+    game.wait(0.5f);
+    game.tapWidget("deckAutoButton");
+    game.awaitAnswers();
+    EXPECT_EQ(game.shownWidgets("Panel_7").size(), 3u + 5) << "two and the partner, who is in five more decks";
+    game.tapWidget("startButton");
+    EXPECT_TRUE(game.waitUntil([] { return test::DigGame::findLayer() != nullptr; }));
 }
 
 TEST(DigJourney, ADueStoryIsToldBeforeTheDig)
@@ -158,8 +165,8 @@ TEST(DigJourney, ADueStoryIsToldBeforeTheDig)
     Game game;
     game.enterDigStart(12, 1);
     game.choosePartner();
-    game.server().inject({.kind = server::Fault::Kind::Body, .text = STORY, .path = "scenario/check"});
-    game.server().inject({.kind = server::Fault::Kind::Body, .text = "{}", .path = "scenario/read"});
+    game.answerWith("scenario/check", R"({"scenariomaster_ids": [2]})");
+    game.answerWith("scenario/read", "{}");
     game.tapWidget("startButton");
     ASSERT_TRUE(game.waitUntil([&] { return game.shown<VnLayerDemo>() != nullptr; }));
     game.wait(3);
@@ -195,7 +202,7 @@ TEST(DigJourney, TheCompulsoryTutorialSkipsThePartnerAndInsistsOnAChangeOfMember
     game.edit([](server::Context& context) { context.player().finishedTutorials = {1, 2}; });
     auto& tutorials = game.entity<VnTutorialEntity>();
     engine::Dictionary stored = *tutorials.encodeToDictionary();
-    stored[SCRIPTKEY] = 13;
+    stored.set("tutorial_script", 13);
     tutorials.decodeDictionary(stored);
     tutorials.save();
 

@@ -5,6 +5,7 @@
 #include "server/adventure/progress.h"
 #include "server/adventure/rescues.h"
 #include "server/core/context.h"
+#include "server/player/player.h"
 #include "server/player/rewards.h"
 
 #include <algorithm>
@@ -90,8 +91,9 @@ TEST(DigJourney, ThePanelPagesThroughTheMissionsAndCloses)
     EXPECT_EQ(swipe(-330), "Slime Time") << "a long drag turns one page, not two";
 
     game.pressBack();
-    ASSERT_TRUE(game.reachesMap());
+    game.wait(0.5f);
     EXPECT_FALSE(game.shown<VnDigStartDungeonDetailLayer>());
+    EXPECT_TRUE(Game::scenes().isNowMapController());
 }
 
 TEST(DigJourney, ThePanelOpensOnTheMissionOfAQuest)
@@ -159,7 +161,7 @@ TEST(DigJourney, AMissingVehicleIsNamed)
     constexpr int kDungeon = 8;
     constexpr int kVehicle = 32000;
     Game game;
-    game.edit([](server::Context& context) {
+    game.edit([&](server::Context& context) {
         server::clearThrough(context, context.world().dungeons.find(kDungeon)->missions.front().after);
         context.player().items.erase(kVehicle);
     });
@@ -196,6 +198,7 @@ TEST(DigJourney, AnEndlessDungeonShowsItsRecordsAndItsFinds)
     game.screenshot("dig_start/detail_endless");
 
     game.tapWidget("itemButton");
+    game.wait(0.5f);
     engine::Node* icon = nullptr;
     for (engine::Node* node : game.shownNodes())
         icon = node->tag() == known ? node : icon;

@@ -20,7 +20,7 @@ bool VnDigStartSceneView::initWithControllerModel(VnSceneController* controller,
 
 void VnDigStartSceneView::onEnter()
 {
-    setBackground("title/texture/login_bg.qvp");
+    setBackground("kit/bg_mine.qvp");
     // Only now has the status bar entered too, whose home button the main layer switches off.
     if (VnDigStartSceneLayer* main = digStartLayer())
         main->showFirstScreen();
