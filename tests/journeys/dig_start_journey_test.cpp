@@ -81,7 +81,8 @@ TEST(DigJourney, FromTheMapWithAPartnerAndAnAutoDeckIntoTheDig)
         life += member.vital;
     }
     EXPECT_GT(cost, 0);
-    EXPECT_EQ(game.textOf("totalCostValueLabel"), std::to_string(cost) + ":" + std::to_string(game.user().getMaxDeckCost()));
+    EXPECT_EQ(game.textOf("totalCostValueLabel"),
+              std::to_string(cost) + ":" + std::to_string(game.user().getMaxDeckCost()));
     EXPECT_EQ(game.textOf("totalHPValueLabel"), std::to_string(life));
 
     game.tapWidget("startButton");

@@ -62,8 +62,14 @@ void spendStamina(server::Context& context)
 
 server::RescueRequest requestOf(server::Context& context, int uid, server::RescueStatus status)
 {
-    return {.uid = uid, .status = status, .dungeon = 2, .mission = 2, .depth = 90, .unitMasterId = 3,
-            .message = "My lamp went out!", .posted = context.now()};
+    return {.uid = uid,
+            .status = status,
+            .dungeon = 2,
+            .mission = 2,
+            .depth = 90,
+            .unitMasterId = 3,
+            .message = "My lamp went out!",
+            .posted = context.now()};
 }
 
 TEST(DigJourney, ThePanelPagesThroughTheMissionsAndCloses)
@@ -223,7 +229,8 @@ TEST(DigJourney, ARescueStartsWithoutStamina)
         spendStamina(context);
         const auto players = context.allPlayers();
         victim = (*std::ranges::find_if(players, &server::Player::simulated))->uid;
-        server::currentRescueBoard(context).requests[victim] = requestOf(context, victim, server::RescueStatus::Waiting);
+        server::currentRescueBoard(context).requests[victim] =
+            requestOf(context, victim, server::RescueStatus::Waiting);
     });
     enterMapPastNotices(game);
     game.openDungeon(2);

@@ -38,7 +38,10 @@ TEST(AutoDeck, PicksAStrongPartyWithinTheLimit)
         {"four cheap ones beat one dear one", {{100, 8}, {40, 2}, {39, 2}, {38, 2}, {37, 2}}, 8, {40, 39, 38, 37}},
         {"a full party that is weaker loses", {{200, 8}, {40, 2}, {39, 2}, {38, 2}, {37, 2}}, 8, {200}},
         {"no member costs more than the leader", {{100, 2}, {90, 5}, {10, 2}, {9, 1}, {8, 1}}, 20, {100, 10, 9, 8}},
-        {"a member of cost 1 is dropped with the one before", {{100, 5}, {60, 3}, {50, 2}, {49, 2}, {5, 1}}, 9, {100, 50, 49}},
+        {"a member of cost 1 is dropped with the one before",
+         {{100, 5}, {60, 3}, {50, 2}, {49, 2}, {5, 1}},
+         9,
+         {100, 50, 49}},
         {"units that cost nothing", {{100, 3}, {5, 0}, {4, 9}}, 5, {100, 5}},
     };
     for (const auto& each : cases)

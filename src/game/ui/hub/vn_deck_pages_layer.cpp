@@ -129,8 +129,8 @@ void VnDeckPagesLayer::addMember(Widget& holder, const Widget& panel, const Widg
     Widget* foot = overlay.clone();
     foot->setPosition({0, cutOff});
     member->addChild(foot);
-    if (Widget* level = member->find("levelValueLabel"))
-        level->setY(cutOff + foot->size().height + level->size().height / 2);
+    if (Widget* level = member->find("levelPanel"))
+        level->setY(cutOff + foot->size().height);
 }
 
 void VnDeckPagesLayer::setDeckData(int deck)
