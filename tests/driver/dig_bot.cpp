@@ -37,6 +37,25 @@ bool isHazard(int kind)
            param <= block_param::kSeal;
 }
 
+/// A wind can only be followed, unless the party is pressed against a wall by it.
+bool isBarredByWind(Cell from, Cell step)
+{
+    const dig_stage& stage = DigGame::stage();
+    const Cell to = from + step;
+    for (int direction = 0; direction < kDirectionCount; ++direction) {
+        const Cell wind = stepOf(static_cast<Direction>(direction));
+        const auto blowsAt = [&](Cell cell) {
+            return stage.checkGimmickState(cell.x, cell.y, gimmick_mark::kWind + direction);
+        };
+        if (blowsAt(to) && wind + step == Cell{} && stage.isSpace(to.x, to.y))
+            return true;
+        if (blowsAt(from) && wind != step && stage.isSpace(from.x + wind.x, from.y + wind.y) &&
+            stage.isSpace(to.x, to.y))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool DigBot::playUntil(const std::function<bool()>& condition, float seconds)
@@ -191,7 +210,7 @@ std::optional<Cell> DigBot::chooseTap() const
             if (!isColumn(next.x) || next.y < top || next.y >= bottom)
                 continue;
             const std::optional<float> cost = costOf(next);
-            if (!cost)
+            if (!cost || isBarredByWind(visit.cell, step))
                 continue;
             const bool takesTap = !visit.isBlocked && isInView(next);
             const bool isBlock = !DigGame::stage().isSpace(next.x, next.y);

@@ -80,6 +80,22 @@ TEST_F(DigParty, AWebHoldsForFortyStepsAndTheTapWaits)
     EXPECT_FALSE(stage().checkGimmickState(0, 7, gimmick_mark::kWeb));
 }
 
+TEST_F(DigParty, AWindCarriesThePartyToTheWallWhereItCanStillDig)
+{
+    constexpr int kFan = 60;
+    // No wind blows in the rows above the start line.
+    paint(9, {"XXXXXXX", "XF     ", "XXXXXX#", "XXXXXXX"}, {{'X', kBedrock}, {'F', kFan}});
+    placeParty({3, 10});
+    wait(0.5f);
+    tapCell({2, 10});
+    wait(0.5f);
+    EXPECT_EQ(system().leaderPos, (engine::Point{6, 10}));
+
+    tapCell({6, 11});
+    wait(1);
+    EXPECT_EQ(system().leaderPos, (engine::Point{6, 11}));
+}
+
 TEST_F(DigParty, TheLeadPassesDownTheSlotsAsLifeFalls)
 {
     for (int slot = 0; slot < kPartySize; ++slot)
