@@ -1,6 +1,7 @@
 #pragma once
 
 #include "driver/map_game.h"
+#include "game/entity/story/vn_tutorial_entity.h"
 #include "game/scene/digstart/vn_dig_start_scene_controller.h"
 #include "game/scene/digstart/vn_dig_start_scene_layer.h"
 #include "game/scene/digstart/vn_dig_start_scene_view.h"
@@ -39,6 +40,18 @@ public:
         ASSERT_TRUE(reachesLayer(LayerId::PartnerSelect));
         tapWidget("btnDecide");
         ASSERT_TRUE(reachesLayer(LayerId::ReadyToStart));
+    }
+
+    /// Puts the game, but not the server, back to that script of the compulsory tutorial.
+    static void rewindTutorial(int script)
+    {
+        auto& tutorials = entity<velorn::VnTutorialEntity>();
+        for (velorn::VnTutorialEntity::Tutorial& tutorial : tutorials.tutorials)
+            tutorial.isRead = false;
+        engine::Dictionary stored = *tutorials.encodeToDictionary();
+        stored.set("tutorial_script", script);
+        tutorials.decodeDictionary(stored);
+        tutorials.save();
     }
 
     /// The body of the latest request to that path; empty when there was none.

@@ -2,6 +2,7 @@
 #include "driver/dig_start_game.h"
 #include "game/entity/story/vn_tutorial_entity.h"
 #include "game/entity/unit/auto_deck.h"
+#include "game/entity/unit/vn_dig_skill_entity.h"
 #include "game/scene/demo/vn_layer_demo.h"
 #include "game/ui/overlay/vn_tutorial_layer.h"
 #include "server/core/context.h"
@@ -161,6 +162,33 @@ TEST(DigJourney, ADeckOverTheLimitDoesNotStart)
     EXPECT_TRUE(game.waitUntil([] { return test::DigGame::findLayer() != nullptr; }));
 }
 
+TEST(DigJourney, TheDeckCheckNamesTheMissionsConditionAndExplainsSkills)
+{
+    Game game;
+    game.enterDigStart(11, 1);
+    game.choosePartner();
+    EXPECT_EQ(game.textOf("playConditionValueLabel"), message("PLAY_CONDITION_QUEST", 3, 1));
+
+    const Widget* skill = game.widgetInSight("skillImage01");
+    game.press(skill->toWorld(skill->size().centre()));
+    EXPECT_EQ(game.textOf("skillNameLabel"),
+              game.entity<VnDigSkillEntity>().getSkillMasterFromId(deck(1).units[0].skillIds[0]).name);
+    game.screenshot("dig_start/ready_skill");
+}
+
+TEST(DigJourney, AFailedListKeepsTheCoverClosedUntilItsRetry)
+{
+    Game game;
+    game.server().inject({.kind = server::Fault::Kind::DropBefore, .path = "partner/list"});
+    game.goTo<VnDigStartSceneController>();
+    ASSERT_TRUE(game.waitUntil([&] { return game.widgetInSight("yesButton") != nullptr; }));
+    game.wait(1);
+    EXPECT_FALSE(game.widgetInSight("sortButton"));
+    game.tapWidget("yesButton");
+    ASSERT_TRUE(game.reachesLayer(LayerId::PartnerSelect));
+    EXPECT_TRUE(game.widgetInSight("btnDecide"));
+}
+
 TEST(DigJourney, ADueStoryIsToldBeforeTheDig)
 {
     Game game;
@@ -200,13 +228,7 @@ TEST(DigJourney, TheSoloTutorialsOfPartnerAndDeckAreShownOnce)
 TEST(DigJourney, TheCompulsoryTutorialSkipsThePartnerAndInsistsOnAChangeOfMember)
 {
     Game game;
-    game.edit([](server::Context& context) { context.player().finishedTutorials = {1, 2}; });
-    auto& tutorials = game.entity<VnTutorialEntity>();
-    engine::Dictionary stored = *tutorials.encodeToDictionary();
-    stored.set("tutorial_script", 13);
-    tutorials.decodeDictionary(stored);
-    tutorials.save();
-
+    game.rewindTutorial(13);
     game.enterDigStart(1, 3, LayerId::ReadyToStart);
     readBalloon(game);
     game.wait(0.2f);

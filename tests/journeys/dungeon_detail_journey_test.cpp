@@ -113,6 +113,19 @@ TEST(DigJourney, ThePanelOpensOnTheMissionOfAQuest)
     EXPECT_EQ(game.textOf("missionNameLabel"), "Tea Break");
 }
 
+TEST(DigJourney, InTheCompulsoryTutorialAMissionIsFreeAndThereIsNoWayBack)
+{
+    Game game;
+    game.edit(spendStamina);
+    game.enterMap();
+    game.rewindTutorial(13);
+    game.openDungeon(1);
+    EXPECT_EQ(game.textOf("actionValueLabel"), "0");
+    EXPECT_FALSE(game.widgetInSight("backButton")->isTouchEnabled());
+    game.tapWidget("normalGameButton");
+    EXPECT_TRUE(Game::scenes().isNowDigStartController());
+}
+
 TEST(DigJourney, TwoConfirmationsRecoverTheStaminaOnce)
 {
     Game game;
