@@ -50,4 +50,16 @@ void linkListAndSlider(gui::ScrollPanel& list, gui::Slider& slider)
     });
 }
 
+VnSlider* addSliderBeside(gui::ScrollPanel& list, engine::Node& parent)
+{
+    constexpr float kOverlap = 16;
+    const engine::Size size = list.size();
+    VnSlider* slider = createListSlider(size.height);
+    slider->setPosition(list.position() +
+                        engine::Point{size.width + slider->getSizeReverce().width - kOverlap, size.height / 2});
+    linkListAndSlider(list, *slider);
+    parent.addChild(slider);
+    return slider;
+}
+
 } // namespace velorn

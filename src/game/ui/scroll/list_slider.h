@@ -2,6 +2,10 @@
 
 // Keeps a list and the upright slider beside it in step. A VnHubLayer does this for its own lists.
 
+namespace engine {
+class Node;
+}
+
 namespace engine::gui {
 class ScrollPanel;
 class Slider;
@@ -20,5 +24,7 @@ int scrolledPercent(engine::gui::ScrollPanel& list);
 void scrollToSlider(engine::gui::ScrollPanel& list, const engine::gui::Slider& slider);
 /// Has each follow the other for as long as both live.
 void linkListAndSlider(engine::gui::ScrollPanel& list, engine::gui::Slider& slider);
+/// Adds a linked slider at the right of a list. `parent` has the same origin as the list's own.
+VnSlider* addSliderBeside(engine::gui::ScrollPanel& list, engine::Node& parent);
 
 } // namespace velorn
