@@ -10,6 +10,7 @@
 #include "game/scene/dig/vn_dig_scene_model.h"
 #include "game/ui/changer/vn_layer_changer.h"
 #include "server/adventure/progress.h"
+#include "server/adventure/quests.h"
 #include "server/core/context.h"
 #include "server/player/rewards.h"
 #include "server/player/units.h"
@@ -38,6 +39,8 @@ void openMission(server::Context& context, const DigPlan& plan)
     for (const auto& condition : dungeon->mission(plan.mission)->conditions) {
         if (condition.type == common::masters::ConditionType::Item)
             server::grant(context, {server::RewardType::Item, condition.id, condition.num});
+        else if (condition.type == common::masters::ConditionType::Quest)
+            context.state<server::QuestLog>().quests[condition.id].status = server::QuestStatus::Completed;
     }
     server::grant(context, {server::RewardType::Experience, 0, context.world().userLevel(kRank).exp});
     server::grant(context, {server::RewardType::Stamina, 0, dungeon->mission(plan.mission)->stamina});

@@ -199,8 +199,8 @@ TEST_P(DigEveryDungeon, CanBeClearedAtAHumanPace)
     EXPECT_GT(game.system().getExp(), 0);
 }
 
-const common::masters::MissionRef kLastMissions[] = {{2, 3}, {3, 3}, {4, 4}, {6, 3}, {7, 3}, {8, 2}, {12, 2}};
-INSTANTIATE_TEST_SUITE_P(LastMissions, DigEveryDungeon, testing::ValuesIn(kLastMissions),
+const common::masters::MissionRef kMissions[] = {{2, 3}, {3, 3}, {4, 4}, {6, 3}, {7, 3}, {8, 2}, {11, 1}, {12, 2}};
+INSTANTIATE_TEST_SUITE_P(ToTheEnd, DigEveryDungeon, testing::ValuesIn(kMissions),
                          [](const auto& test) { return "Dungeon" + std::to_string(test.param.dungeon); });
 
 } // namespace

@@ -20,7 +20,7 @@ struct DropRun {
 
 constexpr DropRun kDrops[] = {
     {stage_object::kFirstOre, 5, 10001, 0, 1, 1},
-    {stage_object::kFirstIngot, 5, 15001, 10, 1, 1},
+    {stage_object::kFirstMateria, 5, 15001, 10, 1, 1},
     {stage_object::kFirstJewel, 12, 70001, 16, 1, 3},
     {stage_object::kFirstJewel + 12, 2, 70013, 28, 4, 1},
 };

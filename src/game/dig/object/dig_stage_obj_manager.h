@@ -20,8 +20,8 @@ namespace stage_object {
 constexpr int kNone = 0;
 /// 1 to 5: a drop of ore.
 constexpr int kFirstOre = 1;
-/// 11 to 15: a drop of refined ore.
-constexpr int kFirstIngot = 11;
+/// 11 to 15: a drop of materia.
+constexpr int kFirstMateria = 11;
 /// 21 to 34: a jewel.
 constexpr int kFirstJewel = 21;
 constexpr int kGrenade = 100;
