@@ -5,7 +5,7 @@
 #include "game/scene/demo/vn_layer_demo.h"
 #include "game/scene/digstart/vn_dig_start_dungeon_detail_layer.h"
 #include "server/adventure/progress.h"
-#include "server/adventure/rescue.h"
+#include "server/adventure/rescues.h"
 #include "server/core/context.h"
 #include "server/player/player.h"
 #include "server/player/rewards.h"
@@ -17,6 +17,7 @@ using engine::Point;
 using test::MapGame;
 
 constexpr Point kMiddle{360, 640};
+constexpr Point kSkipStory{100, 1230};
 
 void clearThrough(MapGame& game, int dungeon, int mission)
 {
@@ -125,14 +126,15 @@ TEST(TitleJourney, TheMapIsDraggedZoomedAndTapped)
     MapGame game;
     game.enterMap();
     VnMapScrollView& page = game.page();
-    Widget& chip = *page.chipOf(5);
+    Widget& chip = *page.chipOf(2);
+    ASSERT_TRUE(isCentredOn(2));
     game.takeRequests();
 
     const Point before = page.contentOffset();
-    game.drag(chip.worldPosition(), chip.worldPosition() + Point{-200, 150});
+    game.drag(chip.worldPosition(), chip.worldPosition() + Point{-200, -150});
     game.wait(2);
     EXPECT_LT(page.contentOffset().x, before.x - 150);
-    EXPECT_GT(page.contentOffset().y, before.y + 100);
+    EXPECT_LT(page.contentOffset().y, before.y - 100);
 
     const float starsY = chip.find("missionStar01")->position().y;
     const auto zoom = [&](float notches) {
@@ -141,12 +143,12 @@ TEST(TitleJourney, TheMapIsDraggedZoomedAndTapped)
     };
     zoom(-1);
     EXPECT_FLOAT_EQ(page.zoomScale(), 0.5f);
-    EXPECT_FALSE(showsMarker(5, "landName"));
+    EXPECT_FALSE(showsMarker(2, "landName"));
     EXPECT_GT(chip.find("missionStar01")->position().y, starsY);
     game.screenshot("map/06_far");
     zoom(1);
     EXPECT_FLOAT_EQ(page.zoomScale(), 2);
-    EXPECT_TRUE(showsMarker(5, "landName"));
+    EXPECT_TRUE(showsMarker(2, "landName"));
     EXPECT_FLOAT_EQ(chip.find("missionStar01")->position().y, starsY);
 
     page.setContentOffset(page.size().centre() - chip.position() * 2);
@@ -154,7 +156,7 @@ TEST(TitleJourney, TheMapIsDraggedZoomedAndTapped)
     EXPECT_EQ(game.takeRequests(), std::vector<std::string>()) << "neither a drag nor a near miss chooses a dungeon";
     game.tap(chip.worldPosition() + Point{2 * 78, 0});
     ASSERT_TRUE(game.waitUntil([&] { return game.shown<VnDigStartDungeonDetailLayer>() != nullptr; }));
-    EXPECT_EQ(game.selections().selectDungeon, 5);
+    EXPECT_EQ(game.selections().selectDungeon, 2);
 
     // Fresh account data brings a fresh map with it, which is no reason to turn the page.
     game.request(VnAPI::UserData);
@@ -303,7 +305,10 @@ TEST(TitleJourney, TheMapPresentsEachNewTreasureOnce)
     game.tapWidget("blank_btn1/button");
     ASSERT_TRUE(game.waitUntil([&] { return game.shown<VnLayerDemo>() != nullptr; }));
     game.wait(2);
-    game.tap({100, 1230});
+    for (int taps = 0; taps < 20 && game.shown<VnLayerDemo>(); ++taps) {
+        game.tap(kSkipStory);
+        game.wait(0.5f);
+    }
 
     awaitTreasureDialog(game, "MAP_TITLE_ARTIFACT");
     EXPECT_EQ(game.user().getFreeGold(), premium + 3) << "the story's reward";
@@ -322,7 +327,8 @@ TEST(TitleJourney, TheMapPresentsEachNewTreasureOnce)
     game.arriveOnMap();
     awaitTreasureDialog(game, "MAP_TITLE_ARTIFACT");
     game.tapWidget("blank_btn1/button");
-    EXPECT_TRUE(game.reaches(kVnBaseStatus::TreasureList));
+    ASSERT_TRUE(game.waitUntil([&] { return game.scenes().isNowBaseController(); }));
+    EXPECT_EQ(game.selections().shortcutId, VnShortcutId::Treasure);
     EXPECT_TRUE(game.selections().treasureSeries->artifacts.empty());
 }
 

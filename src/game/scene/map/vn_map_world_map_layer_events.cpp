@@ -9,7 +9,6 @@
 #include "game/entity/story/vn_scenario_schedule_master_entity.h"
 #include "game/entity/story/vn_tutorial_entity.h"
 #include "game/entity/user/vn_user_entity.h"
-#include "game/platform/vn_audio_controller.h"
 #include "game/scene/map/vn_map_scene_layer.h"
 #include "game/scene/map/vn_map_scene_model.h"
 #include "game/scene/map/vn_map_scroll_view.h"
@@ -314,7 +313,6 @@ void VnMapWorldMapLayer::watchLithographStory()
     unschedule(kStoryTimer);
     busy_ = false;
     showBars(true);
-    VnAudioController::getInstance().playBackgroundMusic(VnBgmId::Map);
 
     selections().setNeedUpdate(NeedUpdateKind::UnitList);
     selections().setNeedUpdate(NeedUpdateKind::NewLithographs);

@@ -50,7 +50,7 @@ void VnCommemorateBonusSceneLayer::onEnter()
 
 void VnCommemorateBonusSceneLayer::setupSkipLayer()
 {
-    // In the title scene the status bar stays in front, and must not cover the button.
+    // The title scene keeps its status bar, which the button stays clear of.
     const VnStatusSceneLayer* statusBar = getView()->getStatusLayer();
     const float barHeight = statusBar && statusBar->isVisible() ? statusBar->getStatusHeight() : 0;
     const float top = VnDevice::getVisibleSize().height - std::max(kSkipMargin.y, barHeight + kSkipMargin.x);
