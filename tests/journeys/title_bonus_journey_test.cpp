@@ -94,9 +94,12 @@ TEST(TitleJourney, TheDailyCardCopesWithAnyDayOfAnyCalendar)
     };
     // Day n brings n coins, but day 5 brings nothing and day 1 stamina.
     const Case cases[] = {
-        {30, 12, 12, 1, "Day 12", "x12", "Coins"}, {20, 20, 20, 1, "Day 20", "x20", "Stamina"},
-        {20, 21, 0, 0, "", "", "Stamina"},         {25, 23, 20, 0, "Day 23", "x23", "Coins"},
-        {10, 5, 5, 0, "Day 5", "", "Coins"},       {10, 4, 4, 0, "Day 4", "x4", ""},
+        {30, 12, 12, 1, "Day 12", "x12", "Coins"},
+        {20, 20, 20, 1, "Day 20", "x20", "Stamina"},
+        {20, 21, 0, 0, "", "", "Stamina"},
+        {25, 23, 20, 0, "Day 23", "x23", "Coins"},
+        {10, 5, 5, 0, "Day 5", "", "Coins"},
+        {10, 4, 4, 0, "Day 4", "x4", ""},
         {0, 3, 0, 0, "", "", ""},
     };
     for (const Case& c : cases) {

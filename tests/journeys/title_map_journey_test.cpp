@@ -1,4 +1,5 @@
 #include "driver/map_game.h"
+#include "driver/title_game.h"
 #include "engine/gui/label.h"
 #include "game/entity/social/vn_victim_entity.h"
 #include "game/entity/story/vn_tutorial_entity.h"
@@ -6,6 +7,7 @@
 #include "game/scene/digstart/vn_dig_start_dungeon_detail_layer.h"
 #include "server/adventure/progress.h"
 #include "server/adventure/rescues.h"
+#include "server/adventure/treasures.h"
 #include "server/core/context.h"
 #include "server/player/player.h"
 #include "server/player/rewards.h"
@@ -287,6 +289,9 @@ TEST(TitleJourney, TheMapPresentsEachNewTreasureOnce)
     MapGame game;
     game.enterMap();
     giveItems(game, {32001, 31001, 31002, 31003, 31004, 30101, 30102, 30103, 30104, 30201, 30202, 30203, 30204});
+    game.edit([](server::Context& context) {
+        server::grant(context, server::makeTrade(context, *context.world().series.find(11)));
+    });
     forgetTutorials(game, {7});
     game.selections().treasureSeries = {.artifacts = {1, 2},
                                         .lithographs = {{.id = 11, .complete = true}},
@@ -341,6 +346,28 @@ TEST(TitleJourney, TheMapSendsAPlayerWithAnOverfullBoxToMakeRoom)
     game.tapWidget("blank_btn1/button");
     ASSERT_TRUE(game.scenes().isNowBaseController());
     EXPECT_EQ(game.selections().shortcutId, VnShortcutId::Shop);
+}
+
+TEST(TitleJourney, TheMapLetsANewPlayerOnlyTapTheFirstDungeon)
+{
+    test::TitleGame game;
+    game.launch();
+    game.signUp();
+    game.skipStory();
+    ASSERT_TRUE(game.waitUntil([&] { return game.shows(message("TUTO1_MAP_SELECT_DUNGEON_CAPTION")); }));
+    game.screenshot("map/18_first_balloon");
+    game.tap(kMiddle);
+    ASSERT_TRUE(game.waitUntil([] { return MapGame::worldMap()->isIdle(); }));
+    game.wait(0.4f);
+    EXPECT_TRUE(showsMarker(1, "tutoFlame"));
+    game.screenshot("map/19_first_dungeon");
+
+    game.drag({150, 900}, {500, 950});
+    EXPECT_TRUE(isCentredOn(1));
+    for (const auto* button : {"backButton", "rescueButton", "homeButton", "shortcutGachaButton"})
+        EXPECT_FALSE(game.widgetInSight(button)->isTouchEnabled()) << button;
+    game.tap(*MapGame::page().chipOf(1));
+    EXPECT_TRUE(game.waitUntil([&] { return game.shown<VnDigStartDungeonDetailLayer>() != nullptr; }));
 }
 
 TEST(TitleJourney, TheLastBalloonComesAgainUntilTheTutorialsEndIsReportedAndLeadsToTheBonuses)
