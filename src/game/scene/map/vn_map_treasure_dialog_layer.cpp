@@ -77,7 +77,7 @@ void VnMapTreasureDialogLayer::showAssembly()
     if (!isVehicle) {
         showWidget(panel_, "sekibanTitleLabel");
         if (complete)
-            hideWidget(panel_, "Panel_38");
+            hideWidget(panel_->findOptional("Panel_38"), {});
     } else if (notVehicle_) {
         showWidget(panel_, "notVehicleTitleLabel");
     } else {
