@@ -299,6 +299,7 @@ TEST(TitleJourney, TheMapPresentsEachNewTreasureOnce)
     game.arriveOnMap();
 
     awaitTreasureDialog(game, "MAP_TITLE_VEHICLE_PART");
+    EXPECT_TRUE(game.shows("Brass Diving Bell"));
     game.screenshot("map/13_vehicle");
     EXPECT_TRUE(game.shownWidgets("blank_btn1/button").empty());
     game.tapWidget("blank_btn3/button");
@@ -320,6 +321,7 @@ TEST(TitleJourney, TheMapPresentsEachNewTreasureOnce)
     game.tapWidget("blank_btn3/button");
     ASSERT_TRUE(game.waitUntil([&] { return game.widgetInSight("blank_btn2/button") != nullptr; }));
     game.wait(0.4f);
+    EXPECT_TRUE(game.shows("Bones of the Old Wyrm"));
     game.screenshot("map/15_artifact");
     game.tapWidget("blank_btn2/button");
 
@@ -332,8 +334,7 @@ TEST(TitleJourney, TheMapPresentsEachNewTreasureOnce)
     game.arriveOnMap();
     awaitTreasureDialog(game, "MAP_TITLE_ARTIFACT");
     game.tapWidget("blank_btn1/button");
-    ASSERT_TRUE(game.waitUntil([&] { return game.scenes().isNowBaseController(); }));
-    EXPECT_EQ(game.selections().shortcutId, VnShortcutId::Treasure);
+    EXPECT_TRUE(game.reaches(kVnBaseStatus::TreasureList));
     EXPECT_TRUE(game.selections().treasureSeries->artifacts.empty());
 }
 

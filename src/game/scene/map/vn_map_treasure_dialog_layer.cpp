@@ -2,11 +2,14 @@
 
 #include "engine/action/actions.h"
 #include "game/entity/collection/vn_treasure_entity.h"
+#include "game/entity/item/vn_item_master_entity.h"
 #include "game/entity/local/vn_fllow_entity.h"
 #include "game/platform/vn_audio_controller.h"
 #include "game/platform/vn_device.h"
+#include "game/scene/base/library/vn_treasure_table_scene_layer.h"
 #include "game/tools/messages.h"
 #include "game/tools/vn_snap_tool.h"
+#include "game/ui/factory/factory_tools.h"
 #include "game/ui/factory/vn_widget_factory.h"
 #include "game/ui/touch/vn_ui_layer.h"
 
@@ -59,6 +62,12 @@ void VnMapTreasureDialogLayer::onEnter()
 void VnMapTreasureDialogLayer::showArticle()
 {
     // ARTICLE
+    Widget* holder = panel_->find("cell");
+    Widget* cell = VnTreasureTableSceneLayer::makeTreasureArticle(seriesId_, entity<VnTreasureEntity>(),
+                                                                  entity<VnTreasureMasterEntity>());
+    if (holder && cell)
+        holder->addChild(fitted(cell, holder));
+
     const auto& finds = selections().treasureSeries;
     setupButtons(finds && finds->artifacts.size() > 1);
     playSound(VnSeId::TreasureFound);
@@ -69,6 +78,11 @@ void VnMapTreasureDialogLayer::showAssembly()
     const auto& treasures = entity<VnTreasureEntity>();
     const VnTreasureEntity::TreasureInfo* record = treasures.getTreasureInfoFromId(kind_, seriesId_);
     // WIDGET
+    if (record) {
+        VnTreasureTableSceneLayer::makeTreasureWidget(entity<VnTreasureMasterEntity>(), entity<VnItemMasterEntity>(),
+                                                      *record, panel_);
+    }
+
     const bool isVehicle = kind_ == TreasureType::Vehicle;
     const bool complete = record && record->isTradable;
     setupButtons(isVehicle);
@@ -77,7 +91,7 @@ void VnMapTreasureDialogLayer::showAssembly()
     if (!isVehicle) {
         showWidget(panel_, "sekibanTitleLabel");
         if (complete)
-            hideWidget(panel_->findOptional("Panel_38"), {});
+            hideWidget(panel_, "Panel_38");
     } else if (notVehicle_) {
         showWidget(panel_, "notVehicleTitleLabel");
     } else {
