@@ -91,6 +91,7 @@ public:
     int getExp() const { return account_.exp; }
     int getLevel() const { return account_.level; }
     int getCoin() const { return account_.coin; }
+    void setCoin(int coins) { account_.coin = coins; }
     int getMaxFriend() const { return account_.maxFriend; }
     int getMaxUnit() const { return account_.maxUnit; }
     int getMaxDeckCost() const { return account_.maxDeckCost; }

@@ -117,6 +117,8 @@ public:
 
     /// With `masterValues`, the hit points, attack and defence are those of the first level.
     static Widget* createUnitDetailWidget(const Unit& unit, bool masterValues);
+    /// Makes that widget show another unit. `root` is the widget, or any node above it.
+    static void setUnitDetailValues(engine::Node* root, const Unit& unit, bool masterValues);
     /// For a fresh unit of `masterId` when `fromMaster` is set, and otherwise for the player's own.
     static Widget* createUnitDetailWidget(const VnDigUnitEntity& units, int masterId, bool fromMaster,
                                           const VnID& unitId);

@@ -89,9 +89,15 @@ Widget* VnWidgetFactory::createSkillWidget(const VnDigSkillEntity& skills, int s
 Widget* VnWidgetFactory::createUnitDetailWidget(const Unit& unit, bool masterValues)
 {
     Widget* root = gui::loadLayout("BaseLayout/unitDetailWidget.qvs");
+    setUnitDetailValues(root, unit, masterValues);
+    return root;
+}
+
+void VnWidgetFactory::setUnitDetailValues(engine::Node* root, const Unit& unit, bool masterValues)
+{
     Widget* panel = gui::find(root, "statusPanel");
     if (!panel)
-        return nullptr;
+        return;
 
     setText(panel, "typeLabel/typevalueLabel", VnDigUnitMasterEntity::getAttrString(unit.attr));
     setText(panel, "levelLabel/levelValueLabel", formatText("%d/%d", unit.level, unit.lvMax));
@@ -103,9 +109,12 @@ Widget* VnWidgetFactory::createUnitDetailWidget(const Unit& unit, bool masterVal
     showExperience(panel, unit);
 
     const auto skills = loadedEntity<VnDigSkillEntity>();
-    addTo(root, "skill01Panel", createSkillWidget(skills, unit.skillIds[0], false));
-    addTo(root, "skill02Panel", createSkillWidget(skills, unit.skillIds[1], true));
-    return root;
+    for (std::size_t i = 0; i < unit.skillIds.size(); ++i) {
+        if (Widget* holder = gui::find(root, formatText("skill%02dPanel", static_cast<int>(i) + 1))) {
+            holder->removeAllChildren();
+            holder->addChild(createSkillWidget(skills, unit.skillIds[i], i == 1));
+        }
+    }
 }
 
 Widget* VnWidgetFactory::createUnitDetailWidget(const VnDigUnitEntity& units, int masterId, bool fromMaster,

@@ -1,0 +1,170 @@
+// Choosing the unit that takes a slot of the selected deck.
+
+#include "engine/action/actions.h"
+#include "engine/gui/layout_animation.h"
+#include "game/app/vn_game_manager.h"
+#include "game/entity/local/vn_fllow_entity.h"
+#include "game/entity/story/vn_tutorial_entity.h"
+#include "game/entity/user/vn_user_entity.h"
+#include "game/platform/vn_audio_controller.h"
+#include "game/scene/base/unit/either_scene.h"
+#include "game/scene/base/unit/unit_rules.h"
+#include "game/scene/base/unit/vn_base_headquarters_unit_list_layer.h"
+#include "game/tools/text_format.h"
+#include "game/ui/factory/vn_widget_factory.h"
+
+namespace velorn {
+namespace {
+
+namespace action = engine::action;
+using UnitList = VnBaseHeadquartersUnitListLayer;
+
+constexpr float kChangeSeconds = 1;
+
+int costLimit()
+{
+    return VnGameManager::getInstance().getUserEntity().getMaxDeckCost();
+}
+
+void setFadeAction(Widget* label)
+{
+    if (!label)
+        return;
+    label->stopAllActions();
+    label->setOpacity(255);
+    label->runAction(
+        action::forever(action::sequence({action::delay(1.5f), action::fadeOut(0.25f), action::fadeIn(0.25f)})));
+}
+
+/// One label for each sign, which the strip has in its cells ";" (zero), "<" (minus) and "=" (plus).
+void setGapParame(Widget* panel, const std::string& name, int gap)
+{
+    setFadeAction(setText(showWidget(panel, name + "_r", gap < 0), {}, formatText("<%d", -gap)));
+    setFadeAction(setText(showWidget(panel, name + "_b", gap > 0), {}, formatText("=%d", gap)));
+    setText(showWidget(panel, name + "_y", gap == 0), {}, ";0");
+}
+
+} // namespace
+
+void UnitList::setupMemberPanel()
+{
+    initDeckId();
+    focusId_ = replaced_.unitId;
+    setBaseUnitWidget(focusUnit(), true);
+
+    const Unit chosen = units().getUnitWithId(selections().selectChangeUnitId);
+    chosenId_ = chosen.unitId;
+    setSelectUnitWidget(chosen);
+    setTotalParams();
+    onRelease(panel_, "changeButton", [this] {
+        if (!isBusy() && !chosenId_.empty())
+            changeMember(units().getUnitWithId(chosenId_));
+    });
+    setChangeButtonEnabled(!chosenId_.empty());
+}
+
+void UnitList::initDeckId()
+{
+    deck_ = decks().getDeck(selections().selectDeckIndex + 1);
+    replaced_ = unit_rules::unitInSlot(deck_, selections().selectUnitIndex);
+    remainingCost_ = unit_rules::costRoomFor(deck_, selections().selectUnitIndex, costLimit());
+}
+
+bool UnitList::isOverCost(const Unit& unit) const
+{
+    return mode_ == Mode::MemberChoice && unit.cost > remainingCost_ && !unit_rules::isMember(deck_, unit.unitId);
+}
+
+void UnitList::chooseMember(const Unit& unit)
+{
+    const bool guided = isInTutorial();
+    if (guided && (!chosenId_.empty() || !isRecruit(unit)))
+        return;
+    if (unit.unitId.empty()) {
+        playSound(VnSeId::Decide);
+        chosenId_.clear();
+        selections().selectChangeUnitId.clear();
+        changeMember(unit);
+        return;
+    }
+    if (unit_rules::isMember(deck_, unit.unitId) || isOverCost(unit))
+        return;
+
+    playSound(VnSeId::Decide);
+    chosenId_ = unit.unitId == chosenId_ ? VnID() : unit.unitId;
+    selections().selectChangeUnitId = chosenId_;
+    selections().save();
+    setSelectUnitWidget(units().getUnitWithId(chosenId_));
+    setTotalParams();
+    refreshMarks();
+    if (!guided) {
+        setChangeButtonEnabled(!chosenId_.empty());
+    } else if (tutorialHold_ != TutorialHold::All) {
+        // The button comes on when the balloon about the totals has been read.
+        VnWidgetFactory::setTutorialButonAnimation(gui::find(panel_, "totalPanel"), true);
+        isExistTutorial();
+    }
+}
+
+void UnitList::setTotalParams()
+{
+    const Unit* chosen = units().getUnitWithId2(chosenId_);
+    const auto totalWithGap = [&](const std::string& gapLabel, int Unit::*value) {
+        const int gap = chosen ? chosen->*value - replaced_.*value : 0;
+        setGapParame(panel_, gapLabel, gap);
+        return unit_rules::total(deck_, value) + gap;
+    };
+    setNumber(panel_, "totalHPValueLabel", totalWithGap("totalHPGapLabel", &Unit::vital));
+    setNumber(panel_, "totalAttackValueLabel", totalWithGap("totalAttackGapLabel", &Unit::attack));
+    setNumber(panel_, "totalDeffenseValueLabel", totalWithGap("totalDeffenseGapLabel", &Unit::sld));
+    // This strip draws the colon as a slash.
+    setText(panel_, "totalCostValueLabel",
+            formatText("%d:%d", totalWithGap("totalCostGapLabel", &Unit::cost), costLimit()));
+}
+
+void UnitList::setChangeButtonEnabled(bool enabled)
+{
+    Widget* button = setPressable(panel_, "changeButton", enabled);
+    if (!enabled)
+        VnWidgetFactory::setTutorialButonAnimation(button, false);
+}
+
+void UnitList::changeMember(const Unit& unit)
+{
+    decks().editDeckNo = selections().selectDeckIndex + 1;
+    decks().changeDeckUnit(decks().editDeckNo, selections().selectUnitIndex + 1, unit);
+    decks().save();
+    beginRequest();
+    requestDeckEditInEitherScene(*this);
+}
+
+void UnitList::finishMemberChange()
+{
+    initDeckId();
+    chosenId_.clear();
+    focusId_ = std::exchange(selections().selectChangeUnitId, {});
+    selections().selectDetailUnitId = focusId_;
+    selections().rememberNeedUpdateKindSave(NeedUpdateKind::ClassUpList);
+
+    if (isInTutorial()) {
+        tutorialHold_ = TutorialHold::All;
+        entity<VnTutorialEntity>().save();
+    } else {
+        enableSystemButoon(true);
+    }
+    setSelectUnitWidget({});
+    setBaseUnitWidget(focusUnit(), true);
+    setTotalParams();
+    setChangeButtonEnabled(false);
+    refreshUnitButton();
+
+    gui::LayoutAnimation::play("deckEdit.qvs", "panelLeft");
+    gui::LayoutAnimation::play("deckEdit.qvs", "panelRight");
+    interception_->setVisible(true);
+    scheduleOnce("memberChange", kChangeSeconds, [this] {
+        interception_->setVisible(false);
+        isExistTutorial();
+    });
+}
+
+} // namespace velorn
