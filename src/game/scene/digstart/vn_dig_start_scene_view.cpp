@@ -1,6 +1,9 @@
 #include "game/scene/digstart/vn_dig_start_scene_view.h"
 
 #include "game/entity/local/vn_fllow_entity.h"
+#include "game/scene/base/unit/vn_base_headquarters_deck_edit_layer.h"
+#include "game/scene/base/unit/vn_base_headquarters_unit_detail_layer.h"
+#include "game/scene/base/unit/vn_base_headquarters_unit_list_layer.h"
 #include "game/scene/base/vn_base_scene_controller.h"
 #include "game/scene/digstart/vn_dig_start_partner_select_layer.h"
 #include "game/scene/digstart/vn_dig_start_ready_to_start_layer.h"
@@ -37,13 +40,13 @@ VnHubLayer* VnDigStartSceneView::createScreen(VnDigStartLayerId id)
     switch (id) {
     case PartnerSelect: return createWithView<VnDigStartPartnerSelectLayer>(this);
     case ReadyToStart: return createWithView<VnDigStartReadyToStartLayer>(this);
-    case DeckEdit:
-    case UnitList:
+    case DeckEdit: return createWithView<VnBaseHeadquartersDeckEditLayer>(this);
+    case UnitList: return createWithView<VnBaseHeadquartersUnitListLayer>(this);
     case DetailFromDeckEdit:
     case DetailFromUnitList:
     case DetailFromUnitPanel:
     case DetailFromPartnerSelect:
-    case DetailFromReadyToStart:
+    case DetailFromReadyToStart: return createWithView<VnBaseHeadquartersUnitDetailLayer>(this);
     case UserData:
     case ItemList: break;
     }

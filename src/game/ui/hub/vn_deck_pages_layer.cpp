@@ -8,10 +8,10 @@
 #include "game/entity/unit/vn_dig_skill_entity.h"
 #include "game/entity/user/vn_user_entity.h"
 #include "game/tools/text_format.h"
-#include "game/ui/armature/vn_armature.h"
 #include "game/ui/factory/vn_widget_factory.h"
 #include "game/ui/skill_balloon.h"
 #include "game/ui/touch/vn_ui_layer.h"
+#include "game/ui/unit_strip.h"
 
 #include <algorithm>
 #include <span>
@@ -141,47 +141,18 @@ void VnDeckPagesLayer::setDeckData(int deck)
         Widget* member = showWidget(holderOf(pageView_->page(deck), slot), kMember, !unit.unitId.id.empty());
         if (!unit.unitId.id.empty())
             setDeckUnitIcon(member, unit);
-        setDeckUnitSkill(member, unit);
+        showUnitSkills(member, unit, entity<VnDigSkillEntity>(), balloon_);
     }
 }
 
 void VnDeckPagesLayer::setDeckUnitIcon(Widget* member, const Unit& unit)
 {
-    VnWidgetFactory::setUnitTopBGImage(gui::find(member, "characterBGImage"), unit.rare);
-    VnWidgetFactory::setUnitTopImage(gui::find(member, "characterImage"), unit.masterId, unit.stripRect);
-    VnWidgetFactory::setUnitJobIcon(gui::find(member, "deckJobImage"), unit.attr);
+    showUnitStrip(member, unit);
     VnWidgetFactory::setUnitRarityIcon(gui::find(member, "deckRarityImage"), unit.rare);
     // The cells after the strip's digits spell "LvMAX".
     setText(member, "levelValueLabel", unit.level == unit.lvMax ? ":;<=>" : formatText(":;%d", unit.level));
     if (Widget* cost = gui::findOptional(member, "costPanel"))
         setNumber(cost, "Label_10", unit.cost);
-
-    if (Widget* effect = gui::find(member, "characterEffectImage")) {
-        effect->removeAllNodes();
-        if (const int rarity = static_cast<int>(unit.rare); unit.rare > VnDigUnitEntity::RARE::R) {
-            effect->addChild(VnArmature::createScreenAnimation(formatText("Unit_Rare_Efx_Entrance_%02d", rarity),
-                                                               formatText("rare_efx_%02d", rarity)));
-        }
-    }
-}
-
-void VnDeckPagesLayer::setDeckUnitSkill(Widget* member, const Unit& unit)
-{
-    const auto& skills = entity<VnDigSkillEntity>();
-    int number = 0;
-    for (const int skillId : unit.skillIds) {
-        Widget* image = enableWidget(member, formatText("skillImage%02d", ++number), skillId != 0);
-        if (!image || skillId == 0)
-            continue;
-        if (Widget* holder = image->find("icon")) {
-            holder->removeAllWidgets();
-            holder->addChild(VnWidgetFactory::createSkillIconImageWithWidget(skills, skillId, holder));
-        }
-        VnWidgetFactory::setSkillLabelImage(image->find("label"), skillId);
-        onTouch(image, {}, [this, skillId](Widget*, gui::Event event) {
-            followSkillTouch(balloon_, event, entity<VnDigSkillEntity>(), skillId);
-        });
-    }
 }
 
 void VnDeckPagesLayer::refreshStatus()

@@ -65,7 +65,6 @@ private:
 
     void addMember(Widget& holder, const Widget& panel, const Widget& overlay, int deck, int slot);
     void setDeckUnitIcon(Widget* member, const Unit& unit);
-    void setDeckUnitSkill(Widget* member, const Unit& unit);
     void autoButtonEvent();
     void selectSlot(int slot);
     void longTouchEvent(int slot);

@@ -1,0 +1,424 @@
+#include "driver/dig_start_game.h"
+#include "engine/gui/loading_bar.h"
+#include "game/scene/base/unit/unit_rules.h"
+#include "game/ui/scroll/vn_scroll_frame.h"
+#include "server/core/context.h"
+#include "server/player/units.h"
+#include "server/world.h"
+
+#include <algorithm>
+
+namespace velorn {
+namespace {
+
+using Status = kVnBaseStatus;
+using LayerId = VnDigStartLayerId;
+using Unit = VnDigUnitEntity::Unit;
+
+// Kinds of unit.
+constexpr int kTamsin = 1;
+constexpr int kOdo = 3;
+constexpr int kBruna = 4;
+constexpr int kSquire = 9;
+constexpr int kNovice = 10;
+constexpr int kBarrowBoy = 11;
+constexpr int kSneak = 12;
+constexpr int kSergeant = 13;
+constexpr int kCorvin = 17;
+constexpr int kAurelia = 27;
+constexpr int kOmbry = 31;
+
+class UnitGame : public test::DigStartGame {
+public:
+    using DigStartGame::DigStartGame;
+
+    /// Leaves the player at rank 1 with one unit of each of these kinds, at level 3. The first few make up every deck.
+    void ownOnly(const std::vector<int>& kinds, std::size_t memberCount = 2)
+    {
+        edit([&](server::Context& context) {
+            server::Player& player = context.player();
+            player.level = 1;
+            player.exp = 0;
+            player.units.clear();
+            for (const int kind : kinds)
+                server::addUnit(context, kind, 3);
+            server::Player::Deck deck;
+            for (std::size_t slot = 0; slot < memberCount; ++slot)
+                deck[slot] = player.units[slot].id;
+            player.decks.fill(deck);
+        });
+    }
+
+    static Unit unit(int kind)
+    {
+        const std::vector<Unit>& units = entity<VnDigUnitEntity>().getUnitList();
+        const auto found = std::ranges::find(units, kind, &Unit::masterId);
+        return found != units.end() ? *found : Unit();
+    }
+
+    static std::vector<int> members(int deckNo)
+    {
+        const VnDigDeckEntity::Deck deck = entity<VnDigDeckEntity>().getDeck(deckNo);
+        std::vector<int> kinds;
+        for (const Unit& member : unit_rules::membersOf(deck))
+            kinds.push_back(member.masterId);
+        return kinds;
+    }
+
+    VnScrollFrame& grid() const { return *shown<VnScrollFrame>(); }
+    /// Kind 0 is the cell that empties a slot.
+    VnScrollFrameItem* cell(int kind) const { return grid().getItemByID(unit(kind).unitId); }
+    bool hasMark(int kind, std::string_view mark) const { return gui::find(cell(kind), mark)->isVisible(); }
+    bool canPress(std::string_view button) const { return widgetInSight(button)->isTouchEnabled(); }
+
+    void tapUnit(int kind)
+    {
+        wait(0.2f);
+        tap(*cell(kind));
+    }
+    void holdUnit(int kind) { hold(cell(kind)->toWorld(cell(kind)->size().centre()), 0.8f); }
+    void holdWidget(std::string_view name, int index = 0)
+    {
+        const Widget* widget = widgetInSight(name, index);
+        hold(widget->toWorld(widget->localBounds().centre()), 1.1f);
+    }
+    void tapMenu(std::string_view button) { tap(*widgetInSight(button)); }
+
+    void readBalloon()
+    {
+        ASSERT_TRUE(waitUntil([&] { return widgetInSight("tutorialPanel"); }));
+        ASSERT_TRUE(waitUntil([&] {
+            if (widgetInSight("tutoBalloon"))
+                tap({360, 640});
+            return !widgetInSight("tutorialPanel");
+        }));
+        awaitAnswers();
+    }
+};
+
+TEST(UnitBaseJourney, AnEditedDeckIsTheSameAfterARestart)
+{
+    const test::TemporaryDirectory data;
+    const std::vector<int> picked = {kOmbry, kCorvin, kTamsin, kNovice};
+    test::inFreshProcess([&] {
+        UnitGame game({.dataDirectory = data.path()});
+        game.ownOnly({kAurelia, kNovice, kCorvin, kTamsin, kOmbry}, 3);
+        game.open(Status::DeckEdit);
+        game.tapWidget("rightButton");
+        game.wait(0.6f);
+        EXPECT_EQ(game.textOf("deckValueLabel"), "2");
+        game.screenshot("units/deck");
+        game.tapWidget("Panel_7", 1);
+        ASSERT_TRUE(game.reaches(Status::DeckMemberList));
+
+        EXPECT_TRUE(game.hasMark(kOmbry, "unitCostover"));
+        for (const int refused : {kOmbry, kAurelia}) {
+            game.tapUnit(refused);
+            EXPECT_FALSE(game.canPress("changeButton")) << refused;
+        }
+        game.tapUnit(kTamsin);
+        const int gain = game.unit(kTamsin).vital - game.unit(kNovice).vital;
+        EXPECT_EQ(game.textOf("totalHPGapLabel_b"), "=" + std::to_string(gain));
+        game.screenshot("units/member_choice");
+        game.tapWidget("changeButton");
+        game.wait(1.2f);
+        EXPECT_EQ(game.members(2), (std::vector{kAurelia, kTamsin, kCorvin, 0}));
+        game.tapUnit(0);
+        game.wait(1.2f);
+        EXPECT_EQ(game.members(2), (std::vector{kAurelia, 0, kCorvin, 0}));
+        EXPECT_FALSE(game.cell(0));
+
+        game.tapWidget("backButton");
+        ASSERT_TRUE(game.reaches(Status::DeckEdit));
+        game.tapWidget("deckAutoButton");
+        game.awaitAnswers();
+        EXPECT_EQ(game.members(2), picked);
+        game.screenshot("units/deck_auto");
+        game.tapWidget("backButton");
+        ASSERT_TRUE(game.reaches(Status::Home));
+    });
+    test::inFreshProcess([&] {
+        UnitGame game({.dataDirectory = data.path()});
+        game.open(Status::DeckEdit);
+        EXPECT_EQ(game.members(1), (std::vector{kAurelia, kNovice, kCorvin, 0}));
+        EXPECT_EQ(game.members(2), picked);
+        game.edit([](server::Context& context) { EXPECT_EQ(context.player().activeDeck, 1); });
+    });
+}
+
+TEST(UnitBaseJourney, TheDetailSwipesAlongTheListAndMarksAFavourite)
+{
+    UnitGame game;
+    game.ownOnly({kSquire, kNovice, kCorvin, kOmbry});
+    game.edit([](server::Context& context) {
+        server::addUnitExp(context.world(), context.player().units[2], 1000);
+    });
+    game.open(Status::DeckEdit);
+    game.tapMenu("btn_unit_list");
+    ASSERT_TRUE(game.reaches(Status::UnitList));
+    game.holdUnit(kOmbry);
+    ASSERT_TRUE(game.reaches(Status::DetailFromUnitList));
+    const auto experience = [&] { return dynamic_cast<gui::LoadingBar*>(game.widgetInSight("expBar"))->percent(); };
+    const auto swipe = [&](float from, float to, float seconds) {
+        game.drag({from, 760}, {to, 760}, seconds);
+        game.wait(0.6f);
+        return game.textOf("unitNameLabel");
+    };
+    EXPECT_FALSE(game.widgetInSight("swipeButtonLeft"));
+    EXPECT_EQ(experience(), 0);
+
+    EXPECT_EQ(swipe(600, 300, 1), game.unit(kOmbry).name) << "a slow, short drag springs back";
+    EXPECT_EQ(swipe(600, 200, 1), game.unit(kCorvin).name);
+    EXPECT_GT(experience(), 0);
+    game.screenshot("units/detail");
+
+    game.tapWidget("favoriteButton");
+    game.awaitAnswers();
+    EXPECT_TRUE(game.shows(message("GAME_MESS_0162")));
+    game.tapWidget("yesButton");
+    EXPECT_EQ(swipe(300, 400, 0.05f), game.unit(kOmbry).name) << "a flick is enough";
+    EXPECT_FALSE(game.widgetInSight("favoriteDeleteButton"));
+    game.tapWidget("swipeButtonRight");
+    game.step();
+    EXPECT_FALSE(game.canPress("backButton"));
+    game.wait(0.6f);
+    EXPECT_TRUE(game.widgetInSight("favoriteDeleteButton"));
+
+    game.tap({360, 760});
+    EXPECT_FALSE(game.widgetInSight("detailLayer"));
+    game.tapWidget("backButton");
+    ASSERT_TRUE(game.reaches(Status::UnitList));
+    EXPECT_TRUE(game.hasMark(kCorvin, "unitFavorite"));
+}
+
+TEST(UnitBaseJourney, TheDetailPutsAUnitIntoTheDeckOnlyWhenItFits)
+{
+    UnitGame game;
+    game.ownOnly({kSquire, kAurelia, kTamsin, kCorvin, kOmbry}, 3);
+    game.open(Status::DeckEdit);
+    game.tapWidget("Panel_7", 0);
+    ASSERT_TRUE(game.reaches(Status::DeckMemberList));
+    EXPECT_FALSE(game.cell(0)) << "the leader's slot cannot be emptied";
+    game.holdUnit(kOmbry);
+    ASSERT_TRUE(game.reaches(Status::DetailFromMemberList));
+    EXPECT_FALSE(game.canPress("changeButton"));
+    game.tapWidget("swipeButtonRight");
+    game.wait(0.6f);
+    EXPECT_FALSE(game.canPress("changeButton")) << "she is a member already";
+    game.tapWidget("swipeButtonRight");
+    game.wait(0.6f);
+    game.tapWidget("changeButton");
+    ASSERT_TRUE(game.reaches(Status::DeckMemberList));
+    EXPECT_EQ(game.members(1), (std::vector{kCorvin, kAurelia, kTamsin, 0}));
+    EXPECT_TRUE(game.canPress("sortButton"));
+}
+
+TEST(UnitBaseJourney, ARareUnitIsSoldAfterTwoQuestionsForThePriceShown)
+{
+    UnitGame game;
+    game.ownOnly({kSquire, kNovice, kCorvin, kSneak, kBarrowBoy});
+    game.open(Status::DeckEdit);
+    game.tapMenu("btn_unit_sale");
+    ASSERT_TRUE(game.reaches(Status::UnitSale));
+    EXPECT_FALSE(game.canPress("okButton"));
+    for (const int kind : {kSquire, kBarrowBoy, kSneak, kCorvin, kBarrowBoy})
+        game.tapUnit(kind);
+    EXPECT_EQ(game.textOf("selectUnitValueLabel"), "2");
+    const int price = std::stoi(game.textOf("totalCoinValueLabel"));
+    const int coins = game.user().getCoin();
+    game.screenshot("units/sale");
+
+    game.tapWidget("okButton");
+    EXPECT_EQ(game.textOf("unitMessageLabel"), message("GAME_MESS_0051"));
+    EXPECT_EQ(game.grid().getItemCount(), 1);
+    game.tapWidget("yesButton");
+    game.wait(0.2f);
+    EXPECT_EQ(game.textOf("unitMessageLabel"), message("GAME_MESS_0052", price));
+    game.screenshot("units/sale_question");
+    game.tapWidget("yesButton");
+    game.awaitAnswers();
+
+    EXPECT_EQ(game.user().getCoin(), coins + price);
+    EXPECT_EQ(game.grid().getItemCount(), 3);
+    EXPECT_FALSE(game.canPress("okButton"));
+    game.wait(1.1f);
+    EXPECT_TRUE(game.canPress("homeButton"));
+}
+
+TEST(UnitBaseJourney, MaterialsArePreviewedAndComposedFromTheList)
+{
+    UnitGame game;
+    game.ownOnly({kSquire, kNovice, kTamsin, kOdo, kBruna, kSneak, kBarrowBoy, kSergeant});
+    game.open(Status::DeckEdit);
+    game.tapMenu("btn_unit_composition");
+    ASSERT_TRUE(game.reaches(Status::CompositionBaseList));
+    EXPECT_FALSE(game.canPress("baseButton"));
+    game.tapUnit(kSquire);
+    game.screenshot("units/composition_base");
+    game.tapWidget("baseButton");
+    EXPECT_FALSE(game.cell(kSquire));
+    EXPECT_FALSE(game.canPress("LvUpButton"));
+
+    // Neither a deck's member nor a sixth material is taken.
+    for (const int kind : {kNovice, kTamsin, kOdo, kSneak, kBarrowBoy, kSergeant, kBruna})
+        game.tapUnit(kind);
+    EXPECT_EQ(game.selections().materialUnitMasterIds, (std::array{kTamsin, kOdo, kSneak, kBarrowBoy, kSergeant}));
+    EXPECT_TRUE(game.hasMark(kBruna, "unitHold"));
+    game.screenshot("units/materials");
+    game.tapUnit(kOdo);
+    EXPECT_FALSE(game.hasMark(kBruna, "unitHold"));
+    const int cost = std::stoi(game.textOf("needCoinValueLabel"));
+    const int experience = std::stoi(game.textOf("getExpValueLabel"));
+    const int coins = game.user().getCoin();
+
+    game.tapWidget("LvUpButton");
+    EXPECT_EQ(game.textOf("unitMessageLabel"), message("GAME_MESS_0053"));
+    game.screenshot("units/materials_question");
+    game.tapWidget("yesButton");
+    ASSERT_TRUE(game.reaches(Status::CompositionEffect));
+    const VnDigUnitEntity::UnitSynth& result = game.entity<VnDigUnitEntity>().synth;
+    EXPECT_EQ(result.addExp, static_cast<int>(static_cast<float>(experience) * result.bonus));
+    EXPECT_EQ(game.user().getCoin(), coins - cost);
+}
+
+TEST(UnitBaseJourney, ChoicesThatAreNoLongerSpareAreDropped)
+{
+    UnitGame game;
+    game.ownOnly({kSquire, kNovice, kTamsin, kSneak, kBarrowBoy});
+    game.edit([](server::Context& context) {
+        context.player().units[2].favorite = true;
+        context.player().coins = 0;
+    });
+    game.open(Status::Home);
+    for (const VnID& id : {game.unit(kSquire).unitId, game.unit(kTamsin).unitId, VnID("gone"), game.unit(kSneak).unitId,
+                           game.unit(kBarrowBoy).unitId}) {
+        game.selections().setSellUnit(id);
+        game.selections().setMaterialUnit(id, 0);
+    }
+    game.selections().save();
+    game.open(Status::UnitSale);
+    EXPECT_EQ(game.selections().sellUnits, (std::vector{game.unit(kSneak).unitId, game.unit(kBarrowBoy).unitId}));
+
+    game.open(Status::CompositionBaseList);
+    game.tapUnit(kSneak);
+    game.tapWidget("baseButton");
+    EXPECT_EQ(game.selections().getMaterialUnitValue(), 1);
+    EXPECT_EQ(game.selections().materialUnits[0], game.unit(kBarrowBoy).unitId);
+    EXPECT_FALSE(game.canPress("LvUpButton")) << "there are no coins";
+
+    // The back key steps to the choice of the base, and then leaves.
+    game.pressBack();
+    EXPECT_TRUE(game.widgetInSight("baseButton"));
+    game.pressBack();
+    EXPECT_TRUE(game.reaches(Status::DeckEdit));
+}
+
+TEST(UnitBaseJourney, TheGridFillsInBatchesAndStartsOverWhenSorted)
+{
+    UnitGame game;
+    game.open(Status::UnitList);
+    const auto count = std::ssize(game.entity<VnDigUnitEntity>().getUnitList());
+    ASSERT_EQ(game.grid().getItemCount(), count);
+    game.tapUnit(kOmbry);
+    game.screenshot("units/list");
+
+    game.drag({360, 300}, {360, 600});
+    game.wait(2);
+    EXPECT_EQ(game.textOf("nameLabel"), game.unit(kOmbry).name) << "a scroll is no tap";
+
+    game.tapWidget("sortButton");
+    EXPECT_EQ(game.textOf("sortValueLabel"), message("GAME_WORD_UNIT_LV"));
+    EXPECT_LT(game.grid().getItemCount(), count);
+    EXPECT_FALSE(game.canPress("sortButton"));
+    game.wait(0.4f);
+    EXPECT_EQ(game.grid().getItemCount(), count);
+    EXPECT_TRUE(game.canPress("sortButton"));
+}
+
+TEST(UnitBaseJourney, TheMenuStripLeadsToTheClassUpListWhichWarnsOfADearDeck)
+{
+    UnitGame game;
+    game.ownOnly({kOmbry, kAurelia, kCorvin}, 3);
+    game.open(Status::DeckEdit);
+    game.drag({500, 235}, {420, 235}, 1);
+    game.wait(0.6f);
+    EXPECT_FALSE(game.widgetInSight("menuRightButton")) << "less than half a button springs back";
+    game.drag({500, 235}, {380, 235}, 1);
+    game.wait(0.6f);
+    game.tapWidget("menuLeftButton");
+    game.wait(0.6f);
+    EXPECT_FALSE(game.widgetInSight("menuLeftButton"));
+    game.tapMenu("btn_unit_class_up");
+    ASSERT_TRUE(game.reaches(Status::ClassUpBaseList));
+    EXPECT_TRUE(game.shows(message("GAME_MESS_0055")));
+    game.tapWidget("yesButton");
+    ASSERT_TRUE(game.reaches(Status::DeckEdit));
+}
+
+TEST(UnitBaseJourney, OnlyAUnitWhoseRecipeIsMetCanBeChosenForAClassUp)
+{
+    UnitGame game;
+    game.ownOnly({kSquire, kNovice, kTamsin, kOmbry});
+    game.edit([](server::Context& context) { server::addUnitExp(context.world(), context.player().units[2], 9999999); });
+    game.open(Status::ClassUpBaseList);
+    game.tapUnit(kOmbry);
+    EXPECT_FALSE(game.canPress("baseButton"));
+    game.tapUnit(kTamsin);
+    game.screenshot("units/class_up");
+    game.holdWidget("baseUnitImagePanel");
+    ASSERT_TRUE(game.reaches(Status::DetailFromClassUpList));
+    game.tapWidget("backButton");
+    ASSERT_TRUE(game.reaches(Status::ClassUpBaseList));
+    game.tapWidget("baseButton");
+    EXPECT_TRUE(game.reaches(Status::ClassUpWithBase));
+}
+
+TEST(UnitBaseJourney, TheCompulsoryTutorialLeadsThroughAChangeOfMember)
+{
+    UnitGame game;
+    game.ownOnly({kTamsin, kSquire, kOdo, kBruna, kSneak});
+    game.rewindTutorial(14);
+    game.enterDigStart(1, 3, LayerId::ReadyToStart);
+    game.tapWidget("Panel_7", 1);
+    ASSERT_TRUE(game.reachesLayer(LayerId::UnitList));
+    game.readBalloon();
+    game.wait(0.3f);
+    game.screenshot("units/tutorial");
+    for (const int kind : {0, kSneak})
+        game.tapUnit(kind);
+    EXPECT_FALSE(game.widgetInSight("tutorialPanel"));
+
+    game.tapUnit(kBruna);
+    EXPECT_FALSE(game.canPress("changeButton"));
+    game.readBalloon();
+    game.tapUnit(kOdo);
+    game.tapWidget("changeButton");
+    EXPECT_FALSE(game.canPress("backButton"));
+    game.readBalloon();
+    EXPECT_EQ(game.members(1), (std::vector{kTamsin, kBruna, 0, 0}));
+    game.tapWidget("backButton");
+    ASSERT_TRUE(game.reachesLayer(LayerId::ReadyToStart));
+    game.readBalloon();
+    EXPECT_TRUE(game.canPress("startButton"));
+}
+
+TEST(UnitBaseJourney, ThePartyScreenExplainsCompositionOnce)
+{
+    UnitGame game;
+    game.edit([](server::Context& context) {
+        context.player().finishedTutorials.erase(VnTutorialEntity::getTutorialIndex(24));
+    });
+    game.open(Status::DeckEdit);
+    EXPECT_FALSE(game.canPress("backButton"));
+    game.readBalloon();
+    EXPECT_TRUE(game.canPress("backButton"));
+
+    game.holdWidget("Panel_7");
+    ASSERT_TRUE(game.reaches(Status::DetailFromDeckEdit));
+    game.pressBack();
+    ASSERT_TRUE(game.reaches(Status::DeckEdit));
+    EXPECT_FALSE(game.widgetInSight("tutorialPanel"));
+}
+
+} // namespace
+} // namespace velorn
