@@ -99,7 +99,8 @@ public:
 TEST(UnitBaseJourney, AnEditedDeckIsTheSameAfterARestart)
 {
     const test::TemporaryDirectory data;
-    const std::vector<int> picked = {kOmbry, kCorvin, kTamsin, kNovice};
+    // These three use up the limit of 30, and are stronger than any four that fit.
+    const std::vector<int> picked = {kOmbry, kAurelia, kNovice, 0};
     test::inFreshProcess([&] {
         UnitGame game({.dataDirectory = data.path()});
         game.ownOnly({kAurelia, kNovice, kCorvin, kTamsin, kOmbry}, 3);
@@ -150,9 +151,7 @@ TEST(UnitBaseJourney, TheDetailSwipesAlongTheListAndMarksAFavourite)
 {
     UnitGame game;
     game.ownOnly({kSquire, kNovice, kCorvin, kOmbry});
-    game.edit([](server::Context& context) {
-        server::addUnitExp(context.world(), context.player().units[2], 1000);
-    });
+    game.edit([](server::Context& context) { server::addUnitExp(context.world(), context.player().units[2], 1000); });
     game.open(Status::DeckEdit);
     game.tapMenu("btn_unit_list");
     ASSERT_TRUE(game.reaches(Status::UnitList));
@@ -359,7 +358,8 @@ TEST(UnitBaseJourney, OnlyAUnitWhoseRecipeIsMetCanBeChosenForAClassUp)
 {
     UnitGame game;
     game.ownOnly({kSquire, kNovice, kTamsin, kOmbry});
-    game.edit([](server::Context& context) { server::addUnitExp(context.world(), context.player().units[2], 9999999); });
+    game.edit(
+        [](server::Context& context) { server::addUnitExp(context.world(), context.player().units[2], 9999999); });
     game.open(Status::ClassUpBaseList);
     game.tapUnit(kOmbry);
     EXPECT_FALSE(game.canPress("baseButton"));

@@ -77,9 +77,8 @@ constexpr float kSparkleDelay = 1;
 constexpr int kSparkleTag = 80000;
 /// By rarity.
 constexpr std::string_view kSparkles[] = {
-    "evo_kira_b_new", "evo_kira_b_new", "evo_kira_b_new",       "evo_kira_g_new",
-    "evo_kira_g_new", "evo_kira_y_new", "evo_kira_y_new",       "evo_kira_r_new",
-    "evo_kira_r_new", "evo_kira_r_new", "evo_kira_rainbow_new",
+    "evo_kira_b_new", "evo_kira_b_new", "evo_kira_b_new", "evo_kira_g_new", "evo_kira_g_new",       "evo_kira_y_new",
+    "evo_kira_y_new", "evo_kira_r_new", "evo_kira_r_new", "evo_kira_r_new", "evo_kira_rainbow_new",
 };
 
 const VnUserEntity& user()
@@ -154,7 +153,8 @@ void Detail::wireEntry()
     onRelease(root_, "closeButton", [this] { changeParamWidget(); });
     setTouchable(onRelease(root_, "openButton", [this] { changeParamWidget(); }), {}, false);
 
-    cardHolder_ = onTouch(root_, "unitDetailUnitIllust_1", [this](Widget*, gui::Event event) { cardTouchEvent(event); });
+    cardHolder_ =
+        onTouch(root_, "unitDetailUnitIllust_1", [this](Widget*, gui::Event event) { cardTouchEvent(event); });
     if (!cardHolder_ || setup_.swipe == Swipe::None)
         return;
     if (cardHolder_->children().size() == 1)

@@ -32,9 +32,8 @@ constexpr std::string_view kBatchTimer = "addUnitButtons";
 constexpr float kSortLockSeconds = 0.3f;
 /// In the order of the sort types.
 constexpr std::string_view kSortNames[] = {
-    "GAME_WORD_RARE",    "GAME_WORD_UNIT_LV",  "GAME_WORD_HP",       "GAME_WORD_OFFENSIVE_ABILITY",
-    "GAME_WORD_DEFENCE", "GAME_WORD_COST",     "GAME_WORD_CRITICAL", "GAME_WORD_ATTRIBUTE",
-    "GAME_WORD_ACQUISITION_ORDER", "GAME_WORD_FAVORITES",
+    "GAME_WORD_RARE", "GAME_WORD_UNIT_LV",  "GAME_WORD_HP",        "GAME_WORD_OFFENSIVE_ABILITY", "GAME_WORD_DEFENCE",
+    "GAME_WORD_COST", "GAME_WORD_CRITICAL", "GAME_WORD_ATTRIBUTE", "GAME_WORD_ACQUISITION_ORDER", "GAME_WORD_FAVORITES",
 };
 
 /// Every unit for sale gets this number, which is drawn as a tick.

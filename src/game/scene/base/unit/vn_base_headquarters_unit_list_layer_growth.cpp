@@ -104,7 +104,8 @@ void UnitList::chooseMaterial(const Unit& unit)
 {
     if (const int position = selections().getEquivalenceMaterialUnitIdIndex(unit.unitId); position > 0)
         selections().deleteMaterialUnitIndex(position);
-    else if (unit_rules::isSpare(unit, decks()) && selections().getMaterialUnitValue() < VnDigUnitEntity::kMaterialSlots)
+    else if (unit_rules::isSpare(unit, decks()) &&
+             selections().getMaterialUnitValue() < VnDigUnitEntity::kMaterialSlots)
         selections().setMaterialUnit(unit.unitId, unit.masterId);
     else
         return;
