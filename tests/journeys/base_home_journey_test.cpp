@@ -127,6 +127,30 @@ TEST(BaseJourney, TheTurntableSettlesOnAUnitWhichAHoldChooses)
               game.entity<VnDigDeckEntity>().getDeck(1).units[static_cast<std::size_t>(front)].unitId);
 }
 
+TEST(BaseJourney, AHeldUnitsDetailSwipesToTheNextMemberWhoBecomesAFavourite)
+{
+    BaseGame game;
+    game.enter();
+    const auto second = game.entity<VnDigDeckEntity>().getDeck(1).units[1];
+    const auto isFavourite = [&] { return game.entity<VnDigUnitEntity>().getUnitWithId(second.unitId).favorite; };
+    ASSERT_FALSE(isFavourite());
+
+    game.hold(kFrontUnit, 1.1f);
+    ASSERT_TRUE(game.reaches(Status::DetailFromHome));
+    game.drag({600, 760}, {160, 760});
+    game.wait(1);
+    EXPECT_EQ(game.textOf("unitNameLabel"), second.name);
+    game.tapWidget("favoriteButton");
+    game.awaitAnswers();
+    game.tapWidget("yesButton");
+    game.screenshot("home/favourite");
+
+    game.tapWidget("backButton");
+    ASSERT_TRUE(game.reaches(Status::Home));
+    game.request(VnAPI::UnitList, VnEntityId::DigUnit);
+    EXPECT_TRUE(isFavourite());
+}
+
 TEST(BaseJourney, ALoneUnitStandsStillAndAGuerrillaDungeonIsAnnounced)
 {
     BaseGame game;

@@ -176,8 +176,14 @@ TEST(BaseJourney, SoulsAreExchangedForAUnit)
     game.screenshot("shop/exchange");
     EXPECT_EQ(game.shows(message("GAME_WORD_OBTAINED")), offer->isOnce);
 
-    ASSERT_TRUE(game.selections().needsUpdate(NeedUpdateKind::UnitList));
-    game.request(VnAPI::UnitList, VnEntityId::DigUnit);
+    game.hold(game.widgetInSight("ImageIcon", static_cast<int>(offer - offers.begin()))->worldPosition(), 0.6f);
+    ASSERT_TRUE(game.reaches(Status::DetailFromShop));
+    EXPECT_EQ(game.textOf("unitNameLabel"), rewardName(offer->product));
+    game.tapWidget("backButton");
+    ASSERT_TRUE(game.reaches(Status::Shop));
+    EXPECT_NE(game.widgetInSight("receiveButton"), nullptr);
+
+    game.open(Status::UnitList);
     EXPECT_EQ(game.entity<VnDigUnitEntity>().getUnitList().size(), units + 1);
 }
 
