@@ -5,6 +5,7 @@
 #include "game/entity/unit/vn_dig_skill_entity.h"
 #include "game/scene/demo/vn_layer_demo.h"
 #include "game/ui/overlay/vn_tutorial_layer.h"
+#include "game/ui/scroll/vn_scroll_frame.h"
 #include "server/core/context.h"
 #include "server/player/units.h"
 #include "server/world.h"
@@ -187,6 +188,63 @@ TEST(DigJourney, AFailedListKeepsTheCoverClosedUntilItsRetry)
     game.tapWidget("yesButton");
     ASSERT_TRUE(game.reachesLayer(LayerId::PartnerSelect));
     EXPECT_TRUE(game.widgetInSight("btnDecide"));
+}
+
+TEST(DigJourney, AHeldPartnerOrMemberOpensItsDetailOverBothBars)
+{
+    Game game;
+    game.enterDigStart();
+    const engine::Point firstRow{300, 950};
+    game.drag(firstRow, firstRow + engine::Point{0, -400}, 0.8f);
+    game.wait(1);
+    ASSERT_TRUE(game.reachesLayer(LayerId::PartnerSelect)) << "a drag is no hold";
+
+    game.hold(firstRow, 0.6f);
+    ASSERT_TRUE(game.reachesLayer(LayerId::DetailFromPartnerSelect));
+    const int masterId =
+        game.entity<VnFriendEntity>().getPartnerFromUid(game.selections().selectFriendId).unit.masterId;
+    const std::string name = VnDigUnitEntity::getUnitMasterFromId(masterId).name;
+    EXPECT_TRUE(game.shows(name));
+    EXPECT_FALSE(game.widgetInSight("homeButton"));
+    EXPECT_FALSE(game.widgetInSight("shortcutShopButton"));
+    game.screenshot("dig_start/partner_detail");
+    game.tapWidget("backButton");
+    game.choosePartner();
+
+    game.hold({640, 720}, 1.1f);
+    ASSERT_TRUE(game.reachesLayer(LayerId::DetailFromReadyToStart));
+    EXPECT_TRUE(game.shows(name));
+    game.pressBack();
+    ASSERT_TRUE(game.reachesLayer(LayerId::ReadyToStart));
+    EXPECT_TRUE(game.widgetInSight("homeButton"));
+    EXPECT_TRUE(game.widgetInSight("shortcutShopButton")->isTouchEnabled());
+}
+
+TEST(DigJourney, AnEmptySlotIsFilledFromTheUnitListAndThePartnerStays)
+{
+    Game game;
+    game.enterDigStart();
+    game.choosePartner();
+    const VnID partner = deck(2).units.back().unitId;
+    game.tapWidget("rightButton");
+    game.wait(0.4f);
+    game.takeRequests();
+    game.tap({220, 720});
+    ASSERT_TRUE(game.reachesLayer(LayerId::UnitList));
+    EXPECT_EQ(game.takeRequests(), Paths{"deck/active"});
+
+    game.wait(1);
+    VnScrollFrameItem& recruit = *game.shown<VnScrollFrame>()->getItems().at(1);
+    const VnID recruitId = recruit.id;
+    game.tap(recruit);
+    game.screenshot("dig_start/member_choice");
+    game.tapWidget("changeButton");
+    game.wait(1.5f);
+    game.tapWidget("backButton");
+    ASSERT_TRUE(game.reachesLayer(LayerId::ReadyToStart));
+    EXPECT_EQ(game.textOf("deckValueLabel"), "2");
+    EXPECT_EQ(deck(2).units[1].unitId, recruitId);
+    EXPECT_EQ(deck(2).units.back().unitId, partner);
 }
 
 TEST(DigJourney, ADueStoryIsToldBeforeTheDig)
