@@ -1,6 +1,8 @@
 #include "driver/dig_start_game.h"
 #include "engine/gui/loading_bar.h"
+#include "game/entity/collection/vn_collection_entity.h"
 #include "game/scene/base/unit/unit_rules.h"
+#include "game/ui/armature/vn_armature.h"
 #include "game/ui/scroll/vn_scroll_frame.h"
 #include "server/core/context.h"
 #include "server/player/units.h"
@@ -210,6 +212,77 @@ TEST(UnitBaseJourney, TheDetailPutsAUnitIntoTheDeckOnlyWhenItFits)
     ASSERT_TRUE(game.reaches(Status::DeckMemberList));
     EXPECT_EQ(game.members(1), (std::vector{kCorvin, kAurelia, kTamsin, 0}));
     EXPECT_TRUE(game.canPress("sortButton"));
+}
+
+TEST(UnitBaseJourney, TheDetailShowsUnitsThatThePlayerDoesNotOwn)
+{
+    UnitGame game;
+    game.open(Status::Home);
+    const Unit corvin = VnDigUnitEntity::getUnitMasterFromId(kCorvin);
+    VnFriendEntity::Friend other;
+    other.user.uid = 77;
+    other.unit.masterId = kCorvin;
+    other.unit.level = 12;
+    other.unit.vital = 345;
+    game.entity<VnFriendEntity>().friends = {other};
+    game.user().otherPlayer = other;
+    game.entity<VnCollectionEntity>().units.entries = {{1, kTamsin, 1}, {2, 0, 0}, {3, kCorvin, 1}};
+    game.selections().selectFriendId = other.user.uid;
+    game.selections().selectDetailUnitMasterId = kCorvin;
+
+    const struct {
+        Status status;
+        int level;
+        int vital;
+    } cases[] = {{Status::DetailFromFriendList, 12, 345},
+                 {Status::DetailFromMail, 12, 345},
+                 {Status::DetailFromShop, 1, corvin.vitMin},
+                 {Status::DetailFromBook, 1, corvin.vitMin}};
+    for (const auto& [status, level, vital] : cases) {
+        SCOPED_TRACE(static_cast<int>(status));
+        game.open(status);
+        EXPECT_EQ(game.textOf("unitNameLabel"), corvin.name);
+        EXPECT_EQ(game.textOf("levelValueLabel"), formatText("%d/%d", level, corvin.lvMax));
+        EXPECT_EQ(game.textOf("hpValueLabel"), std::to_string(vital));
+        EXPECT_FALSE(game.widgetInSight("favoriteButton"));
+    }
+    // In the book, a swipe passes over what has not been found.
+    game.tapWidget("swipeButtonLeft");
+    game.wait(0.6f);
+    EXPECT_EQ(game.textOf("unitNameLabel"), VnDigUnitEntity::getUnitMasterFromId(kTamsin).name);
+    EXPECT_FALSE(game.widgetInSight("swipeButtonLeft"));
+}
+
+TEST(UnitBaseJourney, BeforeADigTheDetailSwipesOnToThePartner)
+{
+    UnitGame game;
+    game.ownOnly({kSquire, kNovice});
+    game.enterDigStart();
+    game.choosePartner();
+    game.holdWidget("Panel_7", 1);
+    ASSERT_TRUE(game.reachesLayer(LayerId::DetailFromReadyToStart));
+    EXPECT_EQ(game.textOf("unitNameLabel"), game.unit(kNovice).name);
+    game.tapWidget("swipeButtonRight");
+    game.wait(0.6f);
+    EXPECT_EQ(game.textOf("hpValueLabel"),
+              std::to_string(game.entity<VnDigDeckEntity>().getDeck(1).units.back().vital));
+    EXPECT_FALSE(game.widgetInSight("swipeButtonRight"));
+    game.pressBack();
+    EXPECT_TRUE(game.reachesLayer(LayerId::ReadyToStart));
+}
+
+TEST(UnitBaseJourney, TheDetailAfterAClassUpGlittersAndForgetsTheBase)
+{
+    UnitGame game;
+    game.open(Status::Home);
+    game.selections().selectBaseUnitId = game.selections().selectDetailUnitId = game.unit(kOmbry).unitId;
+    game.open(Status::DetailAfterClassUp);
+    game.wait(2);
+    EXPECT_TRUE(game.screen().childByTag<VnArmature>(80000));
+    game.screenshot("units/detail_after_class_up");
+    game.tapWidget("backButton");
+    ASSERT_TRUE(game.reaches(Status::ClassUpBaseList));
+    EXPECT_TRUE(game.selections().selectBaseUnitId.empty());
 }
 
 TEST(UnitBaseJourney, ARareUnitIsSoldAfterTwoQuestionsForThePriceShown)
