@@ -42,6 +42,18 @@ public:
         ASSERT_TRUE(reachesLayer(LayerId::ReadyToStart));
     }
 
+    /// Waits for a tutorial balloon, and taps through it.
+    void readBalloon()
+    {
+        ASSERT_TRUE(waitUntil([&] { return widgetInSight("tutorialPanel"); }));
+        ASSERT_TRUE(waitUntil([&] {
+            if (widgetInSight("tutoBalloon"))
+                tap({360, 640});
+            return !widgetInSight("tutorialPanel");
+        }));
+        awaitAnswers();
+    }
+
     /// Puts the game, but not the server, back to that script of the compulsory tutorial.
     static void rewindTutorial(int script)
     {

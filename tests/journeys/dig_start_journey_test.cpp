@@ -24,17 +24,6 @@ VnDigDeckEntity::Deck deck(int number)
     return Game::entity<VnDigDeckEntity>().getDeck(number);
 }
 
-void readBalloon(Game& game)
-{
-    ASSERT_TRUE(game.widgetInSight("tutorialPanel"));
-    ASSERT_TRUE(game.waitUntil([&] {
-        if (game.widgetInSight("tutoBalloon"))
-            game.tap({360, 640});
-        return !game.widgetInSight("tutorialPanel");
-    }));
-    game.awaitAnswers();
-}
-
 /// Leaves the player at rank 1 with four of the dearest digger, who make up the first deck.
 void keepOnlyDearUnits(server::Context& context)
 {
@@ -272,10 +261,10 @@ TEST(DigJourney, TheSoloTutorialsOfPartnerAndDeckAreShownOnce)
             context.player().finishedTutorials.erase(VnTutorialEntity::getTutorialIndex(script));
     });
     game.enterDigStart();
-    readBalloon(game);
+    game.readBalloon();
     game.choosePartner();
     EXPECT_FALSE(game.widgetInSight("startButton")->isTouchEnabled());
-    readBalloon(game);
+    game.readBalloon();
     EXPECT_TRUE(game.widgetInSight("startButton")->isTouchEnabled());
 
     game.tapWidget("backButton");
@@ -288,7 +277,7 @@ TEST(DigJourney, TheCompulsoryTutorialSkipsThePartnerAndInsistsOnAChangeOfMember
     Game game;
     game.rewindTutorial(13);
     game.enterDigStart(1, 3, LayerId::ReadyToStart);
-    readBalloon(game);
+    game.readBalloon();
     game.wait(0.2f);
     game.screenshot("dig_start/tutorial_member");
     EXPECT_EQ(game.entity<VnTutorialEntity>().tutorialScript(), 14);

@@ -85,17 +85,6 @@ public:
         hold(widget->toWorld(widget->localBounds().centre()), 1.1f);
     }
     void tapMenu(std::string_view button) { tap(*widgetInSight(button)); }
-
-    void readBalloon()
-    {
-        ASSERT_TRUE(waitUntil([&] { return widgetInSight("tutorialPanel"); }));
-        ASSERT_TRUE(waitUntil([&] {
-            if (widgetInSight("tutoBalloon"))
-                tap({360, 640});
-            return !widgetInSight("tutorialPanel");
-        }));
-        awaitAnswers();
-    }
 };
 
 TEST(UnitBaseJourney, AnEditedDeckIsTheSameAfterARestart)
