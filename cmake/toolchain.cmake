@@ -22,7 +22,7 @@ set(OMBRY_SANITIZERS "" CACHE STRING "Comma-separated sanitizers to build with")
 if(OMBRY_SANITIZERS)
     add_compile_options(-fsanitize=${OMBRY_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer -g1)
     # GCC's flow analysis misfires inside the standard library once it is instrumented.
-    add_compile_options(-Wno-maybe-uninitialized)
+    add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${OMBRY_SANITIZERS})
 endif()

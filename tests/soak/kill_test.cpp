@@ -1,0 +1,140 @@
+#include "driver/base_game.h"
+#include "game/entity/gacha/vn_gacha_entity.h"
+#include "game/platform/vn_charge_controller.h"
+#include "game/platform/vn_charge_manager.h"
+#include "server/core/context.h"
+#include "server/player/player.h"
+#include "soak/soak_size.h"
+
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <atomic>
+#include <csignal>
+#include <random>
+#include <thread>
+
+namespace velorn {
+namespace {
+
+using test::BaseGame;
+
+/// The product that is bought gives what a draw costs.
+constexpr int kHandful = 1;
+constexpr int kGuildHall = 1;
+constexpr int kCoins = 5;
+constexpr int kFullDiskEvery = 5;
+
+/// What the game processes tell each other, one after another, in memory that outlives them.
+struct Ledger {
+    /// Coins, and units at a draw's price, at the last audit.
+    int worth = -1;
+    /// Since then: the purchases that the player has begun to confirm, and those whose confirmation went through.
+    int begun = 0;
+    int confirmed = 0;
+    long draws = 0;
+    long purchases = 0;
+    std::atomic<bool> busy = false;
+};
+
+int worthOf(const server::Player& player)
+{
+    return player.gold() + kCoins * static_cast<int>(player.units.size());
+}
+
+/// Nothing paid for is lost or doubled: a draw turns coins into a unit, and only a purchase adds to the sum.
+void audit(BaseGame& game, Ledger& ledger)
+{
+    game.wait(1);
+    game.edit([&](server::Context& context) {
+        server::Player& player = context.player();
+        if (ledger.worth >= 0) {
+            const int gained = worthOf(player) - ledger.worth;
+            EXPECT_GE(gained, kCoins * ledger.confirmed);
+            EXPECT_LE(gained, kCoins * ledger.begun);
+            ledger.purchases += gained / kCoins;
+        }
+        constexpr std::size_t kKeptUnits = 20;
+        player.units.resize(kKeptUnits);
+        player.freeGold = 1000;
+        ledger.worth = worthOf(player);
+    });
+    ledger.begun = ledger.confirmed = 0;
+}
+
+[[noreturn]] void keepBusy(BaseGame& game, Ledger& ledger, bool fullDisk)
+{
+    game.request(VnAPI::ChargeList);
+    game.request(VnAPI::GachaList, VnEntityId::Gacha);
+    auto& gacha = game.entity<VnGachaEntity>();
+    const auto offer = std::ranges::find(gacha.gachas, kGuildHall, [](const auto& listed) { return listed.id; });
+    gacha.gachaGroupId = offer->gachaGroupId;
+    gacha.gachaGroupMasterId = offer->id;
+    gacha.payType = VnGachaEntity::PayType::OmbryCoin;
+    gacha.drawCount = 1;
+    game.assets().deleteVersion();
+    game.assets().checkUpdate();
+    game.assets().updateStart();
+    game.setHoldsTime(false);
+
+    if (fullDisk) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit nothing{0, 0};
+        setrlimit(RLIMIT_FSIZE, &nothing);
+    }
+    ledger.busy = true;
+    while (true) {
+        VnChargeManager::getInstance().selectedRow = kHandful;
+        game.request(VnAPI::ChargeStart);
+        VnChargeController::purchase(kHandful);
+        ++ledger.begun;
+        game.confirmPurchase();
+        // A store that cannot record the purchase turns it down.
+        ledger.confirmed += fullDisk ? 0 : 1;
+        game.request(VnAPI::GachaDraw, VnEntityId::Gacha);
+        ++ledger.draws;
+        game.request(VnAPI::UnitList, VnEntityId::DigUnit);
+    }
+}
+
+TEST(SoakKills, TheNextStartLogsInAndNothingPaidForIsLostOrDoubled)
+{
+    const test::TemporaryDirectory data;
+    auto& ledger = *new (mmap(nullptr, sizeof(Ledger), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Ledger;
+    std::mt19937 random(test::soakSize("OMBRY_SOAK_SEED", 1));
+    const long kills = test::soakSize("OMBRY_SOAK_KILLS", kFullDiskEvery);
+
+    for (long round = 1; round <= kills; ++round) {
+        ledger.busy = false;
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        if (child == 0) {
+            BaseGame game({.dataDirectory = data.path()});
+            audit(game, ledger);
+            std::fflush(nullptr);
+            if (HasFailure())
+                std::_Exit(EXIT_FAILURE);
+            keepBusy(game, ledger, round % kFullDiskEvery == 0);
+        }
+
+        int status = 0;
+        while (!ledger.busy) {
+            ASSERT_EQ(waitpid(child, &status, WNOHANG), 0) << "the start after kill " << round - 1 << " failed";
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 400'000));
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "round " << round << " ended by itself";
+    }
+    test::inFreshProcess([&] {
+        BaseGame game({.dataDirectory = data.path()});
+        audit(game, ledger);
+    });
+    std::printf("%ld kills, over %ld purchases and %ld draws\n", kills, ledger.purchases, ledger.draws);
+}
+
+} // namespace
+} // namespace velorn
