@@ -12,6 +12,8 @@ add_compile_options(-fno-semantic-interposition)
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Werror)
 # Naming only some members in a designated initialiser is how options are passed here.
 add_compile_options(-Wno-missing-field-initializers)
+# Clang warns of a deprecated call inside the standard library's own std::stable_sort.
+add_compile_options($<$<CXX_COMPILER_ID:Clang>:-Wno-deprecated-declarations>)
 
 # Without a build type, optimise lightly: it compiles much faster, and only the engine is hot.
 if(NOT CMAKE_BUILD_TYPE)

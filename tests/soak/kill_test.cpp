@@ -21,10 +21,10 @@ namespace {
 
 using test::BaseGame;
 
-/// The product that is bought gives what a draw costs.
 constexpr int kHandful = 1;
 constexpr int kGuildHall = 1;
-constexpr int kCoins = 5;
+constexpr int kCoinsInAHandful = 6;
+constexpr int kPriceOfADraw = 5;
 constexpr int kFullDiskEvery = 5;
 
 /// What the game processes tell each other, one after another, in memory that outlives them.
@@ -41,7 +41,7 @@ struct Ledger {
 
 int worthOf(const server::Player& player)
 {
-    return player.gold() + kCoins * static_cast<int>(player.units.size());
+    return player.gold() + kPriceOfADraw * static_cast<int>(player.units.size());
 }
 
 /// Nothing paid for is lost or doubled: a draw turns coins into a unit, and only a purchase adds to the sum.
@@ -52,9 +52,9 @@ void audit(BaseGame& game, Ledger& ledger)
         server::Player& player = context.player();
         if (ledger.worth >= 0) {
             const int gained = worthOf(player) - ledger.worth;
-            EXPECT_GE(gained, kCoins * ledger.confirmed);
-            EXPECT_LE(gained, kCoins * ledger.begun);
-            ledger.purchases += gained / kCoins;
+            EXPECT_GE(gained, kCoinsInAHandful * ledger.confirmed);
+            EXPECT_LE(gained, kCoinsInAHandful * ledger.begun);
+            ledger.purchases += gained / kCoinsInAHandful;
         }
         constexpr std::size_t kKeptUnits = 20;
         player.units.resize(kKeptUnits);
