@@ -93,8 +93,9 @@ void readAnswer(std::string_view bytes)
 {
     const SampleAnswer& sample = kSampleAnswers[takeChoice(bytes, std::size(kSampleAnswers))];
     const auto body = engine::parseJson(bytes);
-    const std::unique_ptr<VnEntity> entity =
-        sample.entity == VnEntityId::User ? std::make_unique<VnUserEntity>() : VnEntityManager::makeEntity(sample.entity);
+    const std::unique_ptr<VnEntity> entity = sample.entity == VnEntityId::User
+                                                 ? std::make_unique<VnUserEntity>()
+                                                 : VnEntityManager::makeEntity(sample.entity);
     if (!body || !entity)
         return;
 
@@ -197,24 +198,31 @@ void readRequest(std::string_view bytes)
 
 Seeds requestSeeds()
 {
-    return {R"(user/regist {"uid": 0, "ent_id": 1, "vm": 0, "prg": 2, "vb": "IiI=", "vh": "9d4568c009d203ab10e33ea9953a0264"})",
-            R"(user/change_name {"name": "Ash"})",
-            R"(user/birth_year_month {"birth_year_month": "199001"})",
-            R"(unit/synth {"from": "1", "to": ["7", "8"]})",
-            R"(unit/sell {"unit_id": ["7"]})",
-            R"(classup/exec {"u_id": "1"})",
-            R"(gacha/draw {"ggm_id": 1, "gg_id": 1, "pay_type": 2, "count": 10})",
-            R"(dungeon/start {"dm_id": 1, "index": 1, "deck_no": 1})",
-            R"(map/list {"mm_id": 1})",
-            R"(mail/list {"page": 1})",
-            R"(friend/search {"friend_code": "104729001"})",
-            R"(treasure/trade {"tsm_id": 1})"};
+    return {
+        R"(user/regist {"uid": 0, "ent_id": 1, "vm": 0, "prg": 2, "vb": "IiI=", "vh": "9d4568c009d203ab10e33ea9953a0264"})",
+        R"(user/change_name {"name": "Ash"})",
+        R"(user/birth_year_month {"birth_year_month": "199001"})",
+        R"(unit/synth {"from": "1", "to": ["7", "8"]})",
+        R"(unit/sell {"unit_id": ["7"]})",
+        R"(classup/exec {"u_id": "1"})",
+        R"(gacha/draw {"ggm_id": 1, "gg_id": 1, "pay_type": 2, "count": 10})",
+        R"(dungeon/start {"dm_id": 1, "index": 1, "deck_no": 1})",
+        R"(map/list {"mm_id": 1})",
+        R"(mail/list {"page": 1})",
+        R"(friend/search {"friend_code": "104729001"})",
+        R"(treasure/trade {"tsm_id": 1})"};
 }
 
 const Reader kReaders[] = {
-    {"json", readJson, [] { return Seeds{resource("title/LOGIN.qvs"), "[1e2, -0.5, \"a\nb\\u00e9\", null, true]"}; }},
+    {"json", readJson,
+     [] {
+         return Seeds{resource("title/LOGIN.qvs"), "[1e2, -0.5, \"a\nb\\u00e9\", null, true]"};
+     }},
     {"stored", readStoredFile,
-     [] { return Seeds{packed("app/title/LOGIN.qvs"), packed("app/repo/" + common::repositoryFileName(kRepositoryEntity))}; }},
+     [] {
+         return Seeds{packed("app/title/LOGIN.qvs"),
+                      packed("app/repo/" + common::repositoryFileName(kRepositoryEntity))};
+     }},
     {"answer", readAnswer, answerSeeds},
     {"package", readPackage, [] { return Seeds{packed("www/repo.android.zip")}; }},
     {"table", readDigTable, digTableSeeds},

@@ -102,7 +102,8 @@ void audit(BaseGame& game, Ledger& ledger)
 TEST(SoakKills, TheNextStartLogsInAndNothingPaidForIsLostOrDoubled)
 {
     const test::TemporaryDirectory data;
-    auto& ledger = *new (mmap(nullptr, sizeof(Ledger), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Ledger;
+    auto& ledger =
+        *new (mmap(nullptr, sizeof(Ledger), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Ledger;
     std::mt19937 random(test::soakSize("OMBRY_SOAK_SEED", 1));
     const long kills = test::soakSize("OMBRY_SOAK_KILLS", kFullDiskEvery);
 
@@ -124,7 +125,7 @@ TEST(SoakKills, TheNextStartLogsInAndNothingPaidForIsLostOrDoubled)
             ASSERT_EQ(waitpid(child, &status, WNOHANG), 0) << "the start after kill " << round - 1 << " failed";
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(random() % 400'000));
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 1'000'000));
         kill(child, SIGKILL);
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "round " << round << " ended by itself";
