@@ -4,6 +4,7 @@
 #include "engine/gui/layout_reader.h"
 #include "game/entity/local/vn_fllow_entity.h"
 #include "game/scene/base/growth/level_span.h"
+#include "game/scene/base/unit/unit_dialogs.h"
 #include "game/scene/base/vn_base_scene_model.h"
 #include "game/scene/vn_scene_view.h"
 #include "game/tools/messages.h"
@@ -13,13 +14,9 @@
 namespace velorn {
 namespace {
 
-using RARE = VnDigUnitEntity::RARE;
-
 constexpr float kSameJobFactor = 1.5f;
 constexpr int kCoinsPerLevel = 100;
 constexpr int kSlotTagBase = 10000;
-constexpr RARE kWorthAsking = RARE::R;
-constexpr int kDialogIcons = 10;
 constexpr engine::Color kUnavailable{166, 166, 166};
 
 void addIcon(Widget* holder, int masterId)
@@ -117,7 +114,7 @@ void VnBaseHeadquartersUnitLevelUpLayer::startComposition()
 {
     auto& units = entity<VnDigUnitEntity>();
     units.materialUnitIds = selections().materialUnits;
-    if (units.getRareUnitValueWithSynthUnit(kWorthAsking) > 0)
+    if (units.getRareUnitValueWithSynthUnit(kRareMaterial) > 0)
         confirmRareMaterials();
     else
         cbUnitSynthButton_OK();
@@ -125,17 +122,10 @@ void VnBaseHeadquartersUnitLevelUpLayer::startComposition()
 
 void VnBaseHeadquartersUnitLevelUpLayer::confirmRareMaterials()
 {
-    Widget* list = gui::loadLayout("BaseLayout/unitSaleDialog.qvs");
-    int shown = 0;
-    for (const VnID& id : selections().materialUnits) {
-        if (const auto* unit = entity<VnDigUnitEntity>().getUnitWithId2(id); unit && unit->rare >= kWorthAsking)
-            addIcon(gui::find(list, formatText("unit%02d", ++shown)), unit->masterId);
-    }
-    while (shown < kDialogIcons)
-        hideWidget(list, formatText("unit%02d", ++shown));
-    setText(list, "unitMessageLabel", message("GAME_MESS_0050", static_cast<int>(kWorthAsking)));
-    getView()->openYesNoDialog("", makeCommand([this] { cbUnitSynthButton_OK(); }), list, message("GAME_WORD_OK"),
-                               message("GAME_WORD_RETURN"));
+    const auto addMaterial = [](Widget& holder, const auto& unit) { addIcon(&holder, unit.masterId); };
+    askAboutRareMaterials(*this, entity<VnDigUnitEntity>(), addMaterial,
+                          message("GAME_MESS_0050", static_cast<int>(kRareMaterial)),
+                          [this] { cbUnitSynthButton_OK(); });
 }
 
 void VnBaseHeadquartersUnitLevelUpLayer::cbUnitSynthButton_OK()

@@ -106,7 +106,6 @@ private:
     void confirmSale();
     void openSaleDialog(VnDigUnitEntity::RARE leastRarity, std::string_view text, std::function<void()> onOk);
     void finishSale();
-    void askWithWidget(Widget* widget, std::string_view text, std::function<void()> onOk);
 
     Mode mode_ = Mode::Browse;
     /// The unit that the panel shows.

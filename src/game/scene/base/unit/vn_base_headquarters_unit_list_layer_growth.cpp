@@ -6,6 +6,7 @@
 #include "game/entity/unit/vn_class_up_entity.h"
 #include "game/entity/user/vn_user_entity.h"
 #include "game/platform/vn_audio_controller.h"
+#include "game/scene/base/unit/unit_dialogs.h"
 #include "game/scene/base/unit/unit_rules.h"
 #include "game/scene/base/unit/vn_base_headquarters_unit_list_layer.h"
 #include "game/scene/base/vn_base_scene_model.h"
@@ -19,9 +20,7 @@ namespace velorn {
 namespace {
 
 using UnitList = VnBaseHeadquartersUnitListLayer;
-using RARE = VnDigUnitEntity::RARE;
 
-constexpr int kDialogSlots = 10;
 constexpr int kJewelCells = 5;
 /// The last two digits of a jewel's item id are its number.
 constexpr int kJewelNumbers = 100;
@@ -140,22 +139,14 @@ void UnitList::levelUpButtonEvent()
     if (isBusy())
         return;
     units().materialUnitIds = selections().materialUnits;
-    if (units().getRareUnitValueWithSynthUnit(RARE::R) == 0) {
+    if (units().getRareUnitValueWithSynthUnit(kRareMaterial) == 0) {
         startSynthesis();
         return;
     }
-    Widget* dialog = gui::loadLayout("BaseLayout/unitSaleDialog.qvs");
-    int used = 0;
-    for (const VnID& id : units().materialUnitIds) {
-        const Unit* material = units().getUnitWithId2(id);
-        if (!material || material->rare < RARE::R)
-            continue;
-        if (Widget* holder = gui::find(dialog, formatText("unit%02d", ++used)))
-            holder->addChild(createIcon(*material, holder->localBounds()));
-    }
-    while (used < kDialogSlots)
-        hideWidget(dialog, formatText("unit%02d", ++used));
-    askWithWidget(dialog, message("GAME_MESS_0053"), [this] { startSynthesis(); });
+    const auto addIcon = [this](Widget& holder, const Unit& unit) {
+        holder.addChild(createIcon(unit, holder.localBounds()));
+    };
+    askAboutRareMaterials(*this, units(), addIcon, message("GAME_MESS_0053"), [this] { startSynthesis(); });
 }
 
 void UnitList::startSynthesis()

@@ -22,7 +22,6 @@ constexpr int kFocusPictureTag = 999990;
 constexpr int kChosenPictureTag = 999991;
 constexpr float kHoldSeconds = 1;
 /// Above the dialog's buttons.
-constexpr float kDialogWidgetY = 150;
 constexpr engine::Color kAffordableTint{255, 215, 0};
 constexpr engine::Color kTooDearTint{255, 0, 0};
 
@@ -110,16 +109,6 @@ void UnitList::resetOkButton()
     const int chosen = mode_ == Mode::Sale ? selections().getSellUnitValue() : selections().getMaterialUnitValue();
     setPressable(panel_, "okButton", chosen > 0);
     setPressable(panel_, "clearButton", chosen > 0);
-}
-
-void UnitList::askWithWidget(Widget* widget, std::string_view text, std::function<void()> onOk)
-{
-    if (!widget)
-        return;
-    widget->setY(kDialogWidgetY);
-    setText(widget, "unitMessageLabel", text);
-    getView()->openYesNoDialog({}, makeCommand(std::move(onOk)), widget, message("GAME_WORD_OK"),
-                               message("GAME_WORD_RETURN"));
 }
 
 } // namespace velorn

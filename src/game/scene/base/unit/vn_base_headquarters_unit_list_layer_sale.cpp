@@ -5,6 +5,7 @@
 #include "game/entity/local/vn_fllow_entity.h"
 #include "game/entity/user/vn_user_entity.h"
 #include "game/platform/vn_audio_controller.h"
+#include "game/scene/base/unit/unit_dialogs.h"
 #include "game/scene/base/unit/unit_rules.h"
 #include "game/scene/base/unit/vn_base_headquarters_unit_list_layer.h"
 #include "game/scene/base/vn_base_scene_model.h"
@@ -99,7 +100,7 @@ void UnitList::openSaleDialog(RARE leastRarity, std::string_view text, std::func
     frame->correctShowsVerticalScrollIndicator();
     holder->addChild(frame, 0, kDialogGridTag);
 
-    askWithWidget(dialog, text, std::move(onOk));
+    askAboutUnits(*this, dialog, text, std::move(onOk));
     frame->addTouchPriorityFromParent();
 }
 
