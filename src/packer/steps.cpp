@@ -11,6 +11,7 @@ constexpr void (*kSteps[])(Pack&) = {
     packDigBlocks,  // dig/blocks.yaml, dig/templates.yaml
     packMasters,    // masters/
     packMessages,   // messages/
+    packHelp,       // help/
     packStories,    // stories/
     packSounds,     // sounds/
     packArt,        // art/

@@ -14,6 +14,7 @@ void packCopies(Pack& pack);
 void packDigBlocks(Pack& pack);
 void packMasters(Pack& pack);
 void packMessages(Pack& pack);
+void packHelp(Pack& pack);
 void packStories(Pack& pack);
 void packSounds(Pack& pack);
 void packArt(Pack& pack);

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/scene/vn_scene_model.h"
+
+namespace velorn {
+
+/// The model for a developer's scene that tries out sounds.
+class VndevSoundSceneModel : public VnSceneModel {};
+
+} // namespace velorn
