@@ -47,9 +47,7 @@ TEST(SocialJourney, TheOptionsSurviveARestart)
     const VnAudioController& audio = VnAudioController::getInstance();
     test::inFreshProcess([&] {
         BaseGame game({.dataDirectory = directory.path()});
-        game.enter();
-        game.tapWidget("settingButton");
-        ASSERT_TRUE(game.reaches(Status::OtherMenu));
+        game.open(Status::OtherMenu);
         game.screenshot("other/menu");
         openPage(game, "optionButton", Status::Options);
 

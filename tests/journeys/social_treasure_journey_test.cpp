@@ -1,7 +1,6 @@
 // The treasure tables and the illustrated book.
 
 #include "driver/base_game.h"
-#include "engine/gui/image_view.h"
 #include "game/entity/collection/vn_collection_entity.h"
 #include "game/entity/collection/vn_treasure_entity.h"
 #include "game/entity/user/vn_user_entity.h"
@@ -64,8 +63,7 @@ TEST(SocialJourney, ACompleteSetIsTradedAndAnotherShowsWhatItLacks)
     game.tapWidget("yesButton");
     game.tapWidget("collect_4", 1);
     EXPECT_EQ(game.textOf("Label_ItemName"), "???");
-    EXPECT_EQ(game.textOf("Label_Title"), message("GAME_MESS_0136"));
-    game.tapWidget("yesButton");
+    game.tapWidget("noButton");
 
     const int coinsBefore = game.user().getFreeGold();
     tapAndWait(game, "recieveButton");
@@ -86,6 +84,35 @@ TEST(SocialJourney, ACompleteSetIsTradedAndAnotherShowsWhatItLacks)
     game.tapWidget("yesButton");
     EXPECT_TRUE(game.scenes().isNowMapController());
     EXPECT_EQ(game.selections().selectedItemId, kKettle);
+}
+
+TEST(SocialJourney, ASetPaysForADrawThatEndsAtTheTreasures)
+{
+    BaseGame game;
+    giveParts(game, kFestivalMask, 4);
+    game.open(Status::TreasureList);
+    const std::size_t unitsBefore = game.entity<VnDigUnitEntity>().getUnitList().size();
+
+    game.answerWith("gacha/draw", R"({"error": 3})");
+    game.tapWidget("recieveButton");
+    game.screenshot("treasure/draw");
+    tapAndWait(game, "yesButton");
+    EXPECT_TRUE(game.shows(message("NOT_FOUND_GACHA_ERROR")));
+    game.tapWidget("yesButton");
+    game.wait(1);
+    ASSERT_TRUE(game.reaches(Status::TreasureList));
+    EXPECT_FALSE(game.entity<VnGachaEntity>().getisTreasure());
+
+    game.tapWidget("recieveButton");
+    game.tapWidget("yesButton");
+    ASSERT_TRUE(game.reaches(Status::PointDraw));
+    EXPECT_EQ(game.entity<VnDigUnitEntity>().getUnitList().size(), unitsBefore + 1);
+    for (int press = 0; press < 20 && game.status() == Status::PointDraw && !game.mainLayer().isSwitching(); ++press) {
+        game.pressBack();
+        game.wait(1);
+    }
+    ASSERT_TRUE(game.reaches(Status::TreasureList));
+    EXPECT_EQ(game.textOf("value_1"), "x0");
 }
 
 TEST(SocialJourney, ALithographTellsItsTaleAndAVehicleShowsItsParts)
@@ -110,13 +137,22 @@ TEST(SocialJourney, ALithographTellsItsTaleAndAVehicleShowsItsParts)
     EXPECT_TRUE(game.widgetInSight("Image_7"));
     game.screenshot("treasure/lithographs");
 
+    game.tapWidget("collect_4");
+    EXPECT_EQ(game.textOf("Label_Title"), message("GAME_MESS_0136"));
+    game.tapWidget("yesButton");
+
     game.takeRequests();
     tapAndWait(game, "storyButton");
     EXPECT_EQ(game.takeRequests(), std::vector<std::string>{"scenario/read"});
     game.wait(2);
     ASSERT_TRUE(game.shown<VnLayerDemo>());
     game.pressBack();
-    ASSERT_TRUE(game.waitUntil([&] { return !game.shown<VnLayerDemo>(); }));
+    // The first reading ends with a word on its reward.
+    for (int taps = 0; taps < 4 && game.shown<VnLayerDemo>(); ++taps) {
+        game.tap({360, 640});
+        game.wait(3);
+    }
+    ASSERT_FALSE(game.shown<VnLayerDemo>());
     EXPECT_EQ(game.status(), Status::TreasureList);
     EXPECT_FALSE(game.widgetInSight("Image_7"));
 }
@@ -144,14 +180,40 @@ TEST(SocialJourney, TheBookShowsWhatHasBeenMet)
     game.pressBack();
     ASSERT_TRUE(game.reaches(Status::BookByType));
 
-    game.selections().setNeedUpdate(NeedUpdateKind::UnitList);
     tapAndWait(game, "UnitButton");
-    EXPECT_TRUE(game.selections().needsUpdate(NeedUpdateKind::UnitList));
     game.screenshot("book/units");
+    game.tap(*grid(game).getItemByTag(3));
+    ASSERT_TRUE(game.reaches(Status::DetailFromBook));
+    EXPECT_TRUE(game.shows(VnDigUnitEntity::getUnitMasterFromId(3).name));
+    game.pressBack();
+    ASSERT_TRUE(game.reaches(Status::BookByType));
+    EXPECT_FALSE(game.widgetInSight("UnitButton")->isBright());
 
     game.tapWidget("Button_2");
     ASSERT_TRUE(game.reaches(Status::TreasureList));
     EXPECT_TRUE(game.shows(message("TRE_VEHICLE_EMPTY_MSG")));
+}
+
+TEST(SocialJourney, ANewUnitReachesBothTheBookAndTheUnitList)
+{
+    BaseGame game;
+    game.open(Status::Book);
+    tapAndWait(game, "UnitButton");
+    const auto& owned = game.entity<VnDigUnitEntity>().getUnitList();
+    const std::size_t ownedBefore = owned.size();
+
+    game.edit([](server::Context& context) { grant(context, {server::RewardType::Unit, 3, 1}); });
+    game.selections().setNeedUpdate(NeedUpdateKind::UnitList);
+    game.open(Status::Home);
+    game.open(Status::BookByType);
+    game.open(Status::UnitList);
+    EXPECT_EQ(owned.size(), ownedBefore + 1);
+
+    // The other way round, the unit list has taken the flag down before the book is opened.
+    for (auto& entry : game.entity<VnCollectionEntity>().units.entries)
+        entry.mid = entry.mid == 3 ? 0 : entry.mid;
+    game.open(Status::BookByType);
+    EXPECT_TRUE(grid(game).getItemByTag(3));
 }
 
 TEST(SocialJourney, ALongBookIsLoadedAndDrawnAScreenfulAtATime)
@@ -163,7 +225,9 @@ TEST(SocialJourney, ALongBookIsLoadedAndDrawnAScreenfulAtATime)
     game.tapWidget("MonsterButton");
 
     VnScrollFrame& frame = *game.shown<VnScrollFrame>();
-    const auto icons = [&] { return std::ranges::count_if(frame.getItems(), [](auto& item) { return item->tag() > 0; }); };
+    const auto icons = [&] {
+        return std::ranges::count_if(frame.getItems(), [](auto& item) { return item->tag() > 0; });
+    };
     const auto before = icons();
     EXPECT_LT(before, 45);
     game.step();

@@ -37,11 +37,13 @@ void VnDevServerSelectSceneLayer::onEnter()
     entity<VnDefaultEntity>().load();
     addChild(placed(makeLabel("APIサーバー選択", kLargeText), PLACE::TopCentre));
     addChild(placed(makeLabel("設定済み", kSmallText), PLACE::LeftTop, {10, -50}));
-    addChild(placed(makeLabel(VnHttpProxy::getInstance().getSettingServerName(), kSmallText), PLACE::LeftTop, {10, -100}));
+    addChild(
+        placed(makeLabel(VnHttpProxy::getInstance().getSettingServerName(), kSmallText), PLACE::LeftTop, {10, -100}));
 
     std::vector<engine::MenuItem*> items;
     for (int index = 0; index < VnHttpProxy::getUrlInfoNums(); ++index) {
-        items.push_back(engine::make<engine::MenuItem>(makeLabel(VnHttpProxy::getApiSettingName(index), kLargeText), nullptr, actApi));
+        items.push_back(engine::make<engine::MenuItem>(makeLabel(VnHttpProxy::getApiSettingName(index), kLargeText),
+                                                       nullptr, actApi));
         items.back()->setTag(index);
     }
     auto* menu = engine::make<VnMenu>(items);

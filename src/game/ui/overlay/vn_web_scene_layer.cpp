@@ -16,7 +16,7 @@ constexpr float kPageTop = 128;
 constexpr float kRemotePageMargin = 120;
 constexpr float kLocalPageMargin = 128;
 constexpr float kStatusBarHeight = 164;
-constexpr float kScreenHeaderHeight = 63;
+constexpr float kScreenHeaderHeight = 82;
 constexpr float kShortcutBarHeight = 159;
 
 engine::Rect pageRect(float margin)

@@ -82,8 +82,8 @@ void VnBaseHelpOtherLayer::readDocument()
 {
     const engine::Value document = VnJson::JSONObjectFromFile("help/content.qvs");
     for (const engine::Value& entry : document["data"].array()) {
-        entries_.push_back({VnEntity::toIntFromObject(entry["id"]), optionalText(entry["title"]), optionalText(entry["sub_title"]),
-                            optionalText(entry["content"]).value_or("")});
+        entries_.push_back({VnEntity::toIntFromObject(entry["id"]), optionalText(entry["title"]),
+                            optionalText(entry["sub_title"]), optionalText(entry["content"]).value_or("")});
     }
 }
 
@@ -128,6 +128,10 @@ void VnBaseHelpOtherLayer::openSubList(const std::vector<const Entry*>& entries)
     list->setItemMargin(kEntryMargin);
     for (const Entry* entry : entries)
         addRow(*list, entry->subTitle.value_or(""), [this, entry] { onTouchSubContent(*entry); });
+    // A short list gets a small window.
+    list->arrange();
+    setHeight(list, list->size().height - std::max(list->items().back()->bounds().y, 0.0f));
+    setHeight(dialog, list->size().height);
     finishList(*list);
     dialog->setY(dialog->position().y + kSubListLift);
     getView()->openAttentionDialog({}, nullptr, dialog, message("GAME_WORD_CLOSE"));

@@ -94,7 +94,8 @@ void VnBaseNewsOtherLayer::showList()
 
 void VnBaseNewsOtherLayer::showDetail()
 {
-    const std::string page = VnWebView::createInfoDetailHtml(entity<News>(), News::kDetailTemplate, News::DETAIL_TYPE::News);
+    const std::string page =
+        VnWebView::createInfoDetailHtml(entity<News>(), News::kDetailTemplate, News::DETAIL_TYPE::News);
     webOverlay().createLocalDocument(News::kDetailTemplate, page, false);
 }
 

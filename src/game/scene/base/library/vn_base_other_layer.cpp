@@ -17,7 +17,8 @@ constexpr float kRoomForHint = 32;
 
 void VnBaseOtherLayer::onEnter()
 {
-    menu_ = gui::find(addHeaderWithHint("GAME_WORD_OTHERS", "OTHER_HINT_MENU", "BaseLayout/otherMenu.qvs"), "ScrollView");
+    menu_ =
+        gui::find(addHeaderWithHint("GAME_WORD_OTHERS", "OTHER_HINT_MENU", "BaseLayout/otherMenu.qvs"), "ScrollView");
     if (!menu_)
         return;
     resizeScreenAdjust(menu_, kRoomForHint);
