@@ -1,6 +1,7 @@
 #include "driver/bare_game.h"
 #include "engine/java/java.h"
 #include "game/platform/text_editor.h"
+#include "game/tools/messages.h"
 #include "host/application.h"
 #include "host/java_side.h"
 
@@ -87,6 +88,14 @@ TEST_F(TextEditor, ALongMessageWrapsAndATapPlacesTheCaret)
     game.wait(0.2f);
     game.screenshot("host/editor_message");
     EXPECT_THAT(editor().text(), testing::StartsWith("Thank you for bravely pulling"));
+}
+
+TEST_F(TextEditor, ADialogThatOpenedBehindItIsThereWhenItCloses)
+{
+    openTextEditController("Name", &screen, 10, true, false);
+    game.controller().showOverTheDay();
+    game.enterText("Marlow");
+    EXPECT_TRUE(game.shows(velorn::message("GAME_MESS_0123")));
 }
 
 TEST_F(TextEditor, NeitherALostObserverNorAMissingEditorDoesHarm)

@@ -193,8 +193,9 @@ bool VnSceneController::isVisibleSystemLayer() const
 
 void VnSceneController::setTouchEnabled(bool enabled)
 {
+    // A dialog that opened while the touches were off still waits for its answer.
     if (auto* system = systemLayerOf(view_))
-        system->setVisible(!enabled);
+        system->setVisible(!enabled || system->hasDialog());
 }
 
 void VnSceneController::verifyReciept(int /*itemId*/, std::string_view transactionId, std::string_view signature)

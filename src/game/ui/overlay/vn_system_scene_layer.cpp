@@ -73,6 +73,11 @@ void VnSystemSceneLayer::openDialog(std::string_view title, std::string_view tex
     setButton("noButton", noText, answer(command, &VnDialogCommand::execNG));
 }
 
+bool VnSystemSceneLayer::hasDialog() const
+{
+    return !root().children().empty();
+}
+
 void VnSystemSceneLayer::cleanupDialog()
 {
     root().removeAllWidgets();

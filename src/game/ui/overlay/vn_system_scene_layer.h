@@ -27,6 +27,7 @@ public:
     void openDialog(std::string_view title, std::string_view text, std::string_view yesText, std::string_view noText,
                     VnDialogCommand* command);
 
+    bool hasDialog() const;
     void cleanupDialog();
     void closeDialog();
 
