@@ -21,24 +21,14 @@ using test::BareGame;
 using testing::ElementsAre;
 using enum Fault::Kind;
 
-/// A scene that the manager takes for one of `Real`'s kind, without its screens. It notes how requests end.
+/// A scene that the manager takes for one of `Real`'s kind, without its screens.
 template <class Real = VnSkeletonSceneController>
 struct Probe : Real {
-    std::string outcome;
-
     bool init() override
     {
         using Model = std::conditional_t<std::is_same_v<Real, VnTitleSceneController>, VnTitleSceneModel, VnSceneModel>;
         return this->template initScene<Model, VnSceneView>();
     }
-    void onFail(VnEntityId id, std::string_view text, bool withoutRetry) override
-    {
-        outcome = (withoutRetry ? "abandon: " : "retry: ") + std::string(text);
-        VnSceneController::onFail(id, text, withoutRetry);
-    }
-    void onBan() override { outcome = "ban"; }
-    void onInquiry() override { outcome = "inquiry"; }
-    void onNewVersion() override { outcome = "new version"; }
 };
 
 struct Listener : VnHttpDelegate {
@@ -98,7 +88,7 @@ TEST(CoreJourney, EachKindOfAnswerHasItsOutcome)
 {
     struct Row {
         Fault fault;
-        std::string outcome;
+        std::string dialog;
         std::size_t kept;
         std::string heard;
         bool resetsSession = false;
@@ -106,22 +96,22 @@ TEST(CoreJourney, EachKindOfAnswerHasItsOutcome)
     BareGame game;
     game.signUp();
     const auto coded = [](int code) { return message("GAME_MESS_0128", code); };
-    const std::string unreadable = "abandon: " + message("GAME_MESS_0151");
+    const std::string unreadable = message("GAME_MESS_0151");
     const Row rows[] = {
         {{ErrorCode, 64}, "", 0, "success 64"},
         // The connection breaks after the status line.
-        {{DropBefore}, "retry: " + message("GAME_MESS_0127", 200), 1, ""},
+        {{DropBefore}, message("GAME_MESS_0127", 200), 1, ""},
         {{PlainText, 0, "[1]"}, unreadable, 0, ""},
-        {{PlainText, 0, R"({"expect_cp":{"data":1}})"}, "abandon: " + coded(0), 0, "error 0"},
-        {{PlainText, 0, R"({"ent_id":1,"expect_cp":{"prg_min":3,"data":1}})"}, "new version", 0, "error 0"},
+        {{PlainText, 0, R"({"expect_cp":{"data":1}})"}, coded(0), 0, "error 0"},
+        {{PlainText, 0, R"({"ent_id":1,"expect_cp":{"prg_min":3,"data":1}})"}, message("GAME_MESS_0178"), 0, "error 0"},
         {{PlainText, 0, R"({"ent_id":0,"expect_cp":{"prg_min":2,"data":1}})"}, "", 0, "success 0"},
-        {{ErrorCode, 9004}, "abandon: " + coded(9004), 0, "error 9004"},
-        {{ErrorCode, 90004}, "abandon: " + coded(90004), 0, "error 90004"},
-        {{ErrorCode, 90005}, "abandon: " + coded(90005), 0, "error 90005"},
-        {{ErrorCode, 10003}, "inquiry", 0, "error 10003"},
-        {{ErrorCode, 10006}, "ban", 0, "error 10006"},
-        {{ErrorCode, 7}, "retry: " + coded(7), 1, "error 7"},
-        {{ErrorCode, 14001}, "retry: " + coded(14001), 1, "error 14001", true},
+        {{ErrorCode, 9004}, coded(9004), 0, "error 9004"},
+        {{ErrorCode, 90004}, coded(90004), 0, "error 90004"},
+        {{ErrorCode, 90005}, coded(90005), 0, "error 90005"},
+        {{ErrorCode, 10003}, message("GAME_MESS_0175"), 0, "error 10003"},
+        {{ErrorCode, 10006}, message("GAME_MESS_0106"), 0, "error 10006"},
+        {{ErrorCode, 7}, coded(7), 1, "error 7"},
+        {{ErrorCode, 14001}, coded(14001), 1, "error 14001", true},
         {{WrongKey}, unreadable, 0, "", true},
     };
     for (const Row& row : rows) {
@@ -130,7 +120,8 @@ TEST(CoreJourney, EachKindOfAnswerHasItsOutcome)
         game.request(VnAPI::UserLogin);
         game.server().inject(row.fault);
         EXPECT_EQ(ask(game), row.heard);
-        EXPECT_EQ(scene.outcome, row.outcome);
+        EXPECT_EQ(game.widgetInSight("messageLabel") ? game.textOf("messageLabel") : "", row.dialog);
+        EXPECT_EQ(game.shows(message("GAME_WORD_RETRY")), row.kept > 0);
         EXPECT_EQ(scene.stackedRequestCount(), row.kept);
         EXPECT_EQ(VnHttpProxy::getInstance().session().empty(), row.resetsSession);
     }
@@ -167,6 +158,24 @@ TEST(CoreJourney, MaintenanceAndANewDayDependOnTheScene)
     EXPECT_FALSE(game.view().getLoadingLayer()->isVisible());
 }
 
+TEST(CoreJourney, ADigKeepsEveryRequestThroughAMaintenance)
+{
+    BareGame game;
+    game.signUp();
+    game.goTo<Probe<VnDigSceneController>>();
+    game.server().setMaintenance(true);
+    game.request(VnAPI::UserData);
+    game.enterBackground();
+    game.enterForeground();
+    game.awaitAnswers();
+
+    game.server().setMaintenance(false);
+    const std::size_t sent = game.server().requests().size();
+    game.tapWidget("yesButton");
+    game.awaitAnswers();
+    EXPECT_THAT(pathsSince(game, sent), ElementsAre("user/data", "user/recovery_stamina"));
+}
+
 TEST(CoreJourney, NewMasterDataWaitsForTheEndOfADigAndIsTakenUpByTheTitle)
 {
     BareGame game;
@@ -198,8 +207,7 @@ TEST(CoreJourney, FailedRequestsAreRetriedInOrder)
     game.awaitAnswers();
 
     const std::size_t sent = game.server().requests().size();
-    game.view().sendStackErrorHttpRequest();
-    EXPECT_TRUE(game.view().getLoadingLayer()->isVisible());
+    game.tapWidget("yesButton");
     game.awaitAnswers();
     EXPECT_THAT(pathsSince(game, sent), ElementsAre("shop/list", "user/data"));
     EXPECT_EQ(game.model().result().api, VnAPI::UserData);

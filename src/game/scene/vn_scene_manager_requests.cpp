@@ -141,8 +141,11 @@ void VnSceneManager::reportMaintenance(VnHttpRequest& request)
     VnSceneController* controller = controller_;
     if (!controller)
         return;
+    // Reporting a maintenance drops the kept requests, but those of a dig may hold its result.
+    auto kept = controller->errorStack_;
     controller->onMaintenance();
     if (asDig(controller)) {
+        controller->errorStack_ = std::move(kept);
         controller->stackErrorHttpRequest(&request);
         controller->showMaintenance();
     } else if (auto* title = dynamic_cast<VnTitleSceneController*>(controller)) {
