@@ -2,6 +2,7 @@
 #include "driver/bare_game.h"
 #include "engine/io/files.h"
 #include "game/entity/local/vn_data_version_entity.h"
+#include "game/entity/user/vn_user_level_master_entity.h"
 #include "game/storage/vn_file_controller.h"
 #include "game/tools/messages.h"
 #include "game/tools/vn_message_manager.h"
@@ -93,7 +94,9 @@ TEST(CoreJourney, TenPackagesInstallEightAtATime)
     for (int index = 0; index < 8; ++index)
         game.publish(formatText("anim_%05d", index), zipOf(formatText("anim/%d.txt", index), "moves"));
     game.publish("sysm", zipOf("sysm/sysm.qvs", *common::encodeResource(R"({"GAME_WORD_END":"Over","N":1})")));
-    game.publish("repo", zipOf("repo/00511.bin", "a new table"));
+    const auto table = common::encodeRepositoryFile(R"({"my_user_level_list":[{"lv":1,"max_stamina":77}]})",
+                                                    common::repositoryKey(511), 0);
+    game.publish("repo", zipOf("repo/00511.bin", *table));
     ASSERT_TRUE(game.update());
     EXPECT_EQ(game.assets().total(), 10);
     EXPECT_EQ(game.finished, 10);
@@ -102,7 +105,9 @@ TEST(CoreJourney, TenPackagesInstallEightAtATime)
     VnMessageManager::getInstance().reload();
     EXPECT_EQ(message("GAME_WORD_END"), "Over");
     EXPECT_EQ(VnMessageManager::getInstance().getMessageFromKey("N"), nullptr);
-    EXPECT_EQ(engine::readBytes(VnFileController::repositoryPath() + "00511.bin"), "a new table");
+    const auto levels = loadedEntity<VnUserLevelMasterEntity>().levels;
+    ASSERT_EQ(levels.size(), 1U);
+    EXPECT_EQ(levels[0].maxStamina, 77);
     EXPECT_EQ(engine::Files::instance().read("anim/7.txt"), "moves");
     EXPECT_FALSE(fs::exists(VnFileController::downloadPath() + "dtmp_sysm.zip"));
 
