@@ -1,11 +1,14 @@
-#include "driver/bare_game.h"
+#include "driver/base_game.h"
+#include "driver/title_game.h"
+#include "game/platform/java_classes.h"
 #include "game/platform/vn_charge_controller.h"
 #include "game/platform/vn_charge_manager.h"
 #include "host/application.h"
 #include "host/java_side.h"
+#include "server/core/session.h"
 #include "server/game_server.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -72,6 +75,40 @@ TEST(CoreJourney, APurchaseInterruptedBeforeItsVerificationIsCreditedOnceAfterAR
             });
         }
     }
+}
+
+/// The saved session is void, so a verification ahead of the login could only fail, and lead back to the logo.
+TEST(CoreJourney, AWaitingPurchaseLetsThePlayerLogInFirstAndIsTrackedAsWhatWasBought)
+{
+    const test::TemporaryDirectory directory;
+    test::inFreshProcess([&] {
+        test::BaseGame game({.dataDirectory = directory.path()});
+        startPurchase(game);
+        game.server().inject({.kind = Fault::Kind::DropBefore, .path = "charge/verify"});
+        game.confirmPurchase();
+        game.awaitAnswers();
+        game.server().edit(game.user().getUserId(), server::closeSessions);
+    });
+    test::inFreshProcess([&] {
+        test::TitleGame game({.dataDirectory = directory.path()});
+        game.launch();
+        std::vector<std::string> tracked;
+        game.application().javaSide().classes().define(
+            java_class::kDevice, "promoTrackPurchase",
+            [&](const std::string& product, const std::string& /*currency*/, double price) {
+                tracked.push_back(formatText("%s %g", product, price));
+            });
+        game.logIn();
+        game.answerDialog("GAME_MESS_0151");
+        game.logIn();
+        ASSERT_TRUE(game.waitUntil([&] { return game.requestCount("item/list") == 1; }));
+        EXPECT_EQ(game.requestCount("charge/verify"), 0);
+
+        game.scenes().changeScene<VnSkeletonSceneController>();
+        game.wait(1);
+        EXPECT_THAT(tracked, testing::ElementsAre("ombry_dungeon_payment02jp 500"));
+        EXPECT_EQ(VnChargeManager::getInstance().selectedRow, 0);
+    });
 }
 
 TEST(CoreJourney, OnlyAConfirmedAndRecordedPurchaseReachesTheServer)

@@ -38,10 +38,10 @@ void VnChargeController::onSuccess(std::string_view productId, std::string_view 
                                    std::string_view signature)
 {
     // An unknown product is verified all the same: the server goes by the receipt.
-    const VnChargeManager& manager = VnChargeManager::getInstance();
-    const int row = manager.findRow(productId).value_or(manager.productCount());
+    VnChargeManager& manager = VnChargeManager::getInstance();
+    manager.deliveredRow = manager.findRow(productId).value_or(manager.productCount());
     if (VnSceneController* controller = VnSceneManager::getInstance().currentController())
-        controller->verifyReciept(row, purchaseData, signature);
+        controller->verifyReciept(manager.deliveredRow, purchaseData, signature);
 }
 
 void VnChargeController::finishTransactionWithId(std::string_view transactionId)

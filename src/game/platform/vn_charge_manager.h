@@ -30,7 +30,6 @@ public:
 
     /// None when there is no such row.
     VnChargeProductInfo* product(int index);
-    VnChargeProductInfo* selectedProduct() { return product(selectedRow); }
     int productCount() const { return static_cast<int>(rows.size()); }
     std::optional<int> findRow(std::string_view productId) const;
     /// The product's row; 0 for an unknown id.
@@ -41,6 +40,8 @@ public:
 
     std::vector<VnChargeProductInfo> rows;
     int selectedRow = 0;
+    /// The row of the purchase that the store delivered last, which may have been made in an earlier run.
+    int deliveredRow = 0;
     /// Whether the store has reported a price.
     bool pricesReceived = false;
     Currency currency = Currency::Yen;

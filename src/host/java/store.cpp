@@ -20,14 +20,14 @@ namespace {
 
 using namespace velorn;
 
-/// The game remembers one purchase at a time, and finishes that one on any verification. And a request that is on its
-/// way may be the login, which voids the session that a verification behind it would carry.
+/// The game remembers one purchase at a time, and finishes that one on any verification. And on the title the session
+/// may be void: the verification would fail, lead back to the logo and be delivered again, ahead of every login.
 bool isGameReady()
 {
     const VnSceneManager& scenes = VnSceneManager::getInstance();
     const VnSceneController* controller = scenes.currentController();
-    return controller && controller->stackedRequestCount() == 0 && !scenes.isStillConnecting() &&
-           !engine::Director::instance().isChangingScene();
+    return controller && !scenes.isNowTitleController() && controller->stackedRequestCount() == 0 &&
+           !scenes.isStillConnecting() && !engine::Director::instance().isChangingScene();
 }
 
 } // namespace

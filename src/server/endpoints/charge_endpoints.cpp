@@ -65,7 +65,7 @@ void credit(Call& call, std::size_t row)
     account.chargeMonth = month;
 }
 
-// Only the receipt counts. After a restart the game knows neither the product nor the transaction that it started.
+// Only the receipt counts. After a restart the game no longer knows the transaction that it started.
 Json verify(Call& call)
 {
     const std::string data = common::decodeBase64(call.args.text("receipt")).value_or("");

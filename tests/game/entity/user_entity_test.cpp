@@ -134,7 +134,7 @@ TEST_F(UserEntity, AStorePurchaseIsFinishedOnlyOnceGranted)
     EXPECT_TRUE(store.rows[1].listed);
     EXPECT_EQ(store.rows[1].paidAmount, 5);
 
-    store.selectedRow = 1;
+    store.deliveredRow = 1;
     answer(user, VnAPI::ChargeStart, R"({"varnex_trans_id": "t1"})");
     user.setTransactionId("data");
     user.setSignature("signed");

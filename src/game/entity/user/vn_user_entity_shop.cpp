@@ -23,15 +23,15 @@ constexpr auto kListedProductFields =
     fields(field("free_value", &Product::freeAmount), field("pay_value", &Product::paidAmount),
            field("icon_id", &Product::iconId), field("title", &Product::title));
 
-/// Without a name and for nothing when no row is selected.
-Product selectedProduct()
+/// Without a name and for nothing when there is no such row.
+Product productOf(int row)
 {
-    return copyOrFresh(VnChargeManager::getInstance().selectedProduct());
+    return copyOrFresh(VnChargeManager::getInstance().product(row));
 }
 
-engine::Dictionary purchaseBody()
+engine::Dictionary purchaseBody(int row)
 {
-    const Product product = selectedProduct();
+    const Product product = productOf(row);
     return {{"market_id", kMarketId}, {"price", product.price}, {"product_name", product.productId}};
 }
 
@@ -57,9 +57,9 @@ std::optional<engine::Dictionary> VnUserEntity::fetchShopRequestBody(VnAPI api) 
     case VnAPI::ShopList:
     case VnAPI::ShopMaxUnitExtend:
     case VnAPI::ShopStaminaFullCharge: return engine::Dictionary();
-    case VnAPI::ChargeStart: return purchaseBody();
+    case VnAPI::ChargeStart: return purchaseBody(VnChargeManager::getInstance().selectedRow);
     case VnAPI::ChargeVerify: {
-        engine::Dictionary body = purchaseBody();
+        engine::Dictionary body = purchaseBody(VnChargeManager::getInstance().deliveredRow);
         body.set("varnex_trans_id", account_.varnexTransactionId);
         body.set("receipt", engine::encodeBase64(account_.transactionId));
         body.set("signature", account_.signature);
@@ -122,7 +122,7 @@ void VnUserEntity::readChargeVerification(const engine::Dictionary& body)
         ifPresent(asText).read(account_.payGold, body["pay_gold"]);
         ifPresent(asText).read(account_.freeGold, body["free_gold"]);
         VnChargeController::finishTransactionWithId(account_.transactionId);
-        const Product product = selectedProduct();
+        const Product product = productOf(VnChargeManager::getInstance().deliveredRow);
         VnDevice::promoTrackPurchase(product.productId, product.price,
                                      VnChargeManager::getInstance().getPromoPriceCurrency());
         break;
