@@ -22,7 +22,9 @@
 #include "game/entity/unit/vn_dig_deck_entity.h"
 #include "game/entity/unit/vn_dig_skill_entity.h"
 #include "game/entity/user/vn_user_level_master_entity.h"
+#include "server/adventure/progress.h"
 #include "server/adventure/rescues.h"
+#include "server/core/context.h"
 #include "server/player/rewards.h"
 
 #include <gmock/gmock.h>
@@ -34,7 +36,7 @@ using enum VnAPI;
 using testing::ElementsAre;
 using testing::FieldsAre;
 
-class ServerAdventureAnswers : public ServerAnswers {
+class ServerAdventureEntity : public ServerAnswers {
 protected:
     /// Fills the dig state as the dig scene does, and starts the dig.
     void startDig(int dungeonId, int missionIndex, int victimUid = 0)
@@ -73,7 +75,7 @@ protected:
     std::optional<dig_system> system;
 };
 
-TEST_F(ServerAdventureAnswers, TheMasterFiles)
+TEST_F(ServerAdventureEntity, TheMasterFiles)
 {
     const auto unit = entity<VnDigUnitMasterEntity>().getUnitMasterFromId(1);
     EXPECT_EQ(entity<VnDigSkillEntity>().getSkillMasterFromId(10001).name, "Lamplight Slash");
@@ -96,7 +98,7 @@ TEST_F(ServerAdventureAnswers, TheMasterFiles)
     EXPECT_TRUE(entity<VnLoadingImageMasterEntity>().getLoadingImageMasterRandom());
 }
 
-TEST_F(ServerAdventureAnswers, ADigFromTheMapAndBack)
+TEST_F(ServerAdventureEntity, ADigFromTheMapAndBack)
 {
     auto& map = entity<VnMapEntity>();
     map.nowDungeonId = 5;
@@ -156,7 +158,44 @@ TEST_F(ServerAdventureAnswers, ADigFromTheMapAndBack)
     ask(run(), DungeonRetire);
 }
 
-TEST_F(ServerAdventureAnswers, AnEventDigWithItsPrizesQuestsAndRanking)
+TEST_F(ServerAdventureEntity, TheRouteThatADigOpensIsNewUntilTheSnapshotIsSaved)
+{
+    game.server().edit(keys.uid, [](server::Context& context) {
+        context.state<server::Progress>() = {};
+        server::clearThrough(context, {2, 2});
+    });
+    auto& map = entity<VnMapEntity>();
+    ask(map, MapMaps, MapList);
+    map.markRoutesShown();
+    map.markDungeonsShown();
+
+    startDig(2, 3);
+    breakBlocks(1, 40);
+    endDig(system->getMissionGoal());
+    ask(map, MapList, MapList);
+    for (const VnMapEntity& copy : {map, loadedEntity<VnMapEntity>()}) {
+        EXPECT_THAT(copy.getNewRootList(), ElementsAre(testing::Field(&VnMapEntity::Route::toMasterId, 3)));
+        EXPECT_EQ(copy.getNewDungeonList().at(0).id, 3);
+    }
+
+    map.markRoutesShown();
+    EXPECT_TRUE(loadedEntity<VnMapEntity>().getNewRootList().empty());
+}
+
+TEST_F(ServerAdventureEntity, TheDigestHoldsForMissionsThatSortOtherwiseAsText)
+{
+    startDig(10, 1);
+    for (const int index : {2, 9, 10}) {
+        system->missionIndex = index;
+        breakBlocks(1, index);
+        breakBlocks(12, 1);
+        system->storeBlockList();
+    }
+    ASSERT_TRUE((*run().fetchRequestBody(DungeonRetire))["blocks"]["10"].ifArray());
+    ask(run(), DungeonRetire);
+}
+
+TEST_F(ServerAdventureEntity, AnEventDigWithItsPrizesQuestsAndRanking)
 {
     startDig(10, 1);
     breakBlocks(1, 50);
@@ -197,7 +236,7 @@ TEST_F(ServerAdventureAnswers, AnEventDigWithItsPrizesQuestsAndRanking)
     EXPECT_EQ(ranking.event.end - ranking.event.start + 1, ranking.restTime);
 }
 
-TEST_F(ServerAdventureAnswers, RescuingAndBeingRescued)
+TEST_F(ServerAdventureEntity, RescuingAndBeingRescued)
 {
     auto& map = entity<VnMapEntity>();
     auto& victims = entity<VnVictimEntity>();
@@ -211,6 +250,10 @@ TEST_F(ServerAdventureAnswers, RescuingAndBeingRescued)
     endDig(victim.depth);
     EXPECT_TRUE(system->result.rescueSucceeded);
     EXPECT_EQ(system->result.rescuedVictims.at(0).username, victim.username);
+    const int souls = user.getLegacySoul();
+    ask(user, UserData);
+    EXPECT_GT(system->result.legacySouls, 0);
+    EXPECT_EQ(user.getLegacySoul(), souls + system->result.legacySouls);
 
     startDig(4, 2);
     system->setDigDepth(99.5F);
@@ -219,6 +262,8 @@ TEST_F(ServerAdventureAnswers, RescuingAndBeingRescued)
     ask(victims, VictimAdd, VictimCheck);
     EXPECT_EQ(system->rescueRequestWait, 0);
     EXPECT_EQ(victims.status.status, VnVictimEntity::RequestState::Waiting);
+    ask(victims, VictimAdd);
+    EXPECT_EQ(system->rescueRequestWait, server::kRescueCooldown) << "a second call is refused";
 
     game.server().setTime(game.server().now() + server::kSimulatedRescueDelay);
     ask(victims, VictimCheck, VictimLogs);

@@ -30,19 +30,25 @@ protected:
         return static_cast<Entity&>(*game.model().getEntity(Entity::kId));
     }
 
-    /// Sends each in turn, and expects a success.
-    template <class Entity, class... Apis>
-    void ask(Entity&, Apis... apis)
+    /// Whether the request ends as a success, which is when the screens are told of it.
+    template <class Entity>
+    bool isAnswered(Entity&, VnAPI api)
     {
         struct : VnHttpDelegate {
             int successes = 0;
             void cbNetwork(int, VnEntityId, VnAPI) override { ++successes; }
         } listener;
-        for (const VnAPI api : {apis...}) {
-            game.model().sendHttpRequest(&listener, Entity::kId, api);
-            game.awaitAnswers();
-            EXPECT_EQ(std::exchange(listener.successes, 0), 1) << "API " << static_cast<int>(api);
-        }
+        game.model().sendHttpRequest(&listener, Entity::kId, api);
+        game.awaitAnswers();
+        return listener.successes == 1;
+    }
+
+    /// Sends each in turn, and expects a success.
+    template <class Entity, class... Apis>
+    void ask(Entity& entity, Apis... apis)
+    {
+        for (const VnAPI api : {apis...})
+            EXPECT_TRUE(isAnswered(entity, api)) << "API " << static_cast<int>(api);
     }
 
     test::BareGame game;

@@ -8,13 +8,19 @@
 #include "game/entity/item/vn_item_entity.h"
 #include "game/entity/news/vn_infomation_entity.h"
 #include "game/entity/server_answers.h"
+#include "game/entity/quest/vn_quest_entity.h"
+#include "game/entity/collection/vn_treasure_entity.h"
 #include "game/entity/social/vn_friend_invite_master_entity.h"
 #include "game/entity/social/vn_mail_entity.h"
 #include "game/entity/story/vn_tutorial_entity.h"
 #include "game/entity/unit/vn_class_up_entity.h"
 #include "game/entity/unit/vn_dig_deck_entity.h"
 #include "game/entity/vn_entity_manager.h"
+#include "game/net/vn_http_proxy.h"
+#include "server/core/context.h"
 #include "server/endpoints/endpoints.h"
+#include "server/player/rewards.h"
+#include "server/world.h"
 
 #include <algorithm>
 
@@ -22,6 +28,7 @@ namespace velorn {
 namespace {
 
 using enum VnAPI;
+using ServerEntity = ServerAnswers;
 
 constexpr int kMarigoldsCode = 104729001;
 
@@ -33,7 +40,37 @@ TEST(ServerEndpoints, EveryApiThatAnEntitySendsIsServed)
     }
 }
 
-TEST_F(ServerAnswers, TheAccountAndItsShop)
+TEST(ServerEntityRestart, SessionPatternUnitsAndDecksAreBack)
+{
+    const test::TemporaryDirectory directory;
+    test::inFreshProcess([&] {
+        test::BareGame game({.dataDirectory = directory.path()});
+        game.signUp();
+        VnEntityManager::getInstance().reloadExistenceEntity();
+        game.request(UnitList, VnEntityId::DigUnit);
+        game.request(DeckList, VnEntityId::DigDeck);
+    });
+    test::inFreshProcess([&] {
+        test::BareGame game({.dataDirectory = directory.path()});
+        const auto& units = game.model().entity<VnDigUnitEntity>();
+        const auto& decks = game.model().entity<VnDigDeckEntity>();
+        EXPECT_TRUE(units.isSameUserId() && decks.isSameUserId());
+        EXPECT_NE(units.getUnitWithId(decks.getDeck(1).units[0].unitId).name, "");
+        const std::string loaded = units.encodeToJson() + decks.encodeToJson();
+
+        // No login: the stored session, key and pattern have to do.
+        game.connect();
+        game.request(UnitList, VnEntityId::DigUnit);
+        game.request(DeckList, VnEntityId::DigDeck);
+        const auto requests = game.server().requests();
+        ASSERT_EQ(requests.size(), 2u);
+        EXPECT_TRUE(requests[0].hasSession);
+        EXPECT_EQ(requests[0].scrambleType, VnHttpProxy::kScrambleWithCurrent);
+        EXPECT_EQ(units.encodeToJson() + decks.encodeToJson(), loaded);
+    });
+}
+
+TEST_F(ServerEntity, TheAccountAndItsShop)
 {
     EXPECT_EQ(user.getCode(), keys.friendCode);
     EXPECT_EQ(user.getName(), "Tester");
@@ -73,7 +110,7 @@ TEST_F(ServerAnswers, TheAccountAndItsShop)
     EXPECT_TRUE(tutorial.isFinishedTutorial());
 }
 
-TEST_F(ServerAnswers, UnitsDecksAndClassUps)
+TEST_F(ServerEntity, UnitsDecksAndClassUps)
 {
     auto& units = entity<VnDigUnitEntity>();
     auto& decks = entity<VnDigDeckEntity>();
@@ -122,9 +159,19 @@ TEST_F(ServerAnswers, UnitsDecksAndClassUps)
     ask(items, ItemList);
     const auto jewel = recipe.conditions.at(0);
     EXPECT_EQ(items.getItemFromId(jewel.id).stack, jewel.num - jewel.required);
+
+    // The next scene has only the files.
+    ask(units, UnitList);
+    const engine::Ref<VnSceneModel> next = engine::make<VnSceneModel>();
+    const auto& loaded = next->entity<VnDigUnitEntity>();
+    EXPECT_EQ(loaded.encodeToJson(), units.encodeToJson());
+    EXPECT_EQ(loaded.getUnitWithId2(sold.unitId), nullptr);
+    for (const auto order : {VnDigUnitEntity::SortType::Rare, VnDigUnitEntity::SortType::Favorite})
+        EXPECT_EQ(loaded.getUnitIndexListWithSortType(order, true), units.getUnitIndexListWithSortType(order, true));
+    EXPECT_EQ(next->entity<VnDigDeckEntity>().encodeToJson(), decks.encodeToJson());
 }
 
-TEST_F(ServerAnswers, DrawsAndExchanges)
+TEST_F(ServerEntity, DrawsAndExchanges)
 {
     auto& gacha = entity<VnGachaEntity>();
     ask(gacha, GachaList);
@@ -151,7 +198,92 @@ TEST_F(ServerAnswers, DrawsAndExchanges)
     EXPECT_GT(taken.cost.at(0).num, 0);
 }
 
-TEST_F(ServerAnswers, FriendsAndMail)
+TEST_F(ServerEntity, APresentAQuestAndATradePayOnceAndTheBalanceFollows)
+{
+    using server::RewardType;
+    const auto coinsFrom = [&](auto& entity, VnAPI api) {
+        const int before = user.getCoin();
+        ask(entity, api);
+        ask(user, UserData);
+        return user.getCoin() - before;
+    };
+
+    auto& mail = entity<VnMailEntity>();
+    ask(mail, MailList);
+    mail.mailId = mail.mails.at(0).id.id;
+    EXPECT_EQ(coinsFrom(mail, MailReceive), 3000);
+    EXPECT_EQ(mail.accessories.at(0).num, 3000);
+    EXPECT_EQ(coinsFrom(mail, MailReceive), 0);
+    EXPECT_GT(mail.receiveError, 0);
+    EXPECT_TRUE(mail.accessories.empty());
+
+    auto& decks = entity<VnDigDeckEntity>();
+    auto& quests = entity<VnQuestEntity>();
+    decks.editDeckNo = 1;
+    ask(decks, DeckList, DeckEdit);
+    quests.completeQuestId = 1;
+    EXPECT_EQ(coinsFrom(quests, QuestComplete), 500);
+    EXPECT_FALSE(isAnswered(quests, QuestComplete));
+
+    auto& treasures = entity<VnTreasureEntity>();
+    auto& items = entity<VnItemEntity>();
+    const auto& parts = server::world().series.find(1)->parts;
+    game.server().edit(keys.uid, [&](server::Context& context) {
+        for (const int part : parts)
+            server::grant(context, {RewardType::Item, part, 1});
+    });
+    treasures.tradeSeriesId = 1;
+    EXPECT_GT(coinsFrom(treasures, TreasureTrade), 0);
+    EXPECT_FALSE(isAnswered(treasures, TreasureTrade));
+    EXPECT_EQ(coinsFrom(items, ItemList), 0);
+    EXPECT_EQ(items.getItemFromId(parts.front()).stack, 0);
+}
+
+TEST_F(ServerEntity, ARefusedOrBodilessAnswerDoesNotRepeatASuccess)
+{
+    // A success and then no body; a second success and then a refusal.
+    const auto check = [&](auto& entity, VnAPI api, const auto& succeeded, const auto& between, const auto& spoil) {
+        SCOPED_TRACE(apiPath(api));
+        ask(entity, api);
+        EXPECT_TRUE(succeeded());
+        game.server().inject({.kind = server::Fault::Kind::Body});
+        ask(entity, api);
+        EXPECT_FALSE(succeeded());
+        between();
+        ask(entity, api);
+        EXPECT_TRUE(succeeded());
+        spoil();
+        ask(entity, api);
+        EXPECT_FALSE(succeeded());
+    };
+    const auto nothing = [] {};
+
+    auto& gacha = entity<VnGachaEntity>();
+    gacha.gachaGroupId = gacha.gachaGroupMasterId = 1;
+    gacha.payType = VnGachaEntity::PayType::Ticket;
+    gacha.drawCount = 1;
+    check(
+        gacha, GachaDraw, [&] { return gacha.getDrawErrorFromResult() == 0 || !gacha.drawResults.empty(); }, nothing,
+        [&] { gacha.drawCount = user.getGachaTicket(); });
+    EXPECT_EQ(gacha.getTicketFromResult(), user.getGachaTicket() - 2);
+
+    auto& campaigns = entity<VnCampaignEntity>();
+    const auto enter = [&](int id, const char* code) {
+        campaigns.setSelectCampaignId(id);
+        campaigns.setInputCode(code);
+    };
+    enter(1, "LAMPLIGHT");
+    check(
+        campaigns, CampaignUse, [&] { return campaigns.getIsSuccess() || !campaigns.rewards().empty(); },
+        [&] { enter(2, "DEEPER"); }, nothing);
+
+    user.settmpName("Sam");
+    check(
+        user, UserChangeName, [&] { return user.getNameError() == VnUserEntity::NameError::None; }, nothing,
+        [&] { user.settmpName("Marigold"); });
+}
+
+TEST_F(ServerEntity, FriendsAndMail)
 {
     using MailType = VnMailEntity::MailType;
     auto& friends = entity<VnFriendEntity>();
@@ -196,7 +328,7 @@ TEST_F(ServerAnswers, FriendsAndMail)
     EXPECT_GT(invite.rewardList.at(0).rewards.at(0).num, 0);
 }
 
-TEST_F(ServerAnswers, NewsBannersCampaignsAndToDos)
+TEST_F(ServerEntity, NewsBannersCampaignsAndToDos)
 {
     auto& banners = entity<VnBannerEntity>();
     ask(banners, BannerList);

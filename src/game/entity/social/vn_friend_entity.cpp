@@ -156,9 +156,9 @@ void VnFriendEntity::fetchResponseBody(const Dictionary& response, VnAPI api)
     case VnAPI::FriendSearchByCode:
         searchResult = {};
         copyToFriend(searchResult, body);
-        searchStatus = static_cast<SearchStatus>(body.ifDictionary() ? toIntFromObject(body["status"]) : kNoResult);
+        searchStatus = static_cast<SearchStatus>(resultCode(body, "status"));
         break;
-    case VnAPI::FriendApply: applyResult = body.ifDictionary() ? toIntFromObject(body["failed"]) : kNoResult; return;
+    case VnAPI::FriendApply: applyResult = resultCode(body, "failed"); return;
     default: return;
     }
     save();

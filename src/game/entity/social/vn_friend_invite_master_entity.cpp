@@ -41,7 +41,7 @@ void VnFriendInviteMasterEntity::fetchResponseBody(const Dictionary& response, V
     const engine::Value& body = response["body"];
     if (api == VnAPI::InviteAdd) {
         inviterUid = toIntFromObject(body["inviter_uid"]);
-        error = body.ifDictionary() ? toIntFromObject(body["error"]) : kNoResult;
+        error = resultCode(body, "error");
     } else if (api == VnAPI::InviteProgress && body.ifDictionary()) {
         kProgressList.read(rewardList, body["progress"]);
     }

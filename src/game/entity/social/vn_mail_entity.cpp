@@ -71,16 +71,15 @@ std::optional<Dictionary> VnMailEntity::fetchRequestBody(VnAPI api) const
 void VnMailEntity::fetchResponseBody(const Dictionary& response, VnAPI api)
 {
     const engine::Value& body = response["body"];
-    const bool hasBody = body.ifDictionary() != nullptr;
     if (api == VnAPI::MailSendToFriend) {
-        sendStatus = hasBody ? toIntFromObject(body["status"]) : kNoResult;
-    } else if (api == VnAPI::MailList && hasBody) {
+        sendStatus = resultCode(body, "status");
+    } else if (api == VnAPI::MailList && body.ifDictionary()) {
         kPageFields.read(*this, body);
         save();
     } else if (api == VnAPI::MailReceive) {
         // Emptied even without a body, or the screen would announce the previous present again.
         kAccessoriesList.read(accessories, body["received_contents"]);
-        receiveError = hasBody ? toIntFromObject(body["error"]) : kNoResult;
+        receiveError = resultCode(body, "error");
         save();
     }
 }

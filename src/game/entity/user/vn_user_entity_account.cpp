@@ -68,8 +68,7 @@ void VnUserEntity::fetchResponseBody(const engine::Dictionary& response, VnAPI a
         save();
         break;
     case VnAPI::UserChangeName:
-        if (object)
-            asText.read(account_.nameError, body["status"]);
+        account_.nameError = static_cast<NameError>(resultCode(body, "status"));
         save();
         break;
     case VnAPI::UserRecoveryStamina:
