@@ -105,6 +105,19 @@ TEST_F(ServerDig, AClearPaysForWhatWasFoundAndItsRewardsOnlyOnce)
     EXPECT_EQ(player().coins, coins);
 }
 
+TEST_F(ServerDig, OreIsSoldWithWhatTheSkillsOfPartyAndPartnerAdd)
+{
+    // Pip, who is also Wren's leader, finds 30% more copper but no more iron.
+    constexpr int kPip = 7;
+    constexpr int kWren = 3;
+    give({{RewardType::Unit, kPip, 1}});
+    const Json party{{"units", {player().units.back().id, "", "", "", ""}}, {"huid", kWren}};
+
+    const Json result = startDig(client, {5, 1}, party).end(10, {{"resources", amounts({{10001, 11}, {10002, 11}})}});
+
+    EXPECT_THAT(column(result["coin"]["resources"], "num"), ElementsAre(17, 11));
+}
+
 TEST_F(ServerDig, AnEndMustProveItsRunAndIsPaidOnce)
 {
     const Dig abandoned = startDig(client, {5, 1});

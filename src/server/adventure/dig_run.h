@@ -21,7 +21,8 @@ struct DigRun {
     std::vector<int> victims; ///< Of a rescue dig: the one that was chosen, then the others who lie there.
     bool restart = false;     ///< It starts from where the player was rescued.
     bool continued = false;
-    std::string digest; ///< Of the dungeon that was sent; the game proves each later request with it.
+    std::map<int, int> collectRates; ///< The percentage that the party's skills add to an item, by its id.
+    std::string digest;              ///< Of the dungeon that was sent; the game proves each later request with it.
 
     void fields(auto field)
     {
@@ -32,6 +33,7 @@ struct DigRun {
         field("victims", victims);
         field("restart", restart);
         field("continued", continued);
+        field("collect_rates", collectRates);
         field("digest", digest);
     }
 };

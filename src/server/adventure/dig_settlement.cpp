@@ -157,9 +157,11 @@ private:
     {
         Json sold = Json::array();
         int coins = 0;
-        for (const auto& [id, num] : report_.resources) {
+        for (const auto& [id, dug] : report_.resources) {
             if (!isItem(id, ItemType::Ore))
                 continue;
+            // The dig shows the ore with what the party's skills add, but reports it without.
+            const int num = dug + (run_.collectRates.contains(id) ? dug * run_.collectRates.at(id) / 100 : 0);
             const int rate = world_.items.find(id)->price;
             sold.push_back({{"id", id}, {"num", num}, {"rate", rate}, {"price", num * rate}});
             coins += num * rate;

@@ -7,6 +7,7 @@
 #include "server/player/player.h"
 #include "server/player/rewards.h"
 #include "server/player/stamina.h"
+#include "server/player/units.h"
 
 #include <algorithm>
 
@@ -83,7 +84,8 @@ Json dungeonJson(Call& call, const DigRun& run, const masters::Mission& mission)
             {"segments", segments}};
 }
 
-void checkParty(Call& call)
+/// The master rows of the player's own members, once the party is found to be allowed.
+std::vector<const masters::Unit*> checkedParty(Call& call)
 {
     std::vector<std::string> members = call.args.texts("units");
     require(members.size() == Player::kDeckSize + 1, "a party has five places");
@@ -91,12 +93,31 @@ void checkParty(Call& call)
     members.pop_back();
     std::erase(members, "");
     require(!members.empty(), "the party is empty");
+    std::vector<const masters::Unit*> party;
     int cost = 0;
     for (const std::string& id : members) {
         require(std::ranges::count(members, id) == 1, "a unit is in the party twice");
-        cost += call.world().units.find(required(call.player().findUnit(id), "no such unit").masterId)->cost;
+        party.push_back(&masterOf(call.world(), required(call.player().findUnit(id), "no such unit")));
+        cost += party.back()->cost;
     }
     require(cost <= call.world().userLevel(call.player().level).maxDeckCost, "the party costs too much");
+    return party;
+}
+
+std::map<int, int> collectRatesOf(const World& world, const std::vector<const masters::Unit*>& party)
+{
+    constexpr int kCollectRateEffect = 100;
+    std::map<int, int> rates;
+    for (const masters::Unit* member : party) {
+        const masters::Skill* skill = world.skills.find(member->passiveSkill);
+        if (!skill)
+            continue;
+        for (const masters::SkillEffect& effect : {skill->first, skill->second}) {
+            if (effect.type == kCollectRateEffect)
+                rates[effect.target] += effect.value;
+        }
+    }
+    return rates;
 }
 
 /// Enters the chosen victim and the others of that mission in the run, and answers them as the game reads them.
@@ -130,7 +151,7 @@ Json start(Call& call)
         required(call.world().dungeons.find(call.args.integer("dm_id")), "no such dungeon");
     const masters::Mission& mission = required(dungeon.mission(call.args.integer("mission_index")), "no such mission");
     require(isPlayable(call, dungeon, mission), "the mission is closed");
-    checkParty(call);
+    std::vector<const masters::Unit*> party = checkedParty(call);
 
     DigRun run;
     run.dungeon = dungeon.id;
@@ -138,6 +159,9 @@ Json start(Call& call)
     run.startDepth = mission.startDepth;
     if (const int partner = call.args.integer("huid"); partner != call.uid() && call.findPlayer(partner))
         run.partner = partner;
+    if (run.partner != 0)
+        party.push_back(&masterOf(call.world(), call.findPlayer(run.partner)->leader()));
+    run.collectRates = collectRatesOf(call.world(), party);
 
     // A restart and a rescue cost nothing.
     Json victims = Json::array();

@@ -46,6 +46,16 @@ TEST_F(DigState, KeepsRegisteredOnlyWhatLiesInTheMissionsRows)
     EXPECT_EQ(record.counts, expected);
 }
 
+TEST_F(DigState, CarriesOreAndBeatenMonstersIntoTheNextMission)
+{
+    const SubMissionCounts haul = {{{Kind::Item, 10001}, 7}, {{Kind::Monster, 101}, 3}};
+    MissionRecordSub record{.counts = haul};
+
+    record.init2(10, 12, [](int, int) { return dig_block::get(101, 1); });
+
+    EXPECT_EQ(record.counts, haul);
+}
+
 TEST_F(DigState, TalliesEveryBlockOnceEvenOfAKindThatAppearsAfterAContinue)
 {
     system.missionIndex = 1;

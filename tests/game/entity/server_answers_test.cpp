@@ -1,5 +1,6 @@
 // The home screens' entities against the real server: each builds its own requests and reads the answers.
 
+#include "game/entity/collection/vn_treasure_entity.h"
 #include "game/entity/gacha/vn_gacha_entity.h"
 #include "game/entity/home/vn_banner_entity.h"
 #include "game/entity/home/vn_campaign_entity.h"
@@ -7,9 +8,8 @@
 #include "game/entity/home/vn_recommend_entity.h"
 #include "game/entity/item/vn_item_entity.h"
 #include "game/entity/news/vn_infomation_entity.h"
-#include "game/entity/server_answers.h"
 #include "game/entity/quest/vn_quest_entity.h"
-#include "game/entity/collection/vn_treasure_entity.h"
+#include "game/entity/server_answers.h"
 #include "game/entity/social/vn_friend_invite_master_entity.h"
 #include "game/entity/social/vn_mail_entity.h"
 #include "game/entity/story/vn_tutorial_entity.h"

@@ -54,7 +54,9 @@ void MissionRecordSub::init2(int firstRow, int endRow, const GridReader& cellAt)
         }
     }
     for (auto& [key, counted] : counts) {
-        if (counted != 0 && !livesOffTheGrid(key))
+        // The end of a dig reports these from here, so those of its earlier missions have to stay.
+        const bool isHaul = counted > 0 && (key.kind == SubMissonKind::Item || key.kind == SubMissonKind::Monster);
+        if (counted != 0 && !isHaul && !livesOffTheGrid(key))
             counted = dig_block::isKind(key.id) && present[key.id] ? kRegistered : 0;
     }
 }

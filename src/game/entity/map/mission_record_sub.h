@@ -36,7 +36,8 @@ struct MissionRecordSub {
     int count(SubMissonKind kind, int id) const;
     SubMissionCounts getCountMissionKindList(SubMissonKind kind) const;
     /// Starts the counters afresh for a mission: of the targets in use, only those that lie in its rows stay
-    /// registered. Fliers and reapers are in no cell, and are left alone.
+    /// registered. Fliers and reapers, which are in no cell, are left alone, and so are collected items and beaten
+    /// monsters.
     void init2(int firstRow, int endRow, const GridReader& cellAt);
 
     SubMissionCounts counts;
