@@ -1,23 +1,64 @@
 #pragma once
 
-#include "game/dig/dig_system.h"
+#include "game/scene/dig/layout_player.h"
 #include "game/scene/dig/vn_dig_hub_scene_layer.h"
-#include "game/scene/dig/vn_dig_scene_layer_main.h"
+#include "game/ui/overlay/vn_tutorial_layer.h"
 
 namespace velorn {
 
-/// Opens when the party is lost. A tap ends the run.
-class VnDigSceneLayer_gameover : public VnDigHubSceneLayer {
+/// Opens when the party is lost, and offers three ways on: to end the run, to buy a continue, or to call for rescue,
+/// which ends the run too.
+class VnDigSceneLayer_gameover : public VnDigHubSceneLayer, public VnObserver, public VnTutorialLayerDelegate {
 public:
-    void openGameOver() { setVisible(true); }
-    void touchEnded(const engine::Touch& /*touch*/) override
-    {
-        system_->die();
-        mainLayer_->toGameOver();
-    }
+    void openGameOver();
+
+    void updateObserver(engine::Object* subject) override;
+    void closeTutorial() override;
 
 protected:
-    void onEnter() override { setupSystem(kOverlayPriority); }
+    void onEnter() override;
+    void update(float /*seconds*/) override { setRescueRemainTime(); }
+
+private:
+    /// An endless or chained dungeon, which allows one continue.
+    bool isSingleChance() const;
+    void endOpen();
+    void endtuto();
+    void cbEndDungeon();
+    void endRun();
+
+    // The continue.
+    bool checkCanContinue() const { return !continued_ || !isSingleChance(); }
+    void setContinueTexts();
+    void cbRespawnDungeon();
+    void setUpOffer(Widget* dialog, std::string_view panel, std::string_view suffix, std::size_t index);
+    void confirmContinue(int continueType);
+    void buyContinue(int continueType);
+    void takeContinueAnswer();
+    void cbDecideContinue();
+
+    // The call for rescue.
+    bool isRescueUnlocked() const;
+    bool isRescueLessonDue() const;
+    bool dungeonAllowsRescue() const;
+    bool mayCallForRescue() const;
+    void checkCanRescue();
+    void setRescueRemainTime();
+    void initRescueSetting();
+    void armRescueDialog(bool armed);
+    void closeRescueDialog();
+    void confirmRescue();
+    void editMessage();
+    void takeMessage(const std::string& typed);
+    void takeRescueAnswer();
+
+    Widget* panel_ = nullptr;
+    /// While the dialog with the rescue message is open.
+    VnUILayer* rescueDialog_ = nullptr;
+    LayoutPlayer player_;
+    bool continued_ = false;
+    /// The rescue tutorial has been read, and the server is being told.
+    bool isReportingLesson_ = false;
 };
 
 } // namespace velorn

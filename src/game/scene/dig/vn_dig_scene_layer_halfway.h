@@ -1,36 +1,64 @@
 #pragma once
 
+#include "game/scene/dig/layout_player.h"
 #include "game/scene/dig/vn_dig_hub_scene_layer.h"
-#include "game/scene/dig/vn_dig_scene_layer_main.h"
+#include "game/ui/overlay/vn_tutorial_layer.h"
 
 namespace velorn {
 
-/// Opens at a check point or a goal. A tap goes on, where that is possible, and otherwise ends the run.
-class VnDigSceneLayer_halfway : public VnDigHubSceneLayer {
+/// At a check point, tells the depth and waits for a tap. At a goal it presents the title, the record and what the
+/// mission has brought, and then offers the way home or on to the next mission.
+class VnDigSceneLayer_halfway : public VnDigHubSceneLayer, public VnObserver, public VnTutorialLayerDelegate {
 public:
-    void openCheckPoint(bool goal, bool goOn)
-    {
-        goal_ = goal;
-        goOn_ = goOn;
-        setVisible(true);
-    }
-    void touchEnded(const engine::Touch& /*touch*/) override
-    {
-        setVisible(false);
-        if (!goal_)
-            mainLayer_->clearCheckPoint();
-        else if (goOn_)
-            mainLayer_->toContinue();
-        else
-            mainLayer_->toGameOver();
-    }
+    /// `goOn` offers the next mission.
+    void openCheckPoint(bool goal, bool goOn);
+
+    void updateObserver(engine::Object* subject) override;
+    void closeTutorial() override;
 
 protected:
-    void onEnter() override { setupSystem(kOverlayPriority); }
+    void onEnter() override;
+    void update(float seconds) override;
 
 private:
-    bool goal_ = false;
+    /// What the goal's presentation is waiting for.
+    enum class State { Idle, Title, RecordBoard, CountUp, BeforeNewMission, BeforeBalloon, Balloon, Buttons };
+
+    void openHalfway(int depth);
+    void cbDigPointOpenEnd();
+    void cbDigPointEnd();
+    void cbContinueOne();
+
+    void openGoal(int depth);
+    void enter(State state);
+    bool isActionPlaying() { return player_.playsAt(timer_); }
+    void countUp();
+    void skipScene();
+    void endCountUp();
+    void openNewMission();
+    void setRewardImage(int mission);
+    void cbNewMission();
+    void bringInButtons();
+    void armButtons();
+    void closeNewMission();
+    void cbBack();
+    void cbContinue();
+
+    bool isEndless() const;
+    bool isInTutorial() const;
+
+    Widget* point_ = nullptr;
+    Widget* newMission_ = nullptr;
+    LayoutPlayer player_;
+    State state_ = State::Idle;
+    /// Seconds in that state.
+    float timer_ = 0;
     bool goOn_ = false;
+    bool newlyCleared_ = false;
+    bool hasRewards_ = false;
+    bool hasNextMission_ = false;
+    int record_ = 0;
+    int previousBest_ = 0;
 };
 
 } // namespace velorn

@@ -1,13 +1,22 @@
 #pragma once
 
+#include "game/scene/dig/layout_player.h"
 #include "game/scene/vn_scene_layer.h"
+#include "game/ui/widgets.h"
 
 namespace velorn {
 
-/// Tells how far it is to the next check point.
+/// The board that passes by to tell how far it is to the next check point or goal. It takes no touches.
 class VnDigSceneLayer_remain : public VnSceneLayer {
 public:
-    void openRemain(int /*metres*/) {}
+    void openRemain(int metres);
+
+protected:
+    void onEnter() override;
+
+private:
+    Widget* board_ = nullptr;
+    LayoutPlayer player_;
 };
 
 } // namespace velorn

@@ -1,0 +1,317 @@
+#include "game/scene/dig/vn_dig_scene_layer_gameover.h"
+
+#include "engine/gui/layout_reader.h"
+#include "game/app/vn_game_manager.h"
+#include "game/dig/dig_system.h"
+#include "game/entity/local/vn_fllow_entity.h"
+#include "game/entity/social/vn_victim_entity.h"
+#include "game/entity/story/vn_tutorial_entity.h"
+#include "game/platform/text_editor.h"
+#include "game/platform/vn_device.h"
+#include "game/scene/dig/vn_dig_scene_layer_main.h"
+#include "game/scene/dig/vn_dig_scene_model.h"
+#include "game/scene/vn_scene_view.h"
+#include "game/tools/messages.h"
+#include "game/tools/vn_date_tool.h"
+#include "game/tools/vn_emoji_check_tool.h"
+#include "game/tools/vn_ng_word_check_tool.h"
+#include "game/tools/vn_snap_tool.h"
+#include "game/tools/vn_string_tool.h"
+#include "game/ui/factory/vn_widget_factory.h"
+#include "game/ui/overlay/vn_purchase_product_scene_layer.h"
+#include "game/ui/overlay/vn_scene_dialog_layer.h"
+#include "game/ui/touch/vn_ui_layer.h"
+
+#include <algorithm>
+
+namespace velorn {
+namespace {
+
+constexpr std::string_view kLayout = "dig_layout/dig_gover_main.qvs";
+constexpr int kRescueScript = 29;
+constexpr int kRescueDialogPriority = -3008;
+constexpr int kPopUpZ = 2;
+constexpr int kMessageLength = 10;
+
+/// The first of the server's offers is the one continue of a dungeon that allows no more.
+constexpr std::size_t kSingleOffer = 0;
+
+} // namespace
+
+void VnDigSceneLayer_gameover::onEnter()
+{
+    setupSystem(kOverlayPriority);
+    panel_ = VnSnapTool::snap(uiLayer_->addLayout(kLayout), VnSnapTool::PLACE::Centre);
+    onRelease(panel_, "BTN_END", [this] { cbEndDungeon(); });
+    onRelease(panel_, "BTN_RESPAWN", [this] { cbRespawnDungeon(); });
+    onRelease(panel_, "BTN_RESCUE", [this] { initRescueSetting(); });
+    scheduleUpdate();
+}
+
+bool VnDigSceneLayer_gameover::isSingleChance() const
+{
+    return system_->dungeonKind == DungeonType::Endless || isEventDungeon(system_->dungeonKind);
+}
+
+void VnDigSceneLayer_gameover::openGameOver()
+{
+    setVisible(true);
+    const bool knowsRescue = isRescueUnlocked() && entity<VnTutorialEntity>().isFinishedSoloTutorial(kRescueScript);
+    checkCanRescue();
+    if (!checkCanContinue())
+        setContinueTexts();
+    setRescueRemainTime();
+    player_.play(kLayout, knowsRescue ? "open" : "cantRescueOpen", [this] { endOpen(); });
+}
+
+void VnDigSceneLayer_gameover::endOpen()
+{
+    if (isRescueLessonDue() && !isSingleChance())
+        VnTutorialLayer::startOn(*this, this, kRescueScript);
+}
+
+void VnDigSceneLayer_gameover::closeTutorial()
+{
+    isReportingLesson_ = true;
+    VnTutorialLayer::of(*this)->completeSoloTutorial();
+}
+
+void VnDigSceneLayer_gameover::endtuto()
+{
+    checkCanRescue();
+    if (mayCallForRescue())
+        VnWidgetFactory::setTutorialButonAnimation(gui::find(panel_, "BTN_RESCUE"), true, "tutoFlame", true);
+}
+
+void VnDigSceneLayer_gameover::updateObserver(engine::Object* subject)
+{
+    const VnAPI api = answeredApi(subject);
+    if (const std::string* typed = ted::textOf(subject)) {
+        takeMessage(*typed);
+    } else if (api == VnAPI::DungeonContinue) {
+        takeContinueAnswer();
+    } else if (api == VnAPI::VictimAdd) {
+        takeRescueAnswer();
+    } else if (api == VnAPI::TutorialComplete && std::exchange(isReportingLesson_, false)) {
+        setTouchable(panel_, "BTN_RESCUE", false);
+        player_.play(kLayout, "tutoanim", [this] { endtuto(); });
+    }
+}
+
+void VnDigSceneLayer_gameover::cbEndDungeon()
+{
+    std::string_view question = "GAME_MESS_0097";
+    if (isSingleChance())
+        question = system_->dungeonKind == DungeonType::Endless ? "GAME_MESS_0179" : "GAME_MESS_0182";
+    getView()->openYesNoDialog(message("GAME_MESS_0096"), message(question), makeCommand([this] { endRun(); }), nullptr,
+                               message("GAME_WORD_THE_RETURN"), message("TXT_EDIT_BT_CANCAL"));
+}
+
+void VnDigSceneLayer_gameover::endRun()
+{
+    unscheduleUpdate();
+    closeRescueDialog();
+    system_->die();
+    mainLayer_->toGameOver();
+}
+
+void VnDigSceneLayer_gameover::setContinueTexts()
+{
+    setUsable(panel_, "BTN_RESPAWN", false);
+    setText(panel_, "LABEL_CONTINUE_TEXT", message("GAME_MESS_0190"));
+    setText(panel_, "LABEL_CONTINUE_TEXT_0", message("GAME_MESS_0191"));
+    hideWidget(panel_, "LABEL_CONTINUE_TEXT_1");
+}
+
+void VnDigSceneLayer_gameover::cbRespawnDungeon()
+{
+    Widget* dialog =
+        gui::loadLayout(formatText("dig_layout/%s.qvs", isSingleChance() ? "continueDialog2" : "continueDialog"));
+    Widget* window = gui::find(dialog, "window_base");
+    if (!window)
+        return;
+    getView()->openDialogWithWidget(nullptr, dialog, nullptr, window->find("blank_btn/yesButton"));
+    setText(window, "hpLavel/hpValueLabel", formatText("%d/%d", std::max(0, system_->getLife()), system_->deck.getLifeMax()));
+    if (isSingleChance()) {
+        setUpOffer(window, "ombryInfinitePanel", "Infinite", kSingleOffer);
+        return;
+    }
+    setUpOffer(window, "MISSION_INFO/ombry10Panel", "10", kSingleOffer + 1);
+    setUpOffer(window, "MISSION_INFO/ombry50Panel", "50", kSingleOffer + 2);
+    setUpOffer(window, "MISSION_INFO/ombry100Panel", "100", kSingleOffer + 3);
+}
+
+void VnDigSceneLayer_gameover::setUpOffer(Widget* dialog, std::string_view panel, std::string_view suffix,
+                                          std::size_t index)
+{
+    const bool exists = index < system_->continuePrices.size();
+    Widget* cell = enableWidget(dialog, panel, exists);
+    if (!exists)
+        return;
+    const dig_system::ContinuePrices& offer = system_->continuePrices[index];
+    const auto named = [suffix](std::string name) { return name.append(suffix); };
+    setNumber(cell, named("AtlasLabel_Ombry_"), offer.price);
+    setText(cell, named("Label_Stamina_"),
+            offer.hitPoints == dig_system::kFull ? message("DIG_LIFE_RECOVER_FULL")
+                                                 : message("GAME_PARAM_HP_RECOVER", offer.hitPoints));
+    setText(cell, named("Label_Enagy_"),
+            offer.energy == dig_system::kFull ? message("GAME_PARAM_ENERGY_RECOVER_FULL")
+                                              : message("GAME_PARAM_ENERGY_RECOVER", offer.energy));
+
+    VnSceneDialogLayer* dialogs = getView()->getDialogLayer();
+    const auto listener = [this, dialogs, type = offer.continueType](Widget*, gui::Event event) {
+        if (event == gui::Event::Began || event == gui::Event::Cancelled)
+            dialogs->changeEnableWidgets(event == gui::Event::Cancelled);
+        if (event != gui::Event::Ended)
+            return;
+        dialogs->closeUILayer(true);
+        if (isSingleChance())
+            buyContinue(type);
+        else
+            confirmContinue(type);
+    };
+    dialogs->addEnableWidget(onTouch(cell, "useButton", listener));
+}
+
+void VnDigSceneLayer_gameover::confirmContinue(int continueType)
+{
+    getView()->openYesNoDialog(message("GAME_WORD_CONFIRMATION"), message("GAME_MESS_0036"),
+                               makeCommand([this, continueType] { buyContinue(continueType); }));
+}
+
+void VnDigSceneLayer_gameover::buyContinue(int continueType)
+{
+    system_->continueType = continueType;
+    model<VnDigSceneModel>()->continueDungeon();
+}
+
+void VnDigSceneLayer_gameover::takeContinueAnswer()
+{
+    if (!system_->continueOk) {
+        const auto goToShop = [this] { VnPurchaseProductSceneLayer::openPopUp(*this, kPopUpZ, false); };
+        getView()->openYesNoDialog(message("INSUFFICIENCY_OMBRY_COIN"), makeCommand(goToShop));
+        return;
+    }
+    const auto& offers = system_->continuePrices;
+    const auto bought = std::ranges::find(offers, system_->continueType, &dig_system::ContinuePrices::continueType);
+    if (bought != offers.end())
+        VnDevice::promoTrackOmbryCoin("dungeon_continue", bought->price);
+    const auto goOn = [this] { cbDecideContinue(); };
+    getView()->openAttentionDialog(message("GAME_MESS_0101"), makeCommand(goOn, goOn), nullptr,
+                                   message("GAME_WORD_RETURN_TO_DUNGEON"));
+}
+
+void VnDigSceneLayer_gameover::cbDecideContinue()
+{
+    setVisible(false);
+    system_->respawnLife();
+    system_->restoreEnergy();
+    mainLayer_->respawnDungeon();
+    continued_ = true;
+}
+
+bool VnDigSceneLayer_gameover::isRescueUnlocked() const
+{
+    return entity<VnFllowEntity>().firstHelpFlag;
+}
+
+bool VnDigSceneLayer_gameover::isRescueLessonDue() const
+{
+    const auto& tutorials = entity<VnTutorialEntity>();
+    return isRescueUnlocked() && tutorials.isFinishedCompulsionTutorial() &&
+           !tutorials.isFinishedSoloTutorial(kRescueScript);
+}
+
+bool VnDigSceneLayer_gameover::dungeonAllowsRescue() const
+{
+    return !isSingleChance() && system_->dungeonKind != DungeonType::Daily;
+}
+
+bool VnDigSceneLayer_gameover::mayCallForRescue() const
+{
+    return dungeonAllowsRescue() && isRescueUnlocked() &&
+           entity<VnVictimEntity>().status.status != VnVictimEntity::RequestState::Rescued;
+}
+
+void VnDigSceneLayer_gameover::checkCanRescue()
+{
+    setUsable(panel_, "BTN_RESCUE", mayCallForRescue() && system_->getNextRescueTime() <= 0);
+    hideWidget(panel_, "LABEL_CAN_RESCUE");
+    if (!dungeonAllowsRescue())
+        setText(panel_, "LABEL_RESCUE", message("GAME_MESS_0164"));
+    else if (!mayCallForRescue())
+        setText(panel_, "LABEL_RESCUE", message("DIG_RESCUE_NOT_NOW"));
+}
+
+void VnDigSceneLayer_gameover::setRescueRemainTime()
+{
+    if (!isVisible() || system_->getNextRescueTime() <= 0 || !mayCallForRescue())
+        return;
+    const std::int64_t remaining = system_->getNextRescueTime() - VnGameManager::getInstance().getServerTime();
+    const bool waits = remaining > 0;
+    setUsable(panel_, "BTN_RESCUE", !waits);
+    setText(panel_, "LABEL_RESCUE", waits ? VnDateTool::convertRestDateString2(remaining) : message("GAME_MESS_0099"));
+    showWidget(panel_, "LABEL_CAN_RESCUE", waits);
+}
+
+void VnDigSceneLayer_gameover::initRescueSetting()
+{
+    rescueDialog_ = VnUILayer::createIn(*this, kPopUpZ);
+    rescueDialog_->setTouchPriority(kRescueDialogPriority);
+    Widget* dialog = rescueDialog_->addLayout("dig_layout/dig_rescue_dialog.qvs");
+    setText(dialog, "rescueMassageValueLabel", system_->rescue.message);
+    onRelease(dialog, "yesButton", [this] { confirmRescue(); });
+    onRelease(dialog, "noButton", [this] { closeRescueDialog(); });
+    onRelease(dialog, "rescueMassagePanel2", [this] { editMessage(); });
+}
+
+void VnDigSceneLayer_gameover::armRescueDialog(bool armed)
+{
+    setTouchable(rescueDialog_, "yesButton", armed);
+    setTouchable(rescueDialog_, "noButton", armed);
+}
+
+void VnDigSceneLayer_gameover::closeRescueDialog()
+{
+    removeChild(std::exchange(rescueDialog_, nullptr));
+}
+
+void VnDigSceneLayer_gameover::confirmRescue()
+{
+    entity<VnVictimEntity>().setDigSystem(system_);
+    armRescueDialog(false);
+    model<VnDigSceneModel>()->setRescue();
+}
+
+void VnDigSceneLayer_gameover::editMessage()
+{
+    ted::openTextEditController(message("GAME_WORD_MESSAGE_EDITING"), this, kMessageLength, true, false);
+}
+
+void VnDigSceneLayer_gameover::takeMessage(const std::string& typed)
+{
+    if (VnEmojiCheckTool::checkContainEmoji(typed) ||
+        VnNgWordCheckTool::checkContainNgWord(typed, VnNgWordCheckTool::CheckType::Message)) {
+        getView()->openAttentionDialog(message("GAME_MESS_0070"), nullptr);
+        return;
+    }
+    system_->rescue.message = VnStringTool::trim(typed).empty() ? message("GAME_WORD_THANK_YOU") : typed;
+    setText(rescueDialog_, "rescueMassageValueLabel", system_->rescue.message);
+}
+
+void VnDigSceneLayer_gameover::takeRescueAnswer()
+{
+    const int wait = system_->rescueRequestWait;
+    if (wait < 1) {
+        const auto pushEndRescue = [this] { endRun(); };
+        getView()->openAttentionDialog(message("GAME_MESS_0100"), makeCommand(pushEndRescue, pushEndRescue), nullptr,
+                                       message("GAME_WORD_TO_NEXT"));
+        return;
+    }
+    const auto pushFailedRescue = [this] { armRescueDialog(true); };
+    getView()->openAttentionDialog(message("GAME_MESS_0147", wait / VnDateTool::kMinute + 1),
+                                   makeCommand(pushFailedRescue, pushFailedRescue), nullptr,
+                                   message("GAME_WORD_RETURN"));
+}
+
+} // namespace velorn
