@@ -87,6 +87,11 @@ void DigGame::start(const DigPlan& plan)
 {
     prepare(plan);
     ASSERT_NO_FATAL_FAILURE(load());
+    passBriefing();
+}
+
+void DigGame::passBriefing()
+{
     ASSERT_TRUE(waitUntil([this] {
         if (!layer().isPlaying())
             passInterruption();

@@ -38,7 +38,9 @@ public:
     void prepare(const DigPlan& plan);
     /// Changes to the dig scene, and waits until the play layer has faded in.
     void load();
-    /// prepare() and load(), then taps through the briefing and waits out Ready-Go.
+    /// Taps through the briefing, and waits out Ready-Go.
+    void passBriefing();
+    /// All three.
     void start(const DigPlan& plan = {});
     /// Takes the obvious way on from whatever interrupts play: a balloon, the briefing, a check point, a goal. Steps at
     /// least one frame. A game over is left alone.

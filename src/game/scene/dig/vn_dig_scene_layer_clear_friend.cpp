@@ -8,17 +8,18 @@
 #include "game/scene/dig/vn_dig_scene_model.h"
 #include "game/tools/messages.h"
 #include "game/tools/vn_string_tool.h"
+#include "game/ui/factory/factory_tools.h"
 #include "game/ui/factory/vn_widget_factory.h"
 #include "game/ui/skill_balloon.h"
 
 namespace velorn {
 namespace {
 
-std::string starsOf(VnDigUnitMasterEntity::RARE rarity)
+std::string starsOf(int filled, int most)
 {
     std::string stars;
-    for (int star = 1; star <= static_cast<int>(VnDigUnitMasterEntity::RARE::LE); ++star)
-        stars += star <= static_cast<int>(rarity) ? "★" : "☆";
+    for (int star = 1; star <= most; ++star)
+        stars += star <= filled ? "★" : "☆";
     return stars;
 }
 
@@ -37,11 +38,11 @@ void VnDigSceneLayer_Clear::showStatusPanel(Widget* layout, const VnFriendEntity
         holder->addChild(VnWidgetFactory::createUnitIconWithWidget(unit.masterId, holder));
     Widget* status = gui::find(card, "statusPanel");
     setText(status, "unitNameLabel", VnDigUnitEntity::getUnitMasterFromId(unit.masterId).name);
-    setText(status, "rarityLabel", starsOf(unit.rare));
+    setText(status, "rarityLabel", starsOf(static_cast<int>(unit.rare), static_cast<int>(VnDigUnitMasterEntity::RARE::LE)));
     setNumber(status, "hpValueLabel", unit.vital);
     setNumber(status, "atkValueLabel", unit.attack);
     setNumber(status, "defValueLabel", unit.sld);
-    setText(status, "critValueLabel", formatText("%.1f%%", unit.crit));
+    setText(status, "critValueLabel", starsOf(critStars(unit.crit), kMostCritStars));
 
     const auto& skills = entity<VnDigSkillEntity>();
     const auto showSkill = [&](std::string_view name, int id) {

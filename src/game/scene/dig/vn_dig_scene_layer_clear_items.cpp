@@ -1,6 +1,7 @@
 // The result's finds, and the tutorial that follows the first artifact.
 
 #include "engine/action/actions.h"
+#include "engine/gui/layout_reader.h"
 #include "engine/gui/list_view.h"
 #include "engine/render/color_layer.h"
 #include "game/dig/dig_system.h"
@@ -215,6 +216,12 @@ void VnDigSceneLayer_Clear::startSetUpArtifact()
 {
     showcase_ = VnUILayer::createIn(*this, kShowcaseZ);
     Widget* screen = showcase_->addLayout("dig_layout/dig_clear_showcase.qvs");
+    Widget* holder = gui::find(screen, "listPanel");
+    if (Widget* list = holder ? gui::loadLayout("BaseLayout/unitIconListPanel.qvs") : nullptr) {
+        list->setSize(holder->size());
+        disableWidget(list, "cromeBer");
+        holder->addChild(list);
+    }
     const auto& master = entity<VnTreasureMasterEntity>();
     if (const auto* series = master.getSeriesInfoByPartId(obtainedArtifact()))
         addTo(screen, "article", VnTreasureTableSceneLayer::makeTreasureArticle(series->id, entity<VnTreasureEntity>(), master));

@@ -1,0 +1,264 @@
+#include "driver/dig_journey_game.h"
+#include "game/dig/dig_item.h"
+#include "game/entity/unit/vn_dig_skill_entity.h"
+#include "game/ui/overlay/vn_purchase_product_scene_layer.h"
+#include "server/adventure/progress.h"
+#include "server/adventure/rescues.h"
+
+namespace velorn {
+namespace {
+
+using Game = test::DigJourneyGame;
+using test::DigBot;
+
+constexpr int kEndlessDungeon = 9;
+constexpr int kEventDungeon = 10;
+constexpr int kRescueScript = 29;
+
+void setCoins(Game& game, int coins)
+{
+    game.changePlayer([coins](server::Player& player) {
+        player.paidGold = 0;
+        player.freeGold = coins;
+    });
+}
+
+server::RescueRequest ownRequest(Game& game)
+{
+    server::RescueRequest request;
+    game.server().edit(game.user().getUserId(),
+                       [&](server::Context& context) { request = server::ownRescueRequest(context); });
+    return request;
+}
+
+void startWithRescueUnlocked(Game& game, const test::DigPlan& plan = {})
+{
+    game.selections().firstHelpFlag = true;
+    game.selections().save();
+    game.start(plan);
+}
+
+TEST(DigJourney, TheBriefingACheckPointAndAFirstGoal)
+{
+    Game game;
+    game.prepare({.dungeon = 5, .mission = 2, .level = 60});
+    game.load();
+    ASSERT_TRUE(game.awaits("Button_GameStart"));
+    game.screenshot("dig_ui/briefing");
+    EXPECT_EQ(game.textOf("Label_SubMissionDetail") + game.textOf("Label_SubMissionDetail2"), "Silver: 15 to collect");
+    game.passBriefing();
+    game.wait(0.6f);
+    game.screenshot("dig_ui/remaining");
+    EXPECT_EQ(game.textOf("LABEL_NUM"), "200");
+
+    ASSERT_TRUE(DigBot(game).playUntil([&] { return game.widgetInSight("restartButton") != nullptr; }));
+    ASSERT_TRUE(game.awaits("restartButton"));
+    game.screenshot("dig_ui/check_point");
+    EXPECT_EQ(game.textOf("Label_Remain"), message("GAME_PARAM_INT_METER_TO_MISSION_CLEAR", 420 - game.depth()));
+
+    ASSERT_TRUE(DigBot(game).digToGoal());
+    ASSERT_TRUE(game.awaits("returnButton"));
+    game.screenshot("dig_ui/goal");
+    EXPECT_EQ(game.textOf("HISCORE"), "New best! 420.0 m");
+    EXPECT_EQ(game.shownWidgets("ItemCellContainer/ItemImage").size(), 2U);
+    EXPECT_FALSE(game.offers("continueButton"));
+    game.tapWidget("returnButton");
+    ASSERT_TRUE(game.reachesResult());
+}
+
+TEST(DigJourney, AGoalReachedBeforeIsSkippedWithoutANewBestAndLeftByATap)
+{
+    Game game;
+    game.edit([](server::Context& context) { context.state<server::Progress>().dungeons[2].bestDepth = 210; });
+    game.start({.level = 20});
+    ASSERT_TRUE(DigBot(game).digToGoal());
+    ASSERT_TRUE(game.awaits("dig_point"));
+    game.tapWidget("dig_point");
+    EXPECT_EQ(game.textOf("LABEL_RECORD"), "60 m");
+    EXPECT_EQ(game.textOf("HISCORE"), "Best 210 m");
+    game.screenshot("dig_ui/goal_again");
+    game.tapWidget("dig_point");
+    ASSERT_TRUE(game.reachesResult());
+}
+
+TEST(DigJourney, AnEventDigGoesOnToItsNextMissionAndCountsItsPoints)
+{
+    Game game;
+    game.prepare({.dungeon = kEventDungeon, .level = 30});
+    game.load();
+    ASSERT_TRUE(game.awaits("okButton"));
+    game.screenshot("dig_ui/event_notice");
+    game.passBriefing();
+    for (const std::string_view button : {"continueButton", "returnButton"}) {
+        ASSERT_TRUE(DigBot(game).digToGoal());
+        ASSERT_TRUE(game.awaits(button));
+        game.screenshot("dig_ui/event_goal");
+        game.tapWidget(button);
+    }
+
+    ASSERT_TRUE(game.reachesResult());
+    ASSERT_TRUE(game.awaits("yesButton"));
+    game.screenshot("dig_ui/event_trade");
+    EXPECT_EQ(game.textOf("LABEL_EVENT"), "30");
+    game.pressBack();
+    ASSERT_TRUE(game.awaits("BTN_NEXT"));
+    game.screenshot("dig_ui/event_result");
+}
+
+TEST(DigJourney, AContinueIsRefusedAndThenBoughtAtThePriceShown)
+{
+    Game game;
+    game.start();
+    setCoins(game, 1);
+    game.lose();
+    game.screenshot("dig_ui/game_over_early");
+    EXPECT_FALSE(game.offers("BTN_RESCUE"));
+
+    const auto buyMiddleOffer = [&] {
+        game.choose("BTN_RESPAWN");
+        game.screenshot("dig_ui/continue");
+        ASSERT_EQ(game.textOf("AtlasLabel_Ombry_50"), "2");
+        game.choose("ombry50Panel/useButton");
+        game.answer(message("GAME_MESS_0036"));
+    };
+    buyMiddleOffer();
+    game.answer(message("INSUFFICIENCY_OMBRY_COIN"), "noButton");
+    EXPECT_TRUE(game.isGameOver());
+
+    setCoins(game, 5);
+    buyMiddleOffer();
+    game.answer(message("GAME_MESS_0101"));
+    EXPECT_EQ(game.player().gold(), 3);
+    EXPECT_TRUE(DigBot(game).digTo(game.depth() + 5));
+
+    setCoins(game, 0);
+    game.lose();
+    buyMiddleOffer();
+    game.answer(message("INSUFFICIENCY_OMBRY_COIN"));
+    game.awaitAnswers();
+    EXPECT_TRUE(game.shown<VnPurchaseProductSceneLayer>());
+    game.screenshot("dig_ui/continue_shop");
+}
+
+TEST(DigJourney, AnEndlessDungeonOffersOneContinueAndNoRescue)
+{
+    Game game;
+    startWithRescueUnlocked(game, {.dungeon = kEndlessDungeon, .level = 30});
+    game.pressBack();
+    ASSERT_TRUE(game.awaits("BackButton"));
+    game.screenshot("dig_ui/pause_endless");
+    game.tapWidget("BackButton");
+
+    setCoins(game, 10);
+    game.lose();
+    game.choose("BTN_RESPAWN");
+    game.screenshot("dig_ui/continue_once");
+    const int price = std::stoi(game.textOf("AtlasLabel_Ombry_Infinite"));
+    game.choose("useButton");
+    game.answer(message("GAME_MESS_0101"));
+    EXPECT_EQ(game.player().gold(), 10 - price);
+
+    ASSERT_TRUE(DigBot(game).playUntil([&] { return game.widgetInSight("checkTitle") != nullptr; }));
+    ASSERT_TRUE(game.awaits("dig_point"));
+    game.screenshot("dig_ui/check_point_endless");
+    game.lose();
+    game.screenshot("dig_ui/game_over_endless");
+    EXPECT_FALSE(game.offers("BTN_RESPAWN"));
+    EXPECT_FALSE(game.offers("BTN_RESCUE"));
+    EXPECT_TRUE(game.shows(message("GAME_MESS_0190")));
+    EXPECT_TRUE(game.shows(message("GAME_MESS_0164")));
+    game.giveUp();
+    ASSERT_TRUE(game.reachesResult());
+    ASSERT_TRUE(game.awaits("detailButton"));
+    game.screenshot("dig_ui/result_endless");
+}
+
+TEST(DigJourney, ALostDigCallsForRescueAndRestartsFromThatDepth)
+{
+    Game game;
+    game.prepare({});
+    game.selections().firstHelpFlag = true;
+    game.selections().save();
+    game.forgetLesson(kRescueScript);
+    game.load();
+    game.passBriefing();
+    game.lose(20);
+    const int depth = game.depth();
+    game.readBalloon(kRescueScript);
+    ASSERT_TRUE(game.awaits("BTN_RESCUE"));
+    game.screenshot("dig_ui/game_over");
+    game.tapWidget("BTN_RESCUE");
+
+    const auto write = [&](std::string text) {
+        game.choose("rescueMassagePanel2");
+        game.enterText(std::move(text));
+        return game.textOf("rescueMassageValueLabel");
+    };
+    EXPECT_EQ(write("Hurry!"), "Hurry!");
+    EXPECT_EQ(write("\u3000\u3000"), message("GAME_WORD_THANK_YOU"));
+    write("Down here");
+    EXPECT_EQ(write("Help \U0001F600"), "Down here");
+    game.answer(message("GAME_MESS_0070"));
+    game.screenshot("dig_ui/rescue_call");
+
+    game.answerWith("victim/add", R"({"timeleft": 61})");
+    game.choose("yesButton");
+    game.answer(message("GAME_MESS_0147", 2));
+    game.choose("yesButton");
+    game.answer(message("GAME_MESS_0100"));
+    ASSERT_TRUE(game.reachesResult());
+    EXPECT_EQ(ownRequest(game).message, "Down here");
+    EXPECT_EQ(ownRequest(game).depth, depth);
+    game.awaitAnswers();
+
+    // A simulated player comes long before the next call is allowed.
+    game.advanceWallClock(server::kSimulatedRescueDelay + 1);
+    ASSERT_EQ(ownRequest(game).status, server::RescueStatus::Rescued);
+    game.goTo<VnSkeletonSceneController>();
+    game.start({.restart = true});
+    EXPECT_EQ(game.system().getMissionStart(), depth);
+    game.lose();
+    game.screenshot("dig_ui/game_over_waiting");
+    EXPECT_FALSE(game.offers("BTN_RESCUE"));
+    game.advanceWallClock(server::kRescueCooldown);
+    EXPECT_TRUE(game.awaits("BTN_RESCUE"));
+}
+
+TEST(DigJourney, ThePauseMenuExplainsSkillsResumesAndRetires)
+{
+    Game game;
+    game.start({.level = 20});
+    ASSERT_TRUE(DigBot(game).digTo(30));
+    game.system().item->getItem(10001, 3, 1);
+    game.enterBackground();
+    game.enterForeground();
+    ASSERT_TRUE(game.awaits("BackButton"));
+    game.screenshot("dig_ui/pause");
+    const int depth = game.depth();
+    EXPECT_EQ(game.textOf("missionValueLabel"), message("GAME_PARAM_INT_METER_PER_INT_METER", depth, 60, 60 - depth));
+
+    const engine::Point icon = game.widgetInSight("unitIcon01")->worldPosition() + engine::Point{50, 50};
+    game.press(icon);
+    game.wait(0.2f);
+    game.screenshot("dig_ui/pause_skill");
+    const int skill = std::ranges::max(game.system().deck.units[0].skillIds);
+    EXPECT_TRUE(game.shows(game.entity<VnDigSkillEntity>().getSkillMasterFromId(skill).name));
+    game.lift(icon);
+    game.wait(0.2f);
+    EXPECT_FALSE(game.widgetInSight("skillNameLabel"));
+
+    game.choose("RetireButton");
+    game.answer(message("GAME_MESS_0102"));
+    game.choose("BackButton");
+    ASSERT_TRUE(game.waitUntil([&] { return game.layer().isPlaying(); }, 1));
+
+    game.pressBack();
+    game.choose("RetireButton");
+    game.takeRequests();
+    game.answer(message("GAME_MESS_0102"), "noButton");
+    ASSERT_TRUE(game.reachesMap());
+    EXPECT_EQ(std::ranges::count(game.takeRequests(), "dungeon/retire"), 1);
+}
+
+} // namespace
+} // namespace velorn

@@ -1,0 +1,204 @@
+#include "driver/dig_journey_game.h"
+#include "game/scene/dig/found_items.h"
+#include "server/adventure/rescues.h"
+#include "server/world.h"
+
+#include <gmock/gmock.h>
+
+namespace velorn {
+namespace {
+
+using Game = test::DigJourneyGame;
+using test::DigBot;
+
+constexpr int kFriendScript = 32;
+constexpr int kArtifactScript = 35;
+
+std::vector<int> appliedUids(Game& game)
+{
+    std::vector<int> uids;
+    for (const server::RequestRecord& record : game.server().requests()) {
+        if (record.path == "friend/apply")
+            uids.push_back(std::stoi(record.body.substr(record.body.find_first_of("0123456789"))));
+    }
+    return uids;
+}
+
+/// Presses "Next" until the button is offered.
+void goOnTo(Game& game, std::string_view button)
+{
+    ASSERT_TRUE(game.waitUntil([&] {
+        if (game.offers("BTN_NEXT"))
+            game.tapWidget("BTN_NEXT");
+        return game.offers(button);
+    })) << button;
+}
+
+TEST(DigResult, ListsWhatWasFoundButNotWhatTheMissionGave)
+{
+    using enum REWARD_TYPE;
+    const dig_system::Result result{.newUnits = {{7, 40002}, {15, 40001}},
+                                    .newTreasures = {{30101, Item, 1}},
+                                    .newJewels = {{70001, Item, 5}, {70002, Item, 1}},
+                                    .completedRewards = {{70001, Item, 2}, {70002, Item, 1}, {15, Unit, 1}}};
+    std::vector<std::array<int, 3>> listed;
+    for (const tagDigItem& item : setGetItemList(result, 20001))
+        listed.push_back({item.id, item.openedId, item.count});
+    EXPECT_EQ(listed, (std::vector<std::array<int, 3>>{{70001, -1, 3}, {40002, 7, 5}, {20001, 30101, 4}}));
+}
+
+TEST(DigJourney, TheResultHasALevelUpFindsAndAFriendApplication)
+{
+    Game game;
+    game.prepare({.level = 20});
+    int level = 0;
+    game.edit([&](server::Context& context) {
+        level = context.player().level;
+        context.player().exp = context.world().userLevel(level + 1).exp - 30;
+    });
+    const int partner = game.takePartner(false);
+    game.forgetLesson(kFriendScript);
+    game.load();
+    game.passBriefing();
+    game.system().item->getItem(70001, 2, 1);
+    game.system().item->getItem(10002, 12, 1);
+    const server::Player before = game.player();
+    ASSERT_TRUE(DigBot(game).finish());
+
+    ASSERT_TRUE(game.awaits("BTN_NEXT"));
+    game.wait(1);
+    game.screenshot("dig_ui/result_level_up");
+    EXPECT_EQ(game.textOf("LABEL_BEF_LEVEL"), std::to_string(level));
+    EXPECT_EQ(game.textOf("LABEL_AFT_LEVEL"), std::to_string(level + 1));
+    game.tapWidget("BTN_NEXT");
+    ASSERT_TRUE(game.awaits("detailButton"));
+    game.screenshot("dig_ui/result_experience");
+    EXPECT_EQ(game.textOf("LABEL_EXP"), std::to_string(game.player().exp - before.exp));
+    EXPECT_EQ(game.textOf("LABEL_GOLD"), std::to_string(game.system().getCoin().num));
+    game.tapWidget("detailButton");
+    game.screenshot("dig_ui/result_ore");
+    game.choose("yesButton");
+
+    game.choose("BTN_NEXT");
+    ASSERT_TRUE(game.awaits("BTN_NEXT"));
+    EXPECT_TRUE(game.widgetInSight("LIST_ITEM/ItemImage"));
+    game.tapWidget("BTN_NEXT");
+
+    game.readBalloon(kFriendScript);
+    ASSERT_TRUE(game.awaits("BTN_DO_FRIEND"));
+    game.screenshot("dig_ui/result_partner");
+    game.tapWidget("BTN_DO_FRIEND");
+    game.answer(message("GAME_WORD_APPLICATION_RESULT"));
+    EXPECT_THAT(appliedUids(game), testing::ElementsAre(partner));
+    ASSERT_TRUE(game.awaits("BTN_GO_MAP"));
+    game.screenshot("dig_ui/result_applied");
+    EXPECT_EQ(game.textOf("LABEL_PERMIT_GACHA_POINT"), "+40");
+    game.tapWidget("BTN_GO_MAP");
+    ASSERT_TRUE(game.reachesMap());
+    EXPECT_TRUE(game.waitUntil([&] { return game.user().getLevel() == level + 1; }));
+}
+
+TEST(DigJourney, ALongHaulIsSkippedAndItsFirstArtifactExplained)
+{
+    Game game;
+    game.prepare({});
+    game.takePartner(true);
+    game.forgetLesson(kArtifactScript);
+    game.load();
+    game.passBriefing();
+    game.lose();
+    game.answerWith("dungeon/end", formatText(R"({"exp": %d, "coin": {"num": 90000},
+        "new_jewels": [{"id": 70001, "num": 2}], "new_units": [{"id": 7, "rarity": 40002}],
+        "new_treasures": [{"id": 30101, "num": 25}, {"id": 30102, "num": 20}]})",
+                                              game.user().getExp()));
+    game.giveUp();
+
+    ASSERT_TRUE(game.waitUntil([&] { return game.widgetInSight("LABEL_GOLD") && game.textOf("LABEL_GOLD") != "0"; }));
+    game.tap({360, 400});
+    game.step();
+    EXPECT_EQ(game.textOf("LABEL_GOLD"), "90000");
+    game.choose("BTN_NEXT");
+
+    ASSERT_TRUE(game.waitUntil([&] { return game.shownWidgets("OpenedImage").size() == 4; }));
+    game.wait(0.15f);
+    game.screenshot("dig_ui/result_finds");
+    game.tap({360, 400});
+    // Unskipped, the rest would take over half a minute.
+    ASSERT_TRUE(game.waitUntil([&] { return game.balloon() == kArtifactScript; }, 12));
+    game.readBalloon(kArtifactScript);
+    ASSERT_TRUE(game.waitUntil([&] { return game.widgetInSight("tutoBalloon") != nullptr; }));
+    game.screenshot("dig_ui/result_artifact");
+    game.readBalloon(kArtifactScript + 1);
+    game.readBalloon(kArtifactScript + 2);
+    game.choose("BTN_NEXT");
+    EXPECT_TRUE(game.entity<VnTutorialEntity>().isFinishedSoloTutorial(kArtifactScript));
+
+    ASSERT_TRUE(game.awaits("BTN_GO_MAP"));
+    game.screenshot("dig_ui/result_friend_lost");
+    EXPECT_TRUE(game.widgetInSight("OverFriendLabel1"));
+    EXPECT_FALSE(game.widgetInSight("LABEL_FRIEND_GACHA_POINT"));
+}
+
+TEST(DigJourney, ARescueFreesItsVictimAndEachButtonAppliesToThePlayerShown)
+{
+    constexpr int kDepth = 16;
+    Game game;
+    const int partner = game.takePartner(false);
+    int victim = 0;
+    game.edit([&](server::Context& context) {
+        for (const server::Player* player : context.allPlayers()) {
+            if (player->simulated && player->uid != partner)
+                victim = player->uid;
+        }
+        server::currentRescueBoard(context).requests[victim] = {.uid = victim,
+                                                                .status = server::RescueStatus::Waiting,
+                                                                .dungeon = 2,
+                                                                .mission = 1,
+                                                                .depth = kDepth,
+                                                                .unitMasterId = 3,
+                                                                .message = "Thanks!",
+                                                                .posted = context.now()};
+    });
+    game.prepare({.level = 20, .victimUid = victim, .victimDepth = kDepth});
+    game.load();
+    ASSERT_TRUE(game.awaits("Button_GameStart"));
+    game.screenshot("dig_ui/briefing_rescue");
+    EXPECT_EQ(game.textOf("Label_RescueMissionDetail"), "16m");
+    ASSERT_TRUE(DigBot(game).finish());
+
+    goOnTo(game, "BTN_DO_FRIEND");
+    game.tapWidget("BTN_DO_FRIEND");
+    game.answer(message("GAME_WORD_APPLICATION_RESULT"));
+    goOnTo(game, "BTN_DO_FRIEND");
+    game.screenshot("dig_ui/result_rescue");
+    EXPECT_EQ(game.textOf("LABEL_RESCUE_GACHA_POINT"), "x20");
+    game.tapWidget("BTN_DO_FRIEND");
+    game.answer(message("GAME_WORD_APPLICATION_RESULT"));
+    EXPECT_THAT(appliedUids(game), testing::ElementsAre(partner, victim));
+    game.choose("BTN_GO_MAP");
+    ASSERT_TRUE(game.reachesMap());
+}
+
+TEST(DigJourney, AnEndMetByMaintenanceAndThenDroppedPaysOnce)
+{
+    using enum server::Fault::Kind;
+    Game game;
+    game.start({.level = 20});
+    const int exp = game.player().exp;
+    game.server().inject({.kind = Maintenance, .path = "dungeon/end"});
+    game.server().inject({.kind = DropAfter, .path = "dungeon/end"});
+    ASSERT_TRUE(DigBot(game).finish());
+
+    const auto retry = [&](std::string_view caption) {
+        ASSERT_TRUE(game.waitUntil([&] { return game.shows(caption); })) << caption;
+        game.tap(*game.findText(caption));
+    };
+    retry(message("GAME_WORD_UPDATE"));
+    retry(message("GAME_WORD_RETRY"));
+    ASSERT_TRUE(game.awaits("detailButton"));
+    EXPECT_EQ(game.textOf("LABEL_EXP"), "70");
+    EXPECT_EQ(game.player().exp, exp + 70);
+}
+
+} // namespace
+} // namespace velorn
