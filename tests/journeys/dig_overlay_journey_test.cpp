@@ -49,7 +49,7 @@ TEST(DigJourney, TheBriefingACheckPointAndAFirstGoal)
     game.passBriefing();
     game.wait(0.6f);
     game.screenshot("dig_ui/remaining");
-    EXPECT_EQ(game.textOf("LABEL_NUM"), "200");
+    EXPECT_EQ(game.textOf("LABEL_NUM"), std::to_string(290 - game.depth()));
 
     ASSERT_TRUE(DigBot(game).playUntil([&] { return game.widgetInSight("restartButton") != nullptr; }));
     ASSERT_TRUE(game.awaits("restartButton"));

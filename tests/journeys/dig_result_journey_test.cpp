@@ -1,6 +1,7 @@
 #include "driver/dig_journey_game.h"
 #include "game/scene/dig/found_items.h"
 #include "server/adventure/rescues.h"
+#include "server/player/rewards.h"
 #include "server/world.h"
 
 #include <gmock/gmock.h>
@@ -11,6 +12,7 @@ namespace {
 using Game = test::DigJourneyGame;
 using test::DigBot;
 
+constexpr int kRank = 20;
 constexpr int kFriendScript = 32;
 constexpr int kArtifactScript = 35;
 
@@ -22,6 +24,15 @@ std::vector<int> appliedUids(Game& game)
             uids.push_back(std::stoi(record.body.substr(record.body.find_first_of("0123456789"))));
     }
     return uids;
+}
+
+/// The fixture's player has the highest rank, and so would gain no experience.
+void setRank(Game& game, int expToNextRank)
+{
+    game.edit([&](server::Context& context) {
+        context.player().level = kRank;
+        context.player().exp = context.world().userLevel(kRank + 1).exp - expToNextRank;
+    });
 }
 
 /// Presses "Next" until the button is offered.
@@ -51,11 +62,7 @@ TEST(DigJourney, TheResultHasALevelUpFindsAndAFriendApplication)
 {
     Game game;
     game.prepare({.level = 20});
-    int level = 0;
-    game.edit([&](server::Context& context) {
-        level = context.player().level;
-        context.player().exp = context.world().userLevel(level + 1).exp - 30;
-    });
+    setRank(game, 30);
     const int partner = game.takePartner(false);
     game.forgetLesson(kFriendScript);
     game.load();
@@ -68,8 +75,8 @@ TEST(DigJourney, TheResultHasALevelUpFindsAndAFriendApplication)
     ASSERT_TRUE(game.awaits("BTN_NEXT"));
     game.wait(1);
     game.screenshot("dig_ui/result_level_up");
-    EXPECT_EQ(game.textOf("LABEL_BEF_LEVEL"), std::to_string(level));
-    EXPECT_EQ(game.textOf("LABEL_AFT_LEVEL"), std::to_string(level + 1));
+    EXPECT_EQ(game.textOf("LABEL_BEF_LEVEL"), std::to_string(kRank));
+    EXPECT_EQ(game.textOf("LABEL_AFT_LEVEL"), std::to_string(kRank + 1));
     game.tapWidget("BTN_NEXT");
     ASSERT_TRUE(game.awaits("detailButton"));
     game.screenshot("dig_ui/result_experience");
@@ -95,7 +102,7 @@ TEST(DigJourney, TheResultHasALevelUpFindsAndAFriendApplication)
     EXPECT_EQ(game.textOf("LABEL_PERMIT_GACHA_POINT"), "+40");
     game.tapWidget("BTN_GO_MAP");
     ASSERT_TRUE(game.reachesMap());
-    EXPECT_TRUE(game.waitUntil([&] { return game.user().getLevel() == level + 1; }));
+    EXPECT_TRUE(game.waitUntil([&] { return game.user().getLevel() == kRank + 1; }));
 }
 
 TEST(DigJourney, ALongHaulIsSkippedAndItsFirstArtifactExplained)
@@ -107,6 +114,9 @@ TEST(DigJourney, ALongHaulIsSkippedAndItsFirstArtifactExplained)
     game.load();
     game.passBriefing();
     game.lose();
+    game.server().edit(game.user().getUserId(), [](server::Context& context) {
+        server::grant(context, {server::RewardType::Item, 30101, 1});
+    });
     game.answerWith("dungeon/end", formatText(R"({"exp": %d, "coin": {"num": 90000},
         "new_jewels": [{"id": 70001, "num": 2}], "new_units": [{"id": 7, "rarity": 40002}],
         "new_treasures": [{"id": 30101, "num": 25}, {"id": 30102, "num": 20}]})",
@@ -128,6 +138,7 @@ TEST(DigJourney, ALongHaulIsSkippedAndItsFirstArtifactExplained)
     game.readBalloon(kArtifactScript);
     ASSERT_TRUE(game.waitUntil([&] { return game.widgetInSight("tutoBalloon") != nullptr; }));
     game.screenshot("dig_ui/result_artifact");
+    EXPECT_TRUE(game.widgetInSight("article/seriesLabel"));
     game.readBalloon(kArtifactScript + 1);
     game.readBalloon(kArtifactScript + 2);
     game.choose("BTN_NEXT");
@@ -143,11 +154,10 @@ TEST(DigJourney, ARescueFreesItsVictimAndEachButtonAppliesToThePlayerShown)
 {
     constexpr int kDepth = 16;
     Game game;
-    const int partner = game.takePartner(false);
     int victim = 0;
     game.edit([&](server::Context& context) {
         for (const server::Player* player : context.allPlayers()) {
-            if (player->simulated && player->uid != partner)
+            if (player->simulated && victim == 0)
                 victim = player->uid;
         }
         server::currentRescueBoard(context).requests[victim] = {.uid = victim,
@@ -160,6 +170,8 @@ TEST(DigJourney, ARescueFreesItsVictimAndEachButtonAppliesToThePlayerShown)
                                                                 .posted = context.now()};
     });
     game.prepare({.level = 20, .victimUid = victim, .victimDepth = kDepth});
+    const int partner = game.takePartner(false);
+    ASSERT_NE(partner, victim);
     game.load();
     ASSERT_TRUE(game.awaits("Button_GameStart"));
     game.screenshot("dig_ui/briefing_rescue");
@@ -183,7 +195,10 @@ TEST(DigJourney, AnEndMetByMaintenanceAndThenDroppedPaysOnce)
 {
     using enum server::Fault::Kind;
     Game game;
-    game.start({.level = 20});
+    game.prepare({.level = 20});
+    setRank(game, 100);
+    game.load();
+    game.passBriefing();
     const int exp = game.player().exp;
     game.server().inject({.kind = Maintenance, .path = "dungeon/end"});
     game.server().inject({.kind = DropAfter, .path = "dungeon/end"});

@@ -21,8 +21,8 @@ BonusMission BonusMission::of(const VnSceneLayer& layer)
         return mission;
     }
     mission.count = system.getCountMissionKind(system.subMissionKind, system.subMissionValue);
-    mission.achieved = view.checkSubMission(mission.line1, mission.line2, system.subMissionKind,
-                                            system.subMissionValue, mission.target);
+    mission.achieved = view.checkSubMission(mission.line1, mission.line2, system.subMissionKind, system.subMissionValue,
+                                            mission.target);
     return mission;
 }
 

@@ -187,10 +187,9 @@ void VnDigSceneLayer_Clear::updateObserver(engine::Object* subject)
     case VnAPI::UserSimpleData: initRescueWidget(); break;
     case VnAPI::ScenarioCheck: execEvent(); break;
     case VnAPI::FriendApply:
-        getView()->openAttentionDialog(message("GAME_WORD_APPLICATION_RESULT"),
-                                       entity<VnFriendEntity>().getApplyResponseString(),
-                                       awaitDialog([this] { showApplicationResult(); }), nullptr,
-                                       message("GAME_WORD_CONFIRMATION"));
+        getView()->openAttentionDialog(
+            message("GAME_WORD_APPLICATION_RESULT"), entity<VnFriendEntity>().getApplyResponseString(),
+            awaitDialog([this] { showApplicationResult(); }), nullptr, message("GAME_WORD_CONFIRMATION"));
         break;
     case VnAPI::TutorialComplete:
         if (showcase_) {

@@ -192,7 +192,8 @@ void VnDigSceneLayer_Clear::showExperience(float experience, std::string_view re
     const auto next = static_cast<float>(experienceOfLevel(shownLevel_ + 1));
     const int remaining = std::max(0, static_cast<int>(next - std::floor(experience)));
     setText(expPanel_, "LABEL_REMAIN_EXP", message(remainMessage, remaining));
-    setPercent(expPanel_, "BAR_EXP", next > floor ? std::min(100.0f, (experience - floor) * 100 / (next - floor)) : 100);
+    setPercent(expPanel_, "BAR_EXP",
+               next > floor ? std::min(100.0f, (experience - floor) * 100 / (next - floor)) : 100);
 }
 
 void VnDigSceneLayer_Clear::openLevelUp()

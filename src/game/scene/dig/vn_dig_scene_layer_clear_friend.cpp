@@ -38,7 +38,8 @@ void VnDigSceneLayer_Clear::showStatusPanel(Widget* layout, const VnFriendEntity
         holder->addChild(VnWidgetFactory::createUnitIconWithWidget(unit.masterId, holder));
     Widget* status = gui::find(card, "statusPanel");
     setText(status, "unitNameLabel", VnDigUnitEntity::getUnitMasterFromId(unit.masterId).name);
-    setText(status, "rarityLabel", starsOf(static_cast<int>(unit.rare), static_cast<int>(VnDigUnitMasterEntity::RARE::LE)));
+    setText(status, "rarityLabel",
+            starsOf(static_cast<int>(unit.rare), static_cast<int>(VnDigUnitMasterEntity::RARE::LE)));
     setNumber(status, "hpValueLabel", unit.vital);
     setNumber(status, "atkValueLabel", unit.attack);
     setNumber(status, "defValueLabel", unit.sld);

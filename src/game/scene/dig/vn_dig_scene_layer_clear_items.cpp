@@ -148,7 +148,8 @@ void VnDigSceneLayer_Clear::openCell(std::size_t index)
     hideWidget(cells_[index], "ItemImage");
     Widget* image = showWidget(cells_[index], "OpenedImage");
     const bool isSoul = item.id >= kFirstSoulItem && item.id <= kLastSoulItem;
-    VnArmature* opening = VnArmature::createScreenAnimation(isSoul ? "Result_Item_open" : "Result_treasure_open", "open");
+    VnArmature* opening =
+        VnArmature::createScreenAnimation(isSoul ? "Result_Item_open" : "Result_treasure_open", "open");
     if (!image || !opening)
         return;
 
@@ -224,7 +225,8 @@ void VnDigSceneLayer_Clear::startSetUpArtifact()
     }
     const auto& master = entity<VnTreasureMasterEntity>();
     if (const auto* series = master.getSeriesInfoByPartId(obtainedArtifact()))
-        addTo(screen, "article", VnTreasureTableSceneLayer::makeTreasureArticle(series->id, entity<VnTreasureEntity>(), master));
+        addTo(screen, "article",
+              VnTreasureTableSceneLayer::makeTreasureArticle(series->id, entity<VnTreasureEntity>(), master));
     VnWidgetFactory::setTutorialButonAnimation(gui::find(screen, "article"), true);
 
     getView()->registerStatusLayer();

@@ -131,7 +131,8 @@ void VnDigSceneLayer_gameover::cbRespawnDungeon()
     if (!window)
         return;
     getView()->openDialogWithWidget(nullptr, dialog, nullptr, window->find("blank_btn/yesButton"));
-    setText(window, "hpLavel/hpValueLabel", formatText("%d/%d", std::max(0, system_->getLife()), system_->deck.getLifeMax()));
+    setText(window, "hpLavel/hpValueLabel",
+            formatText("%d/%d", std::max(0, system_->getLife()), system_->deck.getLifeMax()));
     if (isSingleChance()) {
         setUpOffer(window, "ombryInfinitePanel", "Infinite", kSingleOffer);
         return;

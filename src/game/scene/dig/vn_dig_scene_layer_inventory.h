@@ -13,8 +13,8 @@ namespace velorn {
 
 class VnSlider;
 
-/// The pause menu: the party and its skills, the missions' progress and the finds so far, with a way back to the dig and
-/// a way out of it.
+/// The pause menu: the party and its skills, the missions' progress and the finds so far, with a way back to the dig
+/// and a way out of it.
 class VnDigSceneLayer_inventory : public VnDigHubSceneLayer, public VnObserver {
 public:
     /// Showing it brings its contents up to date.
