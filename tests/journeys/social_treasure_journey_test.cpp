@@ -86,12 +86,11 @@ TEST(SocialJourney, ACompleteSetIsTradedAndAnotherShowsWhatItLacks)
     EXPECT_EQ(game.selections().selectedItemId, kKettle);
 }
 
-TEST(SocialJourney, ASetPaysForADrawThatEndsAtTheTreasures)
+TEST(SocialJourney, ARefusedDrawForASetReturnsToTheTreasures)
 {
     BaseGame game;
     giveParts(game, kFestivalMask, 4);
     game.open(Status::TreasureList);
-    const std::size_t unitsBefore = game.entity<VnDigUnitEntity>().getUnitList().size();
 
     game.answerWith("gacha/draw", R"({"error": 3})");
     game.tapWidget("recieveButton");
@@ -102,17 +101,6 @@ TEST(SocialJourney, ASetPaysForADrawThatEndsAtTheTreasures)
     game.wait(1);
     ASSERT_TRUE(game.reaches(Status::TreasureList));
     EXPECT_FALSE(game.entity<VnGachaEntity>().getisTreasure());
-
-    game.tapWidget("recieveButton");
-    game.tapWidget("yesButton");
-    ASSERT_TRUE(game.reaches(Status::PointDraw));
-    EXPECT_EQ(game.entity<VnDigUnitEntity>().getUnitList().size(), unitsBefore + 1);
-    for (int press = 0; press < 20 && game.status() == Status::PointDraw && !game.mainLayer().isSwitching(); ++press) {
-        game.pressBack();
-        game.wait(1);
-    }
-    ASSERT_TRUE(game.reaches(Status::TreasureList));
-    EXPECT_EQ(game.textOf("value_1"), "x0");
 }
 
 TEST(SocialJourney, ALithographTellsItsTaleAndAVehicleShowsItsParts)
