@@ -1,5 +1,6 @@
 #include "driver/base_game.h"
 #include "game/entity/collection/vn_collection_entity.h"
+#include "game/ui/hub/vn_base_transition_layer.h"
 
 namespace velorn {
 namespace {
@@ -116,6 +117,59 @@ TEST(BaseJourney, ADroppedRequestHoldsTheCoverUntilItIsRetried)
 
     game.tapWidget("yesButton");
     EXPECT_TRUE(game.reaches(Status::Home));
+}
+
+TEST(BaseJourney, EveryShortcutLeadsToItsScreen)
+{
+    BaseGame game;
+    game.enter();
+    const struct {
+        const char* button;
+        VnShortcutId id;
+        Status status;
+    } shortcuts[] = {{"shortcutDeckButton", VnShortcutId::Deck, Status::DeckEdit},
+                     {"shortcutTresureButton", VnShortcutId::Treasure, Status::TreasureList},
+                     {"shortcutShopButton", VnShortcutId::Shop, Status::Shop}};
+    for (const auto& [button, id, status] : shortcuts) {
+        game.tapWidget(button);
+        EXPECT_TRUE(game.reaches(status)) << button;
+        EXPECT_EQ(game.view().getTransitionLayer()->currentButton(), id) << button;
+    }
+    game.tapWidget("homeButton");
+    ASSERT_TRUE(game.reaches(Status::Home));
+    game.tapWidget("shortcutDungeonButton");
+    EXPECT_TRUE(game.waitUntil([&] { return game.scenes().isNowMapController(); }));
+    EXPECT_EQ(game.selections().shortcutId, VnShortcutId::Dungeon);
+}
+
+TEST(BaseJourney, AStoredShortcutChoosesTheFirstScreen)
+{
+    using enum VnShortcutId;
+    const struct {
+        VnShortcutId stored;
+        Status first;
+        VnShortcutId storedAfterwards;
+    } cases[] = {
+        {Dungeon, Status::Home, Home},
+        {Deck, Status::DeckEdit, Deck},
+        {Treasure, Status::TreasureList, Treasure},
+        {Quest, Status::Quests, Quest},
+        {Shop, Status::Shop, Shop},
+        {UnitComposition, Status::CompositionBaseList, Deck},
+        {UnitSale, Status::UnitSale, Deck},
+        {Vehicles, Status::TreasureList, Treasure},
+        {Notices, Status::Notices, None},
+    };
+    BaseGame game;
+    for (const auto& [stored, first, storedAfterwards] : cases) {
+        SCOPED_TRACE(static_cast<int>(stored));
+        game.enter(stored);
+        EXPECT_EQ(game.status(), first);
+        EXPECT_EQ(game.selections().shortcutId, storedAfterwards);
+        if (stored == Vehicles || stored == Treasure) {
+            EXPECT_EQ(game.widgetInSight("Button_2")->isBright(), stored == Treasure) << "the tab of vehicles";
+        }
+    }
 }
 
 TEST(BaseJourney, AStoredShortcutThatMeansNothingLeadsHome)
