@@ -86,7 +86,22 @@ void VnBaseHeadquartersQuestListLayer::setupGoButton(Widget& dialog, const Quest
     case QuestGoal::DrawGacha:
         setButton(dialog, kGo, "GAME_WORD_GACHA", [this, condition] { goToGacha(condition); });
         break;
-    default: setButton(dialog, kGo, "GAME_WORD_TO_DUNGEON", [this, condition] { goToDungeon(condition); }); break;
+    case QuestGoal::ClearMission:
+    case QuestGoal::CollectItem:
+    case QuestGoal::OwnTreasure:
+    case QuestGoal::ClearBonus:
+    case QuestGoal::Rescue:
+    case QuestGoal::DigWithFriend:
+    case QuestGoal::ClearMissionToday:
+    case QuestGoal::BreakBlocks:
+    case QuestGoal::DefeatMonsters:
+    case QuestGoal::DigMetres:
+    case QuestGoal::GainEnergy:
+        setButton(dialog, kGo, "GAME_WORD_TO_DUNGEON", [this, condition] { goToDungeon(condition); });
+        break;
+    // Skills used and critical hits name no place to go, so their button stays as the layout has it.
+    case QuestGoal::UseSkills:
+    case QuestGoal::CriticalHits: break;
     }
 }
 
