@@ -1,6 +1,7 @@
 #include "driver/dig_journey_game.h"
 #include "game/dig/dig_item.h"
 #include "game/entity/unit/vn_dig_skill_entity.h"
+#include "game/scene/dig/vn_dig_scene_controller.h"
 #include "game/ui/overlay/vn_purchase_product_scene_layer.h"
 #include "server/adventure/progress.h"
 #include "server/adventure/rescues.h"
@@ -258,6 +259,20 @@ TEST(DigJourney, ThePauseMenuExplainsSkillsResumesAndRetires)
     game.answer(message("GAME_MESS_0102"), "noButton");
     ASSERT_TRUE(game.reachesMap());
     EXPECT_EQ(std::ranges::count(game.takeRequests(), "dungeon/retire"), 1);
+}
+
+TEST(DigJourney, AStartThatTheServerRefusesLeadsBackToTheMap)
+{
+    constexpr int kSomeRefusal = 1;
+    Game game;
+    game.prepare({});
+    game.server().inject({.kind = server::Fault::Kind::ErrorCode, .value = kSomeRefusal, .path = "dungeon/start"});
+    game.goTo<VnDigSceneController>();
+    ASSERT_TRUE(game.waitUntil([&] { return game.shows(message("GAME_MESS_0188")); }));
+    game.screenshot("dig_ui/start_refused");
+    EXPECT_EQ(Game::findLayer(), nullptr);
+    game.choose("yesButton");
+    ASSERT_TRUE(game.reachesMap());
 }
 
 } // namespace

@@ -285,6 +285,7 @@ TEST(DigJourney, ARescuedPartyRestartsFromItsDepthWithoutStamina)
     game.openDungeon(2);
     EXPECT_EQ(game.textOf("missionNameLabel"), "Slime Time");
     EXPECT_TRUE(game.shows(message("GAME_PARAM_PLAY_FROM_INT_METER", 90)));
+    EXPECT_EQ(game.textOf("actionValueLabel"), "0") << "the restart is free";
     game.screenshot("dig_start/detail_rescued");
 
     game.tapWidget("normalGameButton");

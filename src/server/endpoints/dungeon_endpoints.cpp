@@ -24,7 +24,7 @@ struct ContinueOffer {
 constexpr int kFull = -1;
 // The first is the one continue that an endless or chained dig allows; other digs choose among the rest.
 constexpr std::array<ContinueOffer, 4> kContinueOffers{
-    {{1, 3, kFull, kFull}, {2, 1, 50, 0}, {3, 2, 150, 50}, {4, 3, 999, kFull}}};
+    {{1, 3, kFull, kFull}, {2, 1, 50, 20}, {3, 2, 150, 50}, {4, 3, 999, kFull}}};
 
 // The dig has room for this many.
 constexpr std::size_t kVictimLimit = 30;

@@ -60,6 +60,11 @@ int VnDigStartDungeonDetailLayer::getMissionStamina(const Mission& mission) cons
     return isInCompulsoryTutorial() ? 0 : mission.stamina;
 }
 
+int VnDigStartDungeonDetailLayer::startStamina(const Mission& mission) const
+{
+    return ownRequest(mission) == RequestState::Rescued ? 0 : getMissionStamina(mission);
+}
+
 VnVictimEntity::RequestState VnDigStartDungeonDetailLayer::ownRequest(const Mission& mission) const
 {
     const VnVictimEntity::VictimStatus& request = entity<VnVictimEntity>().status;
@@ -144,7 +149,7 @@ void VnDigStartDungeonDetailLayer::normalGameButtonEvent(const Mission& mission)
     if (leaving_)
         return;
     const bool restart = ownRequest(mission) == RequestState::Rescued;
-    if (!restart && user().getStaminaNow() < getMissionStamina(mission)) {
+    if (user().getStaminaNow() < startStamina(mission)) {
         question_ = Question::Recover;
         getView()->openYesNoDialog(message("GAME_MESS_0104", user().getFullChargePrice()), command_, nullptr,
                                    message("GAME_WORD_RECOVER"), message("GAME_WORD_RETURN"));

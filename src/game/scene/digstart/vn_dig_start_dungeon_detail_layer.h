@@ -42,6 +42,8 @@ private:
     bool isInCompulsoryTutorial() const;
     bool isInfinity() const { return dungeon_.type == DungeonType::Endless; }
     int getMissionStamina(const Mission& mission) const;
+    /// What starting that mission takes: nothing for the restart that a rescue has earned.
+    int startStamina(const Mission& mission) const;
     /// Of the player's own rescue request; None unless it is for that mission.
     RequestState ownRequest(const Mission& mission) const;
     /// The player whom that mission offers to rescue; with uid 0 when there is none.

@@ -90,7 +90,7 @@ void VnDigStartDungeonDetailLayer::addPage(const Mission& mission)
     if (Widget* itemButton = gui::findOptional(console, "itemButton"))
         onRelease(itemButton, {}, [this, &mission] { itemList_->open(mission.items); });
     Widget* startButton = onRelease(console, "normalGameButton", [this, &mission] { normalGameButtonEvent(mission); });
-    if (!mission.playable || getMissionStamina(mission) > user().getStaminaMax())
+    if (!mission.playable || startStamina(mission) > user().getStaminaMax())
         setTint(setTouchable(startButton, {}, false), {}, kClosedTint);
 }
 
@@ -126,7 +126,8 @@ void VnDigStartDungeonDetailLayer::setInfoPanel(Widget* panel, const Mission& mi
     setText(panel, "missionNameLabel", mission.master.name);
     showWidget(panel, "clearMarkImage", mission.completed > 0);
 
-    const int stamina = getMissionStamina(mission);
+    // A restart is free, and the page says so.
+    const int stamina = startStamina(mission);
     setTint(setNumber(panel, "actionValueLabel", stamina), {},
             user().getStaminaNow() >= stamina ? engine::kWhite : kRed);
 
