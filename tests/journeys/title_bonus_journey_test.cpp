@@ -4,6 +4,7 @@
 #include "game/entity/user/vn_user_entity.h"
 #include "game/scene/title/vn_title_commemorate_bonus_scene_layer.h"
 #include "game/scene/title/vn_title_daily_bonus_scene_layer.h"
+#include "game/scene/title/vn_title_news_scene_layer.h"
 #include "game/scene/title/vn_title_scene_controller.h"
 #include "game/ui/armature/vn_login_bonus_armature.h"
 
@@ -69,6 +70,19 @@ TEST(TitleJourney, AReturningPlayerSeesBothBonusesOnceADay)
         game.tapWidget("Button_Next");
         ASSERT_TRUE(game.waitUntil([&] { return !game.shown<VnTitleDailyBonusSceneLayer>(); }));
         EXPECT_EQ(game.requestCount("bonus/read"), 2);
+
+        game.awaitScreen<VnTitleNewsSceneLayer>();
+        const std::string title = "Welcome to the Diggers' Guild";
+        ASSERT_TRUE(game.waitUntil([&] { return game.pageText().find(title) != std::string::npos; }));
+        const std::string list = game.pageText();
+        game.screenshot("bonus/5_news");
+        game.tapLink(title);
+        ASSERT_TRUE(game.waitUntil([&] { return game.pageText().find("Your lamp is lit") != std::string::npos; }));
+        game.screenshot("bonus/6_notice");
+        game.tapLink("Back");
+        ASSERT_TRUE(game.waitUntil([&] { return game.pageText() == list; }));
+        game.tapWidget("Button_Next");
+        EXPECT_TRUE(game.waitUntil([&] { return game.scenes().isNowBaseController(); }));
     });
     test::inFreshProcess([&] {
         TitleGame game(nextDay);
@@ -77,6 +91,12 @@ TEST(TitleJourney, AReturningPlayerSeesBothBonusesOnceADay)
         ASSERT_TRUE(game.waitUntil([&] { return !game.shown<VnTitleLoginSceneLayer>(); }));
         EXPECT_EQ(game.shown<VnTitleCommemorateBonusSceneLayer>(), nullptr);
         EXPECT_EQ(game.shown<VnTitleDailyBonusSceneLayer>(), nullptr);
+
+        // The page's back key goes on as the button does.
+        game.awaitScreen<VnTitleNewsSceneLayer>();
+        ASSERT_TRUE(game.waitUntil([&] { return !game.pageText().empty(); }));
+        game.pressBack();
+        EXPECT_TRUE(game.waitUntil([&] { return game.scenes().isNowBaseController(); }));
     });
 }
 
