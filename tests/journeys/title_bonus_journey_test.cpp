@@ -81,21 +81,26 @@ TEST(TitleJourney, AReturningPlayerSeesBothBonusesOnceADay)
         game.screenshot("bonus/6_notice");
         game.tapLink("Back");
         ASSERT_TRUE(game.waitUntil([&] { return game.pageText() == list; }));
-        game.tapWidget("Button_Next");
+        // The page's back key goes on as the button does.
+        game.pressBack();
         EXPECT_TRUE(game.waitUntil([&] { return game.scenes().isNowBaseController(); }));
     });
     test::inFreshProcess([&] {
         TitleGame game(nextDay);
+        game.server().inject({.kind = server::Fault::Kind::Maintenance, .path = "infomation/list"});
         game.launch();
         game.logIn();
         ASSERT_TRUE(game.waitUntil([&] { return !game.shown<VnTitleLoginSceneLayer>(); }));
         EXPECT_EQ(game.shown<VnTitleCommemorateBonusSceneLayer>(), nullptr);
         EXPECT_EQ(game.shown<VnTitleDailyBonusSceneLayer>(), nullptr);
 
-        // The page's back key goes on as the button does.
+        // The notices are no reason to leave for the maintenance, and the way on is open without them.
         game.awaitScreen<VnTitleNewsSceneLayer>();
-        ASSERT_TRUE(game.waitUntil([&] { return !game.pageText().empty(); }));
-        game.pressBack();
+        game.wait(2);
+        EXPECT_FALSE(game.showsPage());
+        EXPECT_TRUE(game.scenes().isNowTitleController());
+        game.screenshot("bonus/7_no_news");
+        game.tapWidget("Button_Next");
         EXPECT_TRUE(game.waitUntil([&] { return game.scenes().isNowBaseController(); }));
     });
 }

@@ -149,7 +149,9 @@ void VnSceneManager::reportMaintenance(VnHttpRequest& request)
         controller->stackErrorHttpRequest(&request);
         controller->showMaintenance();
     } else if (auto* title = dynamic_cast<VnTitleSceneController*>(controller)) {
-        if (title->isEnableGoMaintenance())
+        // The notices are the last of the title and are not needed to play. Another answer may have come since their
+        // request was sent, so the request itself is asked as well as the model.
+        if (title->isEnableGoMaintenance() && request.getEntityId() != VnEntityId::Infomation)
             title->showMaintenanceCommon();
     } else if (!dynamic_cast<VnMaintenanceSceneController*>(controller)) {
         controller->showMaintenanceCommon();
