@@ -27,6 +27,11 @@ if(OMBRY_SANITIZERS)
     add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${OMBRY_SANITIZERS})
+    if(OMBRY_SANITIZERS MATCHES "address")
+        add_library(ombry_sanitizer_options OBJECT ${CMAKE_CURRENT_LIST_DIR}/sanitizer_options.cpp)
+        # Only programs: a library linked whole would bring a second copy.
+        link_libraries($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:ombry_sanitizer_options>)
+    endif()
 endif()
 
 find_program(CCACHE ccache)
