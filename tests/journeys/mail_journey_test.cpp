@@ -110,6 +110,11 @@ TEST(SocialJourney, AFriendRequestIsAcceptedAndAnotherDeclinedByMail)
         EXPECT_EQ(mails.size(), 11u);
     });
 
+    tapAndWait(game, "Button_2");
+    EXPECT_TRUE(game.shows(message("GAME_MESS_0079")));
+    EXPECT_FALSE(game.shows(message("GAME_MESS_0077")));
+    game.screenshot("mail/no_rescuers");
+
     // The new friend can be written to at once.
     tapAndWait(game, "Button_3");
     EXPECT_TRUE(game.shows("DeepDiver"));
@@ -130,6 +135,9 @@ TEST(SocialJourney, AReplyGoesToTheSenderUnderTheSendersName)
     EXPECT_EQ(game.textOf("titleLabel"), "Wren");
     EXPECT_TRUE(pressable(game, "threeButton"));
     EXPECT_FALSE(game.widgetInSight("alreadyGetLabel"));
+    const auto* text = dynamic_cast<gui::ScrollPanel*>(game.shownWidgets("ScrollView").at(0));
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->childWidgets().at(0)->size().height, 70) << "one line, after the blank one";
     game.screenshot("mail/letter");
 
     game.tapWidget("threeButton");
@@ -166,6 +174,15 @@ TEST(SocialJourney, AReplyGoesToTheSenderUnderTheSendersName)
     EXPECT_TRUE(game.shows(game.user().otherPlayer.unit.name));
     game.pressBack();
     ASSERT_TRUE(game.reaches(Status::Mail));
+
+    // Once they are no longer friends, there is no replying.
+    game.edit([](server::Context& context) { context.state<server::Friends>().uids.erase(kWren); });
+    tapAndWait(game, "NextButton");
+    tapAndWait(game, "PrevButton");
+    game.tapWidget("receiveButton");
+    EXPECT_EQ(game.textOf("titleLabel"), "Wren");
+    EXPECT_FALSE(pressable(game, "threeButton"));
+    game.tapWidget("twoButton");
 
     // From the friend list, a letter goes to the friend that was tapped.
     tapAndWait(game, "Button_3");
@@ -250,6 +267,15 @@ TEST(SocialJourney, AUnitFromTheMailIsInTheBookAndTheUnitList)
     EXPECT_TRUE(game.shows(message("GAME_MESS_0128", 110004)));
     EXPECT_FALSE(game.shows(message("GAME_MESS_0027")));
     game.tapWidget("yesButton");
+    game.scrollTo(*game.shownWidgets("receiveButton").at(5));
+    game.wait(0.5f);
+    game.screenshot("mail/read");
+    game.answerWith("mail/receive", R"({"error": 110005, "received_contents": []})");
+    scrollAndTap(game, "receiveButton", 4);
+    tapAndWait(game, "threeButton");
+    EXPECT_TRUE(game.shows(message("GAME_MESS_0075")));
+    game.tapWidget("blank_btn3/button");
+    ASSERT_TRUE(game.reaches(Status::UnitSale));
 
     game.tapWidget("shortcutTresureButton");
     ASSERT_TRUE(game.reaches(Status::TreasureList));
@@ -264,6 +290,7 @@ TEST(SocialJourney, AUnitFromTheMailIsInTheBookAndTheUnitList)
     tapAndWait(game, "UnitButton");
     game.wait(0.5f);
     EXPECT_TRUE(game.shown<VnScrollFrame>()->getItemByTag(kScholarMole));
+    game.screenshot("mail/book_units");
 
     game.open(Status::UnitList);
     EXPECT_EQ(game.entity<VnDigUnitEntity>().getUnitList().size(), unitsBefore + 1);
