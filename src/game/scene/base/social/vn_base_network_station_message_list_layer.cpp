@@ -38,7 +38,7 @@ constexpr std::string_view kEmptyTexts[] = {"GAME_MESS_0077", "GAME_MESS_0079", 
 constexpr std::string_view kTickers[] = {"SHORTCUT_MSG_MAIL", "SHORTCUT_MSG_MAIL_RESCUE", "SHORTCUT_MSG_MAIL_SEND"};
 
 constexpr int kEmptyFontSize = 36;
-constexpr float kEmptyTextWidth = 600;
+constexpr float kEmptyTextWidth = 640;
 constexpr int kEmptyOutline = 3;
 constexpr engine::Color kParchment{0xF4, 0xE6, 0xC8};
 constexpr engine::Color kInk{0x1E, 0x12, 0x0C};
