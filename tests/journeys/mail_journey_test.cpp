@@ -172,6 +172,7 @@ TEST(SocialJourney, AReplyGoesToTheSenderUnderTheSendersName)
     game.hold(game.widgetInSight("imagePanel")->worldPosition(), 0.6f);
     ASSERT_TRUE(game.reaches(Status::DetailFromMail));
     EXPECT_TRUE(game.shows(game.user().otherPlayer.unit.name));
+    game.screenshot("mail/leader");
     game.pressBack();
     ASSERT_TRUE(game.reaches(Status::Mail));
 
