@@ -45,19 +45,19 @@ void stockItems(Context& context)
         grant(context, {RewardType::Item, gacha.item.id, gacha.item.num * kGachaItemDraws});
 }
 
-/// A page and more of mail: a request from all who would apply in time, and a message from every friend.
+/// A page and more of mail, on top of the welcome letters and the first friends' greetings that every account gets: a
+/// request from all who would apply in time, and every reply of each friend.
 void stockMail(Context& context)
 {
     for (const Catalog::SimulatedPlayer& row : context.catalog().players) {
-        if (row.appliesAfter > 0)
+        if (row.appliesAfter > 0) {
             deliver(context, context.uid(),
                     {.type = MailType::FriendRequest, .sender = row.id, .message = row.greeting});
-        else if (row.startsAsFriend)
-            deliver(context, context.uid(),
-                    {.type = MailType::Message, .sender = row.id, .message = row.replies.at(0)});
+        } else if (row.startsAsFriend) {
+            for (const std::string& reply : row.replies)
+                deliver(context, context.uid(), {.type = MailType::Message, .sender = row.id, .message = reply});
+        }
     }
-    for (const Catalog::Letter& letter : context.catalog().welcomeLetters)
-        sendPresent(context, context.uid(), letter.message, letter.presents);
 }
 
 } // namespace

@@ -198,6 +198,15 @@ TEST_F(ServerEntity, DrawsAndExchanges)
     EXPECT_GT(taken.cost.at(0).num, 0);
 }
 
+/// The newest mail of the guild's that brings something.
+VnMailEntity::MailData newestPresent(const VnMailEntity& mail)
+{
+    const auto found = std::ranges::find_if(mail.mails, [](const VnMailEntity::MailData& one) {
+        return one.type == VnMailEntity::MailType::Administration && one.contents;
+    });
+    return found != mail.mails.end() ? *found : VnMailEntity::MailData{};
+}
+
 TEST_F(ServerEntity, APresentAQuestAndATradePayOnceAndTheBalanceFollows)
 {
     using server::RewardType;
@@ -210,7 +219,7 @@ TEST_F(ServerEntity, APresentAQuestAndATradePayOnceAndTheBalanceFollows)
 
     auto& mail = entity<VnMailEntity>();
     ask(mail, MailList);
-    mail.mailId = mail.mails.at(0).id.id;
+    mail.mailId = newestPresent(mail).id.id;
     EXPECT_EQ(coinsFrom(mail, MailReceive), 3000);
     EXPECT_EQ(mail.accessories.at(0).num, 3000);
     EXPECT_EQ(coinsFrom(mail, MailReceive), 0);
@@ -291,12 +300,12 @@ TEST_F(ServerEntity, FriendsAndMail)
     ask(mail, MailList);
     EXPECT_EQ(mail.maxPage, 2);
 
-    const auto present = mail.mails.at(0);
+    const auto present = newestPresent(mail);
     EXPECT_TRUE(present.contents && !present.readFlg);
     mail.mailId = present.id.id;
     ask(mail, MailOpen, MailReceive, MailList);
     EXPECT_FALSE(mail.accessories.empty());
-    EXPECT_TRUE(mail.mails.at(0).receivedFlg);
+    EXPECT_TRUE(std::ranges::find(mail.mails, present.id.id, [](const auto& one) { return one.id.id; })->receivedFlg);
 
     const auto found = std::ranges::find(mail.mails, MailType::FriendRequest, &VnMailEntity::MailData::type);
     ASSERT_NE(found, mail.mails.end());

@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <climits>
 #include <set>
 
@@ -73,6 +74,13 @@ TEST(StringTool, FormatsNumbersAndMail)
 
     const int twoWide = static_cast<int>(engine::Font::load("fonts/game.ttf")->measure("ああ", 30));
     EXPECT_EQ(VnStringTool::createMailString("あああ\nああ", twoWide), "\nああ\nあ\nああ");
+    // Words are kept whole, and the blank that ends a line is left out.
+    const int wordWide = static_cast<int>(engine::Font::load("fonts/game.ttf")->measure("lantern ", 30));
+    EXPECT_EQ(VnStringTool::createMailString("a lantern shone", wordWide), "\na\nlantern\nshone");
+    std::string split = VnStringTool::createMailString("lanterns", wordWide / 2);
+    EXPECT_GT(std::ranges::count(split, '\n'), 1);
+    std::erase(split, '\n');
+    EXPECT_EQ(split, "lanterns");
 }
 
 TEST(DateTool, ChangesUnitsAtEachThreshold)

@@ -1,7 +1,12 @@
 #include "game/scene/base/base_screens.h"
+#include "game/scene/base/social/vn_base_network_station_message_list_layer.h"
 
 namespace velorn {
 
-void addSocialScreens(BaseScreens& /*screens*/) {}
+void addSocialScreens(BaseScreens& screens)
+{
+    using enum kVnBaseStatus;
+    screens.add<VnBaseNetworkStationMessageListLayer>({Mail});
+}
 
 } // namespace velorn
