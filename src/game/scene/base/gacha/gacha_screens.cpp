@@ -1,7 +1,12 @@
 #include "game/scene/base/base_screens.h"
+#include "game/scene/base/gacha/vn_base_pub_layer.h"
 
 namespace velorn {
 
-void addGachaScreens(BaseScreens& /*screens*/) {}
+void addGachaScreens(BaseScreens& screens)
+{
+    using enum kVnBaseStatus;
+    screens.add<VnBasePubLayer>({GachaMenu});
+}
 
 } // namespace velorn
