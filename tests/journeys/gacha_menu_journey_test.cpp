@@ -2,8 +2,11 @@
 
 #include "driver/map_game.h"
 #include "engine/gui/list_view.h"
+#include "engine/io/files.h"
 #include "game/entity/story/vn_tutorial_entity.h"
 #include "game/scene/base/gacha/vn_base_pub_layer.h"
+#include "game/storage/vn_file_controller.h"
+#include "game/tools/text_format.h"
 #include "server/core/context.h"
 #include "server/player/player.h"
 
@@ -115,6 +118,11 @@ TEST(SocialJourney, OfSixGachasTheFifthIsReadAndDrawnTenTimes)
     EXPECT_EQ(premium(), coins - 10 * 5);
     EXPECT_EQ(game.entity<VnDigUnitEntity>().getUnitList().size(), owned + 10);
     EXPECT_EQ(game.selections().gachaGroupId, 5);
+
+    // The menu opens again on the gacha of the last draw.
+    game.open(Status::GachaMenu);
+    EXPECT_EQ(shownGacha(), kWinterCourt);
+    EXPECT_FLOAT_EQ(menu().carousel().current->position().x, VnBasePubLayer::GachaLayout::kCentre);
 }
 
 TEST(SocialJourney, ARefusedDrawShowsItsErrorAndReloadsTheMenu)
@@ -135,6 +143,38 @@ TEST(SocialJourney, ARefusedDrawShowsItsErrorAndReloadsTheMenu)
     // Even a refused draw leaves the units to be fetched again.
     EXPECT_EQ(game.takeRequests(),
               (std::vector<std::string>{"collection/list", "gacha/list", "item/list", "unit/list"}));
+}
+
+/// A premium gacha of the list, with that picture.
+std::string offer(int id, std::string_view background)
+{
+    return formatText(R"({"id": %d, "gachagroup_id": %d, "name": "Guild Hall", "type": 2, "price": 5,
+        "discount_price": 0, "drawed_num": 0, "background_image": "%s", "infos": [],
+        "available_num": {"ombry_coin": 100, "gacha_ticket": -1, "gacha_point": -1, "items": -1, "treasureseries": -1}})",
+                      id, id, background);
+}
+
+TEST(SocialJourney, APictureThatIsMissingOrNoPictureIsNotKept)
+{
+    BaseGame game;
+    game.enter();
+    game.answerWith("gacha/list",
+                    R"({"gachas": [)" + offer(1, "gacha/lost.jpg") + ", " + offer(6, "BaseLayout.android.v") + "]}");
+    game.view().nextLayer(Status::GachaMenu);
+    ASSERT_TRUE(game.waitUntil([&] { return game.shows(message("FAILED_DOWNLOAD_GACHA_BG")); }));
+    game.screenshot("gacha/14_no_picture");
+    const std::string folder = VnFileController::downloadPath();
+    for (const char* name :
+         {"gacha_lost.jpg", "gacha_lost.jpg.part", "BaseLayout.android.v", "BaseLayout.android.v.part"})
+        EXPECT_FALSE(engine::Files::instance().exists(folder + name)) << name;
+    EXPECT_TRUE(game.entity<VnGachaEntity>().downloadedBackgrounds.empty());
+
+    // The answer opens the menu again, on the list as it is.
+    game.tapWidget("yesButton");
+    ASSERT_TRUE(game.reaches(Status::GachaMenu));
+    EXPECT_EQ(menu().carousel().count, 6);
+    EXPECT_TRUE(engine::Files::instance().exists(folder + "gacha_background_1.jpg"));
+    EXPECT_FALSE(game.shows(message("FAILED_DOWNLOAD_GACHA_BG")));
 }
 
 TEST(SocialJourney, EachWayToPayIsAskedForFirst)
@@ -178,6 +218,11 @@ TEST(SocialJourney, EachWayToPayIsAskedForFirst)
     expectPresentation(game, Status::EventDraw);
     EXPECT_EQ(game.entity<VnGachaEntity>().payType, VnGachaEntity::PayType::Item);
     EXPECT_EQ(game.entity<VnGachaEntity>().drawResults.size(), 1u);
+
+    // That gacha is in none of the first five places, and is found all the same.
+    game.open(Status::GachaMenu);
+    EXPECT_EQ(shownGacha(), 3);
+    EXPECT_FLOAT_EQ(menu().carousel().current->position().x, VnBasePubLayer::GachaLayout::kCentre);
 }
 
 TEST(SocialJourney, TheTutorialsFirstDrawIsOneFromThePremiumGacha)
