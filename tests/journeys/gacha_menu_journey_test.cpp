@@ -77,6 +77,13 @@ TEST(SocialJourney, OfSixGachasTheFifthIsReadAndDrawnTenTimes)
     EXPECT_EQ(shownGacha(), 5);
     EXPECT_TRUE(game.widgetInSight("ImageDiscount"));
     game.screenshot("gacha/02_discounted");
+    game.tapWidget("GachaEventButton1");
+    EXPECT_TRUE(game.shows(message("GAME_MESS_0173", message("SYS_NAME_OMBRYCOIN"), 5, 2)));
+    EXPECT_EQ(game.textOf("ButtonGacha1/coinValueLabel"), "2");
+    EXPECT_EQ(game.textOf("ButtonGacha2/coinValueLabel"), "50");
+    game.screenshot("gacha/02_discount_dialog");
+    game.tapWidget("blank_btn_left/yesButton");
+    EXPECT_FALSE(game.widgetInSight("ButtonGacha1"));
     dragRing(game, 220);
     ASSERT_EQ(shownGacha(), kWinterCourt);
     EXPECT_FLOAT_EQ(menu().carousel().current->position().x, VnBasePubLayer::GachaLayout::kCentre);
@@ -143,6 +150,27 @@ TEST(SocialJourney, ARefusedDrawShowsItsErrorAndReloadsTheMenu)
     // Even a refused draw leaves the units to be fetched again.
     EXPECT_EQ(game.takeRequests(),
               (std::vector<std::string>{"collection/list", "gacha/list", "item/list", "unit/list"}));
+}
+
+TEST(SocialJourney, TooFewCoinsForADrawLeadToTheShop)
+{
+    BaseGame game;
+    game.edit([](server::Context& context) {
+        context.player().freeGold = 3;
+        context.player().paidGold = 0;
+        context.player().gachaTickets = 0;
+    });
+    game.open(Status::GachaMenu);
+    game.tapWidget("GachaButton");
+    // Not even one draw: its choice asks to buy, and ten cannot be chosen.
+    EXPECT_FALSE(game.widgetInSight("ButtonGacha2")->isTouchEnabled());
+    game.tapWidget("ButtonGacha1");
+    ASSERT_TRUE(game.shows(message("GAME_MESS_0088", 3)));
+    game.screenshot("gacha/15_buy_coins");
+    game.takeRequests();
+    game.tapWidget("yesButton");
+    ASSERT_TRUE(game.reaches(Status::Shop));
+    EXPECT_EQ(std::ranges::count(game.takeRequests(), std::string("gacha/draw")), 0);
 }
 
 /// A premium gacha of the list, with that picture.

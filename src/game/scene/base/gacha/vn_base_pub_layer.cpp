@@ -216,19 +216,21 @@ void VnBasePubLayer::loadBGImage()
     if (gachas.gachas.empty() || !root_)
         return;
     bool failed = false;
+    bool added = false;
     for (const Gacha& gacha : gachas.gachas) {
         const std::string file = localBackground(gacha);
         if (engine::Files::instance().exists(file))
             continue;
         const Download download = downloadBackground(gacha, file);
         failed |= download == Download::Refused;
-        if (download != Download::Kept)
+        if (download != Download::Kept || std::ranges::find(gachas.downloadedBackgrounds, gacha.backgroundImage) !=
+                                              gachas.downloadedBackgrounds.end())
             continue;
-        if (std::ranges::find(gachas.downloadedBackgrounds, gacha.backgroundImage) ==
-            gachas.downloadedBackgrounds.end())
-            gachas.downloadedBackgrounds.push_back(gacha.backgroundImage);
+        gachas.downloadedBackgrounds.push_back(gacha.backgroundImage);
+        added = true;
     }
-    gachas.save();
+    if (added)
+        gachas.save();
     if (failed)
         getView()->openAttentionDialog(message("FAILED_DOWNLOAD_GACHA_BG"), drawErrorCommand_, nullptr, {}, true);
 }
@@ -301,7 +303,8 @@ void VnBasePubLayer::setupGachaButtons()
     onTouch(root_, "GachaEventButton1", onMulti);
     onTouch(root_, "GachaEventButton2", onMulti);
 
-    if (panel->childWidgets().size() < 2) {
+    const bool building = panel->childWidgets().size() < 2;
+    if (building) {
         onTouch(panel, {}, onGachaButton);
         if (Widget* model = panel->find("ScrollGachaButton")) {
             layout_.init(gachas, entity<VnGachaMasterEntity>(), *model, *panel, static_cast<int>(gachas.gachas.size()));
@@ -322,10 +325,13 @@ void VnBasePubLayer::setupGachaButtons()
         }
     }
 
-    // The gacha to open on is looked for in the whole list, and brought to the middle.
-    for (int moves = openingIndex(); moves > 0; --moves)
-        layout_.moveButtons(-layout_.spacing, false);
-    layout_.current = layout_.getNearButtonFromPos(GachaLayout::kCentre);
+    // The gacha to open on is looked for in the whole list, and brought to the middle. A later list leaves the ring
+    // where the player has turned it.
+    if (building) {
+        for (int moves = openingIndex(); moves > 0; --moves)
+            layout_.moveButtons(-layout_.spacing, false);
+        layout_.current = layout_.getNearButtonFromPos(GachaLayout::kCentre);
+    }
 
     addPageDots();
     changeGachaView(layout_.current);

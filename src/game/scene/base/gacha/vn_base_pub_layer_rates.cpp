@@ -25,8 +25,9 @@ constexpr std::string_view kNameRow = "BaseLayout/gachaDialogName.qvs";
 constexpr std::string_view kPercentRow = "BaseLayout/gachaDialogPercent.qvs";
 constexpr float kSliderShare = 0.9f;
 
-/// The rarities that have a picture of their own.
-constexpr int kPicturedRarities[] = {3, 5, 7, 10};
+/// The rarities that have a picture of their own, and the widgets that show them.
+constexpr std::pair<int, std::string_view> kRarityPictures[] = {
+    {3, "rarity03"}, {5, "rarity05"}, {7, "rarity07"}, {10, "rarity10"}};
 
 Widget* showTitle(Widget* row, std::string_view shown, std::string_view hidden)
 {
@@ -147,8 +148,7 @@ Widget* VnBasePubLayer::makeUnitRow(int unitMasterId, bool pickup) const
 
 void VnBasePubLayer::setRarityPercentWidget(Widget* row, int rarity)
 {
-    for (const int pictured : kPicturedRarities) {
-        const std::string name = formatText("rarity%02d", pictured);
+    for (const auto& [pictured, name] : kRarityPictures) {
         if (Widget* image = gui::findOptional(row, name))
             image->setVisible(pictured == rarity);
     }
