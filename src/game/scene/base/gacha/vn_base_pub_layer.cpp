@@ -44,6 +44,7 @@ constexpr float kSliderRaise = 100;
 constexpr float kListItemMargin = 6;
 constexpr float kTickerDelay = 1;
 
+constexpr std::string_view kNoBackground = "kit/bg_vault.qvp";
 constexpr float kDotSpacing = 40;
 constexpr std::string_view kDot = "BaseLayout/GUI/slider_bar_button.qvp";
 constexpr std::string_view kCurrentDot = "BaseLayout/GUI/slider_bar_button_on.qvp";
@@ -59,7 +60,6 @@ float fit()
 
 void VnBasePubLayer::onEnter()
 {
-    VnHubLayer::onEnter();
     header_ = addHeader(kEntryLayout, message("GAME_WORD_GACHA"), kMenuLayout);
     if (!header_)
         return;
@@ -130,7 +130,6 @@ void VnBasePubLayer::onExit()
     if (root_)
         root_->removeAllWidgets();
     unscheduleUpdate();
-    VnHubLayer::onExit();
 }
 
 void VnBasePubLayer::start()
@@ -429,8 +428,8 @@ void VnBasePubLayer::changeGachaView(Widget* button)
     const int index = button->tag();
     if (auto* picture = gui::find<gui::ImageView>(root_, "ImageBG"); picture && backgroundList_) {
         const std::string file = localBackground(*gacha);
-        // A picture that could not be fetched is left out, and the next visit tries again.
-        picture->setPicture(engine::Files::instance().exists(file) ? file : std::string());
+        // A picture that could not be fetched gives way to a plain wall, and the next visit tries again.
+        picture->setPicture(engine::Files::instance().exists(file) ? file : std::string(kNoBackground));
         backgroundList_->arrange();
         backgroundList_->jumpToTop();
         if (backgroundSlider_)
