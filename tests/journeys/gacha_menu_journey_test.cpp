@@ -239,6 +239,7 @@ TEST(SocialJourney, EachWayToPayIsAskedForFirst)
     dragRing(game, -220);
     ASSERT_EQ(shownGacha(), 3);
     EXPECT_EQ(game.textOf("Label_Count"), message("GAME_PARAM_ANOTHER_INT_TIME", 3));
+    game.screenshot("gacha/11_items_panel");
     game.tapWidget("GachaButton");
     EXPECT_TRUE(game.shows(message("GAME_MESS_0171", "Lamp Oil", 5, "Lamp Oil", 15)));
     game.screenshot("gacha/11_items");
