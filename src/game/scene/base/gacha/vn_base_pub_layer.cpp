@@ -63,6 +63,7 @@ void VnBasePubLayer::onEnter()
     header_ = addHeader(kEntryLayout, message("GAME_WORD_GACHA"), kMenuLayout);
     if (!header_)
         return;
+    // The menu shares the header's GUI root.
     root_ = header_;
     onTouch(header_, "percentButton", [this](Widget* sender, gui::Event event) { percentButtonEvent(sender, event); });
     onTouch(header_, "hideButton", [this](Widget* sender, gui::Event event) { hideButtonEvent(sender, event); });
@@ -463,7 +464,7 @@ void VnBasePubLayer::showPanels(const Gacha& gacha, const GroupMaster& master)
     setTouchable(root_, "GachaButton", true);
 
     switch (master.type) {
-    case GachaType::Points: showPointPanel(gacha, master); break;
+    case GachaType::Points: showPointPanel(master); break;
     case GachaType::Premium: showPremiumPanel(gacha, master); break;
     case GachaType::Event: showEventPanel(gacha, master); break;
     default: break;
@@ -510,7 +511,7 @@ void VnBasePubLayer::showCoinCounts(std::string_view name, int coins, int price)
     setText(panel, "Label_Num_0", message("GAME_PARAM_ANOTHER_INT_TIME", timesOf(coins, price * 10)));
 }
 
-void VnBasePubLayer::showPointPanel(const Gacha& gacha, const GroupMaster& master)
+void VnBasePubLayer::showPointPanel(const GroupMaster& master)
 {
     const int points = balances().points;
     showWidget(root_, "normalPanel");
@@ -522,7 +523,6 @@ void VnBasePubLayer::showPointPanel(const Gacha& gacha, const GroupMaster& maste
     hideWidget(root_, "Panel_Detail_2");
     hideWidget(root_, "Panel_Detail_3");
     hideWidget(root_, "Panel_Detail_4");
-    static_cast<void>(gacha);
 }
 
 void VnBasePubLayer::showPremiumPanel(const Gacha& gacha, const GroupMaster& master)

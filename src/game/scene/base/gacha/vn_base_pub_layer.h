@@ -122,7 +122,7 @@ private:
 
     // Showing a gacha.
     void showPanels(const Gacha& gacha, const GroupMaster& master);
-    void showPointPanel(const Gacha& gacha, const GroupMaster& master);
+    void showPointPanel(const GroupMaster& master);
     void showPremiumPanel(const Gacha& gacha, const GroupMaster& master);
     void showEventPanel(const Gacha& gacha, const GroupMaster& master);
     void showSingleCount(int times, std::string_view icon, int have);
