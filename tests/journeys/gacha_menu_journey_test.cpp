@@ -285,11 +285,10 @@ TEST(SocialJourney, TheTutorialsFirstDrawIsOneFromThePremiumGacha)
         const auto* gacha = game.entity<VnGachaEntity>().getGacha(slot->tag());
         EXPECT_EQ(slot->isTouchEnabled(), gacha->type == GachaType::Premium) << slot->tag();
     }
+    game.screenshot("gacha/12_tutorial");
+    // The ring does not turn, and a press that moved nothing is a tap wherever it is let go: it asks for the draw.
     dragRing(game, 220);
     EXPECT_EQ(shownGacha(), 0);
-    game.screenshot("gacha/12_tutorial");
-
-    game.tapWidget("GachaButton");
     ASSERT_TRUE(game.widgetInSight("ButtonGacha1/tutoFlame"));
     EXPECT_FALSE(game.widgetInSight("ButtonGacha2")->isTouchEnabled());
     EXPECT_FALSE(game.widgetInSight("yesButton")->isTouchEnabled());

@@ -410,8 +410,8 @@ void VnBasePubLayer::gachaButtonEvent(Widget* sender, gui::Event event)
             layout_.snapToNearestButton();
         }
         changeGachaView(layout_.current);
-        // A press that slid off its button is no tap.
-        if (!moved && (isSlot || isMainButton) && event == gui::Event::Ended)
+        // A press released off its button still counts as a tap, as long as it never moved.
+        if (!moved && (isSlot || isMainButton))
             multiButtonEvent(sender, gui::Event::Ended);
         break;
     }
