@@ -109,5 +109,28 @@ TEST_F(DigStateStep, AddsTheKillerBonusToAWholeFamilyAndTheBurnBonusAtLowLife)
     EXPECT_EQ(system.adjustAttackPower(110, 100), 300);
 }
 
+TEST_F(DigStateStep, TakesAnEmptyTotalAsNothingToShareOut)
+{
+    system.deck.lifeMax = 0;
+    system.deck.shieldMax = 0;
+    system.setLife(0);
+    system.setShield(5);
+    EXPECT_EQ(system.getShieldRate(), 0);
+    givePassive(SkillEffect::Burn, 0, 100);
+    EXPECT_EQ(system.adjustAttackPower(kSlime, 100), 100) << "no burn without a life to burn down";
+
+    // A skill that costs nothing and needs no cooling is always ready.
+    dig_skill& skills = *system.skill;
+    skills.activeStates[0].skillId = dig_skill::kFirstActiveId;
+    skills.activeStates[0].record.effects = {{{static_cast<int>(SkillKind::Heal), 0, 5}, {0, 0, 0}}};
+    skills.setEnergy(0);
+    for (int use = 1; use <= 2; ++use) {
+        EXPECT_EQ(skills.getActiveSkillPoint(0), 1);
+        EXPECT_EQ(skills.getActiveSkillCoolRate(0), 1);
+        skills.execActiveSkill(0, system.leaderPos);
+        EXPECT_EQ(skills.activeStates[0].useCount, use);
+    }
+}
+
 } // namespace
 } // namespace velorn
