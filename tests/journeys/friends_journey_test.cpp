@@ -221,6 +221,12 @@ TEST(SocialJourney, ALeaderIsHeldForItsDetailAndItsSkillsAreExplained)
     game.tapWidget("backButton");
     ASSERT_TRUE(game.reaches(Status::FriendList));
 
+    // The list takes over a drag, and the icon's cancelled touch opens the profile as a tap would.
+    game.drag(middle, middle + engine::Point{0, 300}, 0.3f);
+    ASSERT_TRUE(game.reaches(Status::FriendDetail));
+    game.tapWidget("backButton");
+    ASSERT_TRUE(game.reaches(Status::FriendList));
+
     game.hold(middle, 0.6f);
     ASSERT_TRUE(game.reaches(Status::DetailFromFriendList));
     EXPECT_EQ(game.selections().selectFriendId, owner);
