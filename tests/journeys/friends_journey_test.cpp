@@ -26,9 +26,12 @@ constexpr int kWren = 3;
 
 class FriendGame : public BaseGame {
 public:
+    /// From the home screen, through the shortcut bar.
     void openSearchTab()
     {
-        open(Status::FriendList);
+        open(Status::Home);
+        tapWidget("shortcutFriendButton");
+        ASSERT_TRUE(reaches(Status::FriendList));
         tapWidget("Panel_Tabs/Button_2");
         step();
     }
