@@ -86,6 +86,11 @@ TEST(SocialJourney, ACodeIsSearchedForAndTheFoundPlayerAskedToBeAFriend)
     EXPECT_EQ(game.textOf("seekPanel/idLabel"), game.entity<VnUserEntity>().getInviteCodeSring());
     game.screenshot("friends/search");
 
+    game.tapWidget("copyButton");
+    EXPECT_TRUE(game.shows(message("GAME_MESS_0063")));
+    EXPECT_EQ(VnDevice::getClipText(), game.entity<VnUserEntity>().getInviteCodeDigitString());
+    game.closeDialog();
+
     game.takeRequests();
     game.tapWidget("searchButton");
     EXPECT_TRUE(game.shows(message("GAME_MESS_0166")));
@@ -96,6 +101,11 @@ TEST(SocialJourney, ACodeIsSearchedForAndTheFoundPlayerAskedToBeAFriend)
     game.enterText("42");
     game.wait(0.2f);
     EXPECT_EQ(game.textOf("searchIdField"), "000 000 042");
+    game.tapWidget("searchButton");
+    EXPECT_TRUE(game.shows(message("NOT_FOUND_USER_ERROR")));
+    game.closeDialog();
+    EXPECT_EQ(game.textOf("searchIdField"), message("GAME_MESS_0167"));
+    game.takeRequests();
 
     game.paste("seekPanel/pasteButton", "1047290011");
     EXPECT_TRUE(game.shows(message("ERR_PASTE_STRING"))) << "ten digits are no code";
