@@ -95,6 +95,7 @@ TEST(SocialJourney, ACodeIsSearchedForAndTheFoundPlayerAskedToBeAFriend)
     game.tapWidget("searchButton");
     EXPECT_TRUE(game.shows(message("GAME_MESS_0166")));
     game.closeDialog();
+    EXPECT_TRUE(game.takeRequests().empty()) << "an empty code stays here";
 
     game.tapWidget("searchIdUnderPanel");
     EXPECT_EQ(game.editorHeading(), message("GAME_WORD_INPUT_9CODE"));
