@@ -9,6 +9,7 @@
 #include "game/tools/text_format.h"
 #include "game/tools/vn_string_tool.h"
 #include "server/core/context.h"
+#include "server/player/account.h"
 #include "server/player/simulated_players.h"
 #include "server/player/social.h"
 
@@ -263,11 +264,12 @@ TEST(SocialJourney, ALeaderIsHeldForItsDetailAndItsSkillsAreExplained)
 TEST(SocialJourney, AnInviterIsNamedOnceAndTheInvitationRewardsAreShown)
 {
     FriendGame game;
+    game.edit([](server::Context& context) { context.state<server::Account>().invited = 2; });
     game.openSearchTab();
     game.bringIntoSight("inviteButton");
     const auto& invites = game.entity<VnFriendInviteMasterEntity>();
     EXPECT_EQ(game.textOf("Label_INVITE_TITLE"),
-              message("GAME_PARAM_INVITATION_PEOPLE_INT_PER_INT", 0, static_cast<int>(invites.rewardList.size())));
+              message("GAME_PARAM_INVITATION_PEOPLE_INT_PER_INT", 2, static_cast<int>(invites.rewardList.size())));
 
     game.tapWidget("inviteButton");
     EXPECT_TRUE(game.shows(message("GAME_MESS_0166")));
@@ -302,6 +304,11 @@ TEST(SocialJourney, AnInviterIsNamedOnceAndTheInvitationRewardsAreShown)
     EXPECT_EQ(game.textOf("Label_InviteUser"), message("GAME_PARAM_THE_INT_PEOPLES", 7));
     EXPECT_EQ(game.textOf("Label_ReceiveResult"), message("GAME_MESS_0144"));
     game.screenshot("friends/reward");
+    game.tapWidget("yesButton");
+    game.tapWidget(*game.shownWidgets("Panel_2").front());
+    EXPECT_EQ(game.textOf("Label_RewardInfo"), "Coins x10000");
+    EXPECT_EQ(game.textOf("Label_ReceiveResult"), message("GAME_MESS_0143")) << "two have joined";
+    game.screenshot("friends/reward_earned");
     game.tapWidget("yesButton");
 
     game.open(Status::Home);
