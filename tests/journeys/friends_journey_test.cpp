@@ -1,8 +1,9 @@
-// The friend screen, a friend's profile and the search by friend code.
+// The friend screen, a friend's profile, the search by friend code and the invitations, and a letter to a new friend.
 
 #include "driver/base_game.h"
 #include "game/app/vn_game_manager.h"
 #include "game/entity/social/vn_friend_invite_master_entity.h"
+#include "game/entity/social/vn_mail_entity.h"
 #include "game/entity/unit/vn_dig_skill_entity.h"
 #include "game/entity/user/vn_user_entity.h"
 #include "game/platform/vn_device.h"
@@ -332,6 +333,50 @@ TEST(SocialJourney, DuringAReviewTheSearchTabLeavesTheInvitationsOut)
     EXPECT_FALSE(game.widgetInSight("invitePanel"));
     EXPECT_TRUE(game.shownWidgets("Panel_1").empty());
     game.screenshot("friends/search_in_review");
+}
+
+TEST(SocialJourney, AFriendFoundByCodeIsWrittenToAndAnEmojiIsRefused)
+{
+    FriendGame game;
+    game.openSearchTab();
+    game.paste("seekPanel/pasteButton", std::to_string(kMarigoldCode));
+    game.tapWidget("searchButton");
+    ASSERT_TRUE(game.reaches(Status::FriendSearchDetail));
+    game.tapWidget("favoriteButton");
+    game.closeDialog();
+    ASSERT_TRUE(game.reaches(Status::FriendSearch));
+    game.advanceWallClock(server::kSimulatedAnswerDelay + 1);
+
+    game.open(Status::Home);
+    game.tapWidget("inOutButton");
+    game.wait(0.5f);
+    game.tapWidget("mailButton");
+    ASSERT_TRUE(game.reaches(Status::Mail));
+    game.tapWidget("Panel_Tabs/Button_3");
+    game.awaitAnswers();
+    game.step(2);
+    const auto writeToMarigold = [&](std::string text) {
+        game.tap(*game.findText("Marigold"));
+        ASSERT_TRUE(game.waitUntil([&] { return game.isEditing(); }));
+        EXPECT_NE(game.editorHeading().find("Marigold"), std::string::npos);
+        game.enterText(std::move(text));
+    };
+
+    game.takeRequests();
+    writeToMarigold("Thank you for the Nerys! \xF0\x9F\x98\x80");
+    EXPECT_TRUE(game.shows(message("GAME_MESS_0070")));
+    game.screenshot("friends/emoji_refused");
+    game.closeDialog();
+    EXPECT_TRUE(game.takeRequests().empty()) << "the refused letter stays here";
+
+    writeToMarigold("Thank you for the Nerys! She found three sapphires.");
+    game.tapWidget("yesButton");
+    game.awaitAnswers();
+    game.step(2);
+    EXPECT_TRUE(game.shows(message("GAME_MESS_0071")));
+    EXPECT_EQ(game.takeRequests(), std::vector<std::string>{"mail/send_to_friend"});
+    EXPECT_EQ(game.entity<VnMailEntity>().friendUid, kMarigold);
+    game.closeDialog();
 }
 
 } // namespace
