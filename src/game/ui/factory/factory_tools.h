@@ -3,6 +3,7 @@
 #include "engine/gui/widget.h"
 
 #include <algorithm>
+#include <string>
 
 // What the source files of VnWidgetFactory share.
 
@@ -33,6 +34,15 @@ inline constexpr int kMostCritStars = 10;
 inline int critStars(double crit)
 {
     return static_cast<int>(std::clamp(crit * kMostCritStars, 0.0, double{kMostCritStars}));
+}
+
+/// The same as a row of full and empty stars.
+inline std::string critStarText(double crit)
+{
+    std::string text;
+    for (int star = 0; star < kMostCritStars; ++star)
+        text += star < critStars(crit) ? "★" : "☆";
+    return text;
 }
 
 } // namespace velorn
