@@ -124,8 +124,12 @@ TEST(CoreJourney, EachKindOfAnswerHasItsOutcome)
         EXPECT_EQ(game.shows(message("GAME_WORD_RETRY")), row.kept > 0);
         EXPECT_EQ(scene.stackedRequestCount(), row.kept);
         EXPECT_EQ(VnHttpProxy::getInstance().session().empty(), row.resetsSession);
+        game.wait(0.5f);
+        game.screenshot(formatText("core/answer_%02d", &row - rows));
     }
 }
+
+int sceneDialogShots = 0;
 
 /// Whether the answer opens a system dialog in a scene of this kind.
 template <class Real>
@@ -134,6 +138,8 @@ bool opensDialog(BareGame& game, Fault::Kind fault)
     game.goTo<Probe<Real>>();
     game.server().inject({fault});
     ask(game);
+    game.wait(0.5f);
+    game.screenshot(formatText("core/scene_dialog_%d", sceneDialogShots++));
     return game.scenes().isVisibleSystemLayer();
 }
 
@@ -190,6 +196,8 @@ TEST(CoreJourney, NewMasterDataWaitsForTheEndOfADigAndIsTakenUpByTheTitle)
     game.goTo<Probe<>>();
     EXPECT_EQ(ask(game), "error 0");
     EXPECT_TRUE(game.scenes().isVisibleSystemLayer());
+    game.wait(0.5f);
+    game.screenshot("core/new_data");
 
     game.goTo<Probe<VnTitleSceneController>>();
     EXPECT_EQ(ask(game), "success 0");

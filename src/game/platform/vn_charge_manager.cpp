@@ -16,12 +16,12 @@ VnChargeManager::VnChargeManager()
         rows.push_back({static_cast<int>(rows.size()), std::string(product.id), product.price});
 }
 
-VnChargeProductInfo* VnChargeManager::product(int index)
+VnChargeProductInfo* VnChargeManager::product(VnChargeItemId index)
 {
     return index >= 0 && index < std::ssize(rows) ? &rows[index] : nullptr;
 }
 
-std::optional<int> VnChargeManager::findRow(std::string_view productId) const
+std::optional<VnChargeItemId> VnChargeManager::findRow(std::string_view productId) const
 {
     for (const VnChargeProductInfo& row : rows) {
         if (row.productId == productId)

@@ -7,9 +7,12 @@
 
 namespace velorn {
 
+/// A row of the product table, 0 to 6 for the seven products.
+using VnChargeItemId = int;
+
 /// A pack of premium currency in the store.
 struct VnChargeProductInfo {
-    int index = 0;
+    VnChargeItemId index = 0;
     std::string productId;
     /// In the store's currency.
     int price = 0;
@@ -29,19 +32,19 @@ public:
     static VnChargeManager& getInstance();
 
     /// None when there is no such row.
-    VnChargeProductInfo* product(int index);
+    VnChargeProductInfo* product(VnChargeItemId index);
     int productCount() const { return static_cast<int>(rows.size()); }
-    std::optional<int> findRow(std::string_view productId) const;
+    std::optional<VnChargeItemId> findRow(std::string_view productId) const;
     /// The product's row; 0 for an unknown id.
-    int getChargeProductFromName(std::string_view productId) const { return findRow(productId).value_or(0); }
+    VnChargeItemId getChargeProductFromName(std::string_view productId) const { return findRow(productId).value_or(0); }
     /// Takes the price that the store reports, unless it is not above 0 or the product is unknown.
     void changePrice(std::string_view productId, int price);
     std::string_view getPromoPriceCurrency() const;
 
     std::vector<VnChargeProductInfo> rows;
-    int selectedRow = 0;
+    VnChargeItemId selectedRow = 0;
     /// The row of the purchase that the store delivered last, which may have been made in an earlier run.
-    int deliveredRow = 0;
+    VnChargeItemId deliveredRow = 0;
     /// Whether the store has reported a price.
     bool pricesReceived = false;
     Currency currency = Currency::Yen;
