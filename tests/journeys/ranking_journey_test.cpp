@@ -6,10 +6,12 @@
 #include "engine/gui/list_view.h"
 #include "game/entity/social/vn_ranking_entity.h"
 #include "game/scene/base/social/vn_base_ranking_top_layer.h"
+#include "game/scene/dev/vn_dev_server_select_scene_controller.h"
 #include "game/scene/title/vn_title_commemorate_bonus_scene_layer.h"
 #include "game/scene/title/vn_title_daily_bonus_scene_layer.h"
 #include "game/scene/title/vn_title_ranking_now_layer.h"
 #include "game/scene/title/vn_title_ranking_scene_layer.h"
+#include "game/scene/title/vn_title_scene_controller.h"
 #include "game/ui/armature/vn_armature.h"
 #include "game/ui/overlay/vn_scene_dialog_layer.h"
 #include "server/adventure/ranking.h"
@@ -169,6 +171,37 @@ TEST(SocialJourney, AClosedRankingSaysSoAndGoesBack)
     game.screenshot("ranking/tallying");
     game.tapWidget("yesButton");
     EXPECT_TRUE(game.reaches(Status::Home));
+}
+
+// A list without the player's row must not make the leader's row the player's.
+TEST(SocialJourney, APlayerWhoIsNotListedHasNoRowOfTheirOwn)
+{
+    BaseGame game;
+    game.enter();
+    game.answerWith("ranking/list", R"({"status": 1, "group_no": 1, "all_member_count": 2, "sub": [],
+        "main": {"type": 1, "rest_time": 600, "caption": "Metres", "title": "Deepest of the Week", "ranking": [
+            {"uid": 7, "rank": 1, "score": "900", "user": {"name": "Lodestar"}, "unit": {"master_id": 1}},
+            {"uid": 8, "rank": 2, "score": "800", "user": {"name": "Frostine"}, "unit": {"master_id": 2}}]}})");
+    openRanking(game);
+    const Ranking& screen = game.screen<Ranking>();
+    EXPECT_EQ(screen.ownIndex(), -1);
+    EXPECT_TRUE(game.shownWidgets("my_position_guide").empty());
+    EXPECT_FALSE(game.shows(message("RANKING_UP_TITLE")));
+    EXPECT_EQ(game.textOf("Label_Name"), "Lodestar");
+    game.screenshot("ranking/not_listed");
+}
+
+// No road of the game leads to the choice of server: a tester opens it. With no scene to go back to, it starts over.
+TEST(SocialJourney, AServerChosenWithNoSceneToReturnToStartsTheTitle)
+{
+    test::BareGame game;
+    game.signUp();
+    game.goTo<VnDevServerSelectSceneController>();
+    game.scenes().sceneIdStack().clear();
+    ASSERT_TRUE(game.shows("APIサーバー選択"));
+    game.tap(*game.findText("本番環境"));
+    ASSERT_TRUE(game.waitUntil([&] { return game.scenes().isNowTitleController(); }));
+    EXPECT_FALSE(VnGameManager::getInstance().isValidUser());
 }
 
 TEST(SocialJourney, TheRankDigitsKeepOnlyTheRanksChildren)
