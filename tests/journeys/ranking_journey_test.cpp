@@ -5,6 +5,7 @@
 #include "engine/armature/bone.h"
 #include "engine/gui/list_view.h"
 #include "game/entity/social/vn_ranking_entity.h"
+#include "game/entity/story/vn_tutorial_entity.h"
 #include "game/scene/base/social/vn_base_ranking_top_layer.h"
 #include "game/scene/dev/vn_dev_server_select_scene_controller.h"
 #include "game/scene/title/vn_title_commemorate_bonus_scene_layer.h"
@@ -16,6 +17,7 @@
 #include "game/ui/overlay/vn_scene_dialog_layer.h"
 #include "server/adventure/ranking.h"
 #include "server/core/context.h"
+#include "server/player/player.h"
 
 namespace velorn {
 namespace {
@@ -99,6 +101,17 @@ TEST(SocialJourney, TheRankingShowsThePlayerAmongTheLeadersAndThePrizes)
     EXPECT_EQ(game.textOf("contentLabel"), message("GAME_WORD_RANKING"));
     EXPECT_EQ(game.status(), Status::Ranking);
 
+    // The back key closes the page first, and then the screen.
+    game.tapWidget("Button_Reward");
+    ASSERT_TRUE(game.waitUntil([&] { return game.showsPage(); }));
+    game.pressBack();
+    game.wait(0.5f);
+    EXPECT_FALSE(game.showsPage());
+    EXPECT_EQ(game.status(), Status::Ranking);
+    game.pressBack();
+    EXPECT_TRUE(game.reaches(Status::Home));
+    openRanking(game);
+
     game.tapWidget("backButton");
     EXPECT_TRUE(game.reaches(Status::Home));
 }
@@ -171,6 +184,30 @@ TEST(SocialJourney, AClosedRankingSaysSoAndGoesBack)
     game.screenshot("ranking/tallying");
     game.tapWidget("yesButton");
     EXPECT_TRUE(game.reaches(Status::Home));
+}
+
+TEST(SocialJourney, TheFirstVisitExplainsTheRankingOnce)
+{
+    BaseGame game;
+    game.edit([](server::Context& context) {
+        context.player().finishedTutorials.erase(VnTutorialEntity::getTutorialIndex(Ranking::kTutorialScript));
+    });
+    game.enter();
+    openRanking(game);
+    ASSERT_TRUE(game.waitUntil([&] { return game.shows(message("TUTO_RANKING_STEP2_CAPTION")); }));
+    game.screenshot("ranking/tutorial");
+    for (int page = 0; page < 5 && game.widgetInSight("tutorialPanel"); ++page) {
+        game.tap(test::TitleGame::kMiddle);
+        game.wait(1);
+    }
+    game.awaitAnswers();
+    EXPECT_FALSE(game.widgetInSight("tutorialPanel"));
+    EXPECT_TRUE(game.entity<VnTutorialEntity>().isFinishedSoloTutorial(Ranking::kTutorialScript));
+
+    game.tapWidget("backButton");
+    ASSERT_TRUE(game.reaches(Status::Home));
+    openRanking(game);
+    EXPECT_FALSE(game.widgetInSight("tutorialPanel"));
 }
 
 // A list without the player's row must not make the leader's row the player's.

@@ -523,8 +523,11 @@ void VnBaseRankingTopLayer::backButtonEvent(Widget* sender, gui::Event event)
         return;
     if (rewardPageOpen_) {
         closeRewardPage();
-        if (homeModel())
+        if (homeModel()) {
+            // The screen stays, and hears the back key again.
+            setHandlingBackKey(false);
             return;
+        }
     }
     leave();
     if (sender)

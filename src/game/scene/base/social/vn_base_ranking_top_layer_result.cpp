@@ -13,6 +13,7 @@
 #include "game/ui/overlay/vn_scene_dialog_layer.h"
 #include "game/ui/overlay/vn_status_scene_layer.h"
 
+#include <array>
 #include <cstdlib>
 
 namespace velorn {
@@ -68,6 +69,15 @@ Emblem emblemFor(int rank)
 long long scoreOf(const Order& order)
 {
     return std::strtoll(order.score.c_str(), nullptr, 10);
+}
+
+/// The emblem's children for single ranks, and for the digits of two and of three.
+std::string rankChildName(int child)
+{
+    constexpr std::array<std::string_view, 4> kDigitNames{"rank_1%d", "rank_2%d", "rank_3%d", "rank_4%d"};
+    if (child >= 10 && child < 50)
+        return formatText(kDigitNames.at(child / 10 - 1), child % 10);
+    return formatText("rank_%02d", child);
 }
 
 void hideAllBut(std::vector<int>& hidden, int first, int last, int kept)
@@ -185,7 +195,7 @@ void VnBaseRankingTopLayer::playEmblem(VnArmature* emblem, int rank)
             if (rank >= 4) {
                 scheduleOnce(kDigitTimer, kDigitDelay, [emblem = engine::Ref<VnArmature>(emblem), rank] {
                     for (const int child : hiddenRankChildren(rank)) {
-                        if (engine::Bone* bone = emblem->armature().findBone(formatText("rank_%02d", child)))
+                        if (engine::Bone* bone = emblem->armature().findBone(rankChildName(child)))
                             bone->setHidden(true);
                     }
                 });
