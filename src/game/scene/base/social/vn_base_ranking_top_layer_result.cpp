@@ -290,7 +290,7 @@ void VnBaseRankingTopLayer::openRankChangeWindow()
             overlay->closeUILayer(homeModel() != nullptr);
         enableHomeButton(homeModel() != nullptr);
     };
-    rankChangeShown_ = [this, window] {
+    rankChangeShown_ = [this, window = engine::Ref<Widget>(window)] {
         onTouch(window, {}, [this](Widget* sender, gui::Event event) {
             if (event == gui::Event::Ended)
                 closeRankChangeWindow(sender);
@@ -298,8 +298,9 @@ void VnBaseRankingTopLayer::openRankChangeWindow()
     };
     scheduleOnce(kRankChangeTimer, kRankChangeDelay, [this, window = engine::Ref<Widget>(window)] {
         window->setVisible(true);
-        gui::LayoutAnimation::play(kRankChangeKey, "ranking_up_window", [this] {
-            if (rankChangeShown_)
+        // The animation may outlive the screen.
+        gui::LayoutAnimation::play(kRankChangeKey, "ranking_up_window", [this, alive = Weak<VnObserver>(this)] {
+            if (alive.get() && rankChangeShown_)
                 rankChangeShown_();
         });
     });
@@ -308,8 +309,8 @@ void VnBaseRankingTopLayer::openRankChangeWindow()
 void VnBaseRankingTopLayer::closeRankChangeWindow(Widget* window)
 {
     window->setTouchEnabled(false);
-    gui::LayoutAnimation::play(kRankChangeKey, "ranking_up_window_out", [this] {
-        if (rankChangeClosed_)
+    gui::LayoutAnimation::play(kRankChangeKey, "ranking_up_window_out", [this, alive = Weak<VnObserver>(this)] {
+        if (alive.get() && rankChangeClosed_)
             rankChangeClosed_();
     });
 }
