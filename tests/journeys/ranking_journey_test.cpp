@@ -10,6 +10,7 @@
 #include "game/scene/dev/vn_dev_server_select_scene_controller.h"
 #include "game/scene/title/vn_title_commemorate_bonus_scene_layer.h"
 #include "game/scene/title/vn_title_daily_bonus_scene_layer.h"
+#include "game/scene/title/vn_title_news_scene_layer.h"
 #include "game/scene/title/vn_title_ranking_now_layer.h"
 #include "game/scene/title/vn_title_ranking_scene_layer.h"
 #include "game/scene/title/vn_title_scene_controller.h"
@@ -327,7 +328,7 @@ TEST(SocialJourney, TheWinnerOfTheEndedRankingGetsTheTopEmblemAndConfetti)
     EXPECT_FALSE(game.shown<Ranking>()->showsEventResult());
     game.screenshot("ranking/now");
     game.tapWidget("backButton");
-    EXPECT_TRUE(game.waitUntil([&] { return !game.shown<VnTitleRankingNowLayer>(); }));
+    EXPECT_TRUE(game.waitUntil([&] { return game.shown<VnTitleNewsSceneLayer>() && !game.shown<Ranking>(); }));
 }
 
 TEST(SocialJourney, ALaterPlaceOfTheEndedRankingIsSpelledOnItsEmblem)
