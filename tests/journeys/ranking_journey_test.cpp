@@ -3,6 +3,7 @@
 #include "driver/base_game.h"
 #include "driver/title_game.h"
 #include "engine/armature/bone.h"
+#include "engine/gui/button.h"
 #include "engine/gui/list_view.h"
 #include "game/entity/social/vn_ranking_entity.h"
 #include "game/entity/story/vn_tutorial_entity.h"
@@ -326,6 +327,7 @@ TEST(SocialJourney, TheWinnerOfTheEndedRankingGetsTheTopEmblemAndConfetti)
     game.tapWidget("yesButton");
     game.wait(1);
     EXPECT_FALSE(game.shown<Ranking>()->showsEventResult());
+    EXPECT_FALSE(dynamic_cast<gui::Button*>(game.widgetInSight("homeButton"))->isTouchEnabled());
     game.screenshot("ranking/now");
     game.tapWidget("backButton");
     EXPECT_TRUE(game.waitUntil([&] { return game.shown<VnTitleNewsSceneLayer>() && !game.shown<Ranking>(); }));

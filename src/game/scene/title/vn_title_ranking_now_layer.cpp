@@ -25,7 +25,9 @@ void VnTitleRankingNowLayer::onEnter()
     if (!yes)
         return;
     layout->setTouchEnabled(false);
-    getView()->getDialogLayer()->openDialogWithWidget(nullptr, layout, yes, nullptr);
+    // Closing a dialog gives the home button back, which has nowhere to go from the title.
+    getView()->getDialogLayer()->openDialogWithWidget(makeCommand([this] { disableHomeButton(); }), layout, yes,
+                                                      nullptr);
     dialogOpen_ = true;
     showOverview();
 }
