@@ -8,6 +8,7 @@
 #include "game/scene/title/vn_title_account_scene_layer.h"
 #include "game/scene/title/vn_title_attension_scene_layer.h"
 #include "game/scene/title/vn_title_login_scene_layer.h"
+#include "game/scene/title/vn_title_ranking_scene_layer.h"
 #include "game/scene/title/vn_title_touch_start_scene_layer.h"
 #include "game/scene/vn_scene_manager.h"
 #include "game/tools/messages.h"
@@ -95,6 +96,14 @@ public:
         passNotice();
         awaitScreen<velorn::VnTitleLoginSceneLayer>();
         tap(kMiddle);
+    }
+
+    /// The ranking comes between the bonuses and the news: its back button goes on.
+    void passRanking()
+    {
+        awaitScreen<velorn::VnTitleRankingSceneLayer>();
+        ASSERT_TRUE(waitUntil([this] { return !scenes().isStillConnecting() && widgetInSight("ListView_Ranker"); }));
+        tapWidget("backButton");
     }
 
     void awaitStory()

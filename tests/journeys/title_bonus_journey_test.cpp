@@ -71,6 +71,7 @@ TEST(TitleJourney, AReturningPlayerSeesBothBonusesOnceADay)
         ASSERT_TRUE(game.waitUntil([&] { return !game.shown<VnTitleDailyBonusSceneLayer>(); }));
         EXPECT_EQ(game.requestCount("bonus/read"), 2);
 
+        game.passRanking();
         game.awaitScreen<VnTitleNewsSceneLayer>();
         const std::string title = "Welcome to the Diggers' Guild";
         ASSERT_TRUE(game.waitUntil([&] { return game.pageText().find(title) != std::string::npos; }));
@@ -95,6 +96,7 @@ TEST(TitleJourney, AReturningPlayerSeesBothBonusesOnceADay)
         EXPECT_EQ(game.shown<VnTitleDailyBonusSceneLayer>(), nullptr);
 
         // The notices are no reason to leave for the maintenance, and the way on is open without them.
+        game.passRanking();
         game.awaitScreen<VnTitleNewsSceneLayer>();
         game.wait(2);
         EXPECT_FALSE(game.showsPage());

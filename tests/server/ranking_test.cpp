@@ -1,4 +1,7 @@
+#include "server/adventure/ranking.h"
 #include "server/adventure_test.h"
+#include "server/core/context.h"
+#include "server/player/account.h"
 #include "server/player/social.h"
 
 namespace server {
@@ -69,6 +72,36 @@ TEST_F(ServerRanking, EndsWithItsWeekMailsThePrizeAndShowsTheResultOnce)
     clear({1, 1});
     server->endRanking();
     EXPECT_EQ(ownRow(client, "ranking/result")["score"], "40");
+}
+
+// So that the game can spell every rank on its emblem.
+TEST_F(ServerRanking, KeepsEachGroupUnderTwoHundred)
+{
+    client.call("ranking/list");
+    int last = 0;
+    for (int i = 0; i < 200; ++i) {
+        server->edit(0, [&](Context& context) {
+            const Player& player = createAccount(context, "crowd-" + std::to_string(i), "portal-" + std::to_string(i));
+            currentRanking(context).scores[player.uid] = {.uid = player.uid, .metres = 10 + i};
+            last = player.uid;
+        });
+    }
+    const Json first = client.call("ranking/list");
+    EXPECT_EQ(first["group_no"], 1);
+    EXPECT_EQ(first["all_member_count"], kRankingGroupLimit);
+    server->edit(last, [&](Context& context) {
+        const Ranking& ranking = currentRanking(context);
+        EXPECT_EQ(rankingGroupOf(context, ranking, last), 2);
+        EXPECT_LT(standings(context, ranking, context.now(), 2).size(), kRankingGroupLimit);
+    });
+
+    // The result is that of the group, with the ranks that it had.
+    server->edit(client.uid, [](Context& context) { addRankingScore(context, 5, 0, 0); });
+    const Json before = ownRow(client);
+    server->endRanking();
+    const Json result = client.call("ranking/result");
+    EXPECT_EQ(result["group_no"], 1);
+    EXPECT_EQ(rowOf(result["main"]["ranking"], client.uid, "uid")["rank"], before["rank"]);
 }
 
 } // namespace

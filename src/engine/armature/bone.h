@@ -19,6 +19,7 @@ public:
     const std::string& name() const;
     /// Keeps the bone and those below it out of sight, whatever the movement says.
     void setHidden(bool hidden) { hidden_ = hidden; }
+    bool isHidden() const { return hidden_; }
     /// Shows a node at the joint in place of the bone's own picture; none brings the picture back.
     void setDisplay(Node* display);
 

@@ -37,11 +37,33 @@ void sendPrize(Context& context, const RankingScore& score)
     }
 }
 
+std::size_t simulatedCount(Context& context)
+{
+    return static_cast<std::size_t>(
+        std::ranges::count_if(context.allPlayers(), [](const Player* player) { return player->simulated; }));
+}
+
+/// Real players in each group, leaving room for the simulated ones.
+std::size_t realPlacesInGroup(Context& context)
+{
+    return std::max<std::size_t>(kRankingGroupLimit - std::min(simulatedCount(context), kRankingGroupLimit - 1), 1);
+}
+
+int groupCount(Context& context, const Ranking& ranking)
+{
+    const std::size_t places = realPlacesInGroup(context);
+    return static_cast<int>(std::max<std::size_t>((ranking.scores.size() + places - 1) / places, 1));
+}
+
 void finish(Context& context, Ranking& ranking)
 {
     Ranking next{context.now(), endOfWeek(context.now()), {}, {}, {}};
-    if (ranking.end != 0)
-        next.lastStandings = standings(context, ranking, std::min(ranking.end, context.now()));
+    if (ranking.end != 0) {
+        for (int group = 1; group <= groupCount(context, ranking); ++group) {
+            const auto rows = standings(context, ranking, std::min(ranking.end, context.now()), group);
+            next.lastStandings.insert(next.lastStandings.end(), rows.begin(), rows.end());
+        }
+    }
     for (const RankingScore& score : next.lastStandings) {
         if (score.rank != 0 && ranking.scores.contains(score.uid)) {
             sendPrize(context, score);
@@ -61,17 +83,35 @@ Ranking& currentRanking(Context& context)
     return ranking;
 }
 
-std::vector<RankingScore> standings(Context& context, const Ranking& ranking, Seconds time)
+int rankingGroupOf(Context& context, const Ranking& ranking, int uid)
 {
+    const auto entry = ranking.scores.find(uid);
+    if (entry == ranking.scores.end())
+        return 0;
+    const auto place = static_cast<std::size_t>(std::distance(ranking.scores.begin(), entry));
+    return static_cast<int>(place / realPlacesInGroup(context)) + 1;
+}
+
+std::vector<RankingScore> standings(Context& context, const Ranking& ranking, Seconds time, int group)
+{
+    const std::size_t places = realPlacesInGroup(context);
+    const std::size_t first = static_cast<std::size_t>(std::max(group - 1, 0)) * places;
     std::vector<RankingScore> rows;
-    for (const auto& [uid, score] : ranking.scores)
-        rows.push_back(score);
+    std::size_t place = 0;
+    for (const auto& [uid, score] : ranking.scores) {
+        if (place >= first && place < first + places)
+            rows.push_back(score);
+        ++place;
+    }
     for (const Player* player : context.allPlayers()) {
         if (player->simulated)
             rows.push_back(simulatedScore(*player, ranking, time));
     }
     std::ranges::stable_sort(rows, std::greater(), &RankingScore::metres);
-    for (std::size_t row = 0; row < rows.size() && rows[row].metres > 0; ++row) {
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        rows[row].group = group;
+        if (rows[row].metres <= 0)
+            continue;
         const bool tied = row > 0 && rows[row].metres == rows[row - 1].metres;
         rows[row].rank = tied ? rows[row - 1].rank : static_cast<int>(row) + 1;
     }

@@ -15,7 +15,8 @@ struct RankingScore {
     int metres = 0;
     int monsters = 0;
     int rescues = 0;
-    int rank = 0; ///< Set by `standings`. Equal metres share a rank; 0 for none.
+    int rank = 0;  ///< Set by `standings`. Equal metres share a rank; 0 for none.
+    int group = 1; ///< Set by `standings`.
 
     void fields(auto field)
     {
@@ -24,6 +25,7 @@ struct RankingScore {
         field("monsters", monsters);
         field("rescues", rescues);
         field("rank", rank);
+        field("group", group);
     }
 };
 
@@ -50,8 +52,15 @@ struct Ranking {
 /// The running ranking. One whose time is up is ended first, and its prizes are mailed.
 Ranking& currentRanking(Context& context);
 
-/// The real and the simulated players as they stand at `time`, the best first.
-std::vector<RankingScore> standings(Context& context, const Ranking& ranking, Seconds time);
+/// A group holds fewer than this many, so that every rank has two digits or three beginning with 1.
+inline constexpr std::size_t kRankingGroupLimit = 199;
+
+/// The real players are put into groups in the order that they entered, and the simulated ones into every group.
+/// 0 for a player who has not entered.
+int rankingGroupOf(Context& context, const Ranking& ranking, int uid);
+
+/// The players of a group as they stand at `time`, the best first.
+std::vector<RankingScore> standings(Context& context, const Ranking& ranking, Seconds time, int group);
 
 /// Adds to the acting player's score, if the ranking is open to them.
 void addRankingScore(Context& context, int metres, int monsters, int rescues);

@@ -38,7 +38,7 @@ Json honoursJson(const std::vector<RankingScore>& rows)
 }
 
 /// Both answers describe the running ranking beside their body, whichever rows they list.
-Json answer(Call& call, Status status, const std::vector<RankingScore>& rows)
+Json answer(Call& call, Status status, const std::vector<RankingScore>& rows, int group)
 {
     const Ranking& ranking = currentRanking(call);
     const masters::Ranking& master = call.world().ranking;
@@ -59,7 +59,7 @@ Json answer(Call& call, Status status, const std::vector<RankingScore>& rows)
                           {"unit", {{"master_id", player.leader().masterId}}}});
     }
     return {{"status", status},
-            {"group_no", 1},
+            {"group_no", group},
             {"all_member_count", rows.size()},
             {"sub", honoursJson(rows)},
             {"main",
@@ -73,18 +73,26 @@ Json answer(Call& call, Status status, const std::vector<RankingScore>& rows)
 Json list(Call& call)
 {
     if (!isRankingOpen(call))
-        return answer(call, Status::NotOpen, {});
+        return answer(call, Status::NotOpen, {}, 0);
     // A player who has not dug yet is listed too, without a rank.
     addRankingScore(call, 0, 0, 0);
-    return answer(call, Status::Running, standings(call, currentRanking(call), call.now()));
+    const Ranking& ranking = currentRanking(call);
+    const int group = rankingGroupOf(call, ranking, call.uid());
+    return answer(call, Status::Running, standings(call, ranking, call.now(), group), group);
 }
 
-// An empty list tells the title that there is no result to show.
+// An empty list tells the title that there is no result to show. The result is that of the player's own group.
 Json result(Call& call)
 {
     const Ranking& ranking = currentRanking(call);
-    const bool due = ranking.awaitingResult.contains(call.uid());
-    return answer(call, Status::Running, due ? ranking.lastStandings : std::vector<RankingScore>{});
+    if (!ranking.awaitingResult.contains(call.uid()))
+        return answer(call, Status::Running, {}, 0);
+    const auto own = std::ranges::find(ranking.lastStandings, call.uid(), &RankingScore::uid);
+    const int group = own == ranking.lastStandings.end() ? 0 : own->group;
+    std::vector<RankingScore> rows;
+    std::ranges::copy_if(ranking.lastStandings, std::back_inserter(rows),
+                         [&](const RankingScore& row) { return row.group == group; });
+    return answer(call, Status::Running, rows, group);
 }
 
 Json doneResult(Call& call)

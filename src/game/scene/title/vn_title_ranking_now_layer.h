@@ -1,13 +1,32 @@
 #pragma once
 
-#include "game/scene/title/vn_title_scene_layer.h"
+#include "game/scene/title/vn_title_ranking_scene_layer.h"
+#include "game/scene/vn_observer.h"
+
+#include <string>
 
 namespace velorn {
 
-/// One of the screens between the login and the home base.
-class VnTitleRankingNowLayer : public VnTitleSceneLayer {
+/// After the result of the ranking that has ended: the current ranking, under a dialog that tells its title, its dates
+/// and what it is about.
+class VnTitleRankingNowLayer : public VnTitleRankingSceneLayer, public VnObserver {
+public:
+    /// The score type whose dialog has a layout of its own.
+    static constexpr int kSecondDialogScoreType = 12;
+
+    void updateObserver(engine::Object* subject) override;
+    void keyBackClickedWebView() override;
+
 protected:
-    void onArmed() override { titleView().goNews(); }
+    void onEnter() override;
+
+private:
+    void setupWidget(const std::string& title, long long start, long long end, const std::string& detail);
+    /// None when the layout lacks it.
+    static Widget* fetchWidgetYesButton(Widget* layout);
+    void showOverview();
+
+    bool dialogOpen_ = false;
 };
 
 } // namespace velorn
