@@ -5,8 +5,8 @@
 #include "engine/action/actions.h"
 #include "engine/gui/image_view.h"
 #include "engine/gui/panel.h"
-#include "engine/render/sprite.h"
 #include "engine/render/shader_program.h"
+#include "engine/render/sprite.h"
 #include "game/app/vn_game_manager.h"
 #include "game/entity/collection/vn_collection_entity.h"
 #include "game/entity/local/vn_fllow_entity.h"
@@ -83,6 +83,8 @@ constexpr float kPopScale = 1.2f;
 constexpr float kPopSeconds = 0.2f;
 constexpr float kPopRest = 0.1f;
 constexpr float kPopSettle = 0.05f;
+
+constexpr engine::Color kCardGround{0x2B, 0x1D, 0x16};
 
 constexpr int kRollRange = 100;
 constexpr int kHighestTouchEvent = 3;
@@ -161,7 +163,8 @@ void VnBasePubGachaLayer::buildStage()
         layout_->setZOrder(kUiTag);
         layout_->setTag(kUiTag);
     }
-    panel_ = onTouch(layout_, "gachaPanel", [this](Widget* sender, gui::Event event) { backButtonEvent(sender, event); });
+    panel_ =
+        onTouch(layout_, "gachaPanel", [this](Widget* sender, gui::Event event) { backButtonEvent(sender, event); });
     setTouchable(panel_, {}, false);
     hideWidget(layout_, "result_unit_list");
     hideWidget(layout_, "tapLabel");
@@ -208,8 +211,9 @@ void VnBasePubGachaLayer::buildUnit(int index, Point soulStart)
     if (unitCount_ > 1 && multiBase && slotWidget)
         target = multiBase->position() + slotWidget->position();
     const bool one = unitCount_ == 1;
-    anims.circle = addArmature(paid_ ? "gacha_circle_pay" : "gacha_circle", one ? Point{w / 2, h * kCircleShare} : target,
-                               slotZ + kCircleAboveSlot, kCircleTag + index);
+    anims.circle =
+        addArmature(paid_ ? "gacha_circle_pay" : "gacha_circle", one ? Point{w / 2, h * kCircleShare} : target,
+                    slotZ + kCircleAboveSlot, kCircleTag + index);
     if (anims.circle) {
         anims.circle->setVisible(true);
         anims.circle->setScale(one ? kOneCircleScale : (slotWidget ? slotWidget->scaleX() : 1) * kSlotCircleScale);
@@ -550,6 +554,8 @@ void VnBasePubGachaLayer::createUnitDetail(int index, UnitDetailWidgets& widgets
     card->setSize(area);
     card->setAnchor({0.5f, 0.5f});
     card->setScale(0);
+    // A page of its own: the stage is not to show through below the picture.
+    card->setBackgroundColor(kCardGround);
 
     Widget* entry = createUnitDetailEntryWidget(drawn.master);
     const auto& units = entity<VnDigUnitEntity>();

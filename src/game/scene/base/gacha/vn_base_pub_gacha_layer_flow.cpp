@@ -1,7 +1,5 @@
 // The chain of steps that a draw's presentation runs through.
 
-#include "game/scene/base/gacha/vn_base_pub_gacha_layer.h"
-
 #include "engine/action/actions.h"
 #include "engine/gui/image_view.h"
 #include "engine/gui/layout_animation.h"
@@ -10,6 +8,7 @@
 #include "game/entity/local/vn_fllow_entity.h"
 #include "game/entity/story/vn_tutorial_entity.h"
 #include "game/platform/vn_audio_controller.h"
+#include "game/scene/base/gacha/vn_base_pub_gacha_layer.h"
 #include "game/scene/base/vn_base_scene_view.h"
 #include "game/scene/map/vn_map_scene_controller.h"
 #include "game/scene/vn_scene_manager.h"
@@ -83,15 +82,16 @@ void VnBasePubGachaLayer::setupFlowList()
 {
     flows_.clear();
     addFlow("initStart", &VnBasePubGachaLayer::initStart, "initThrowSoul");
-    addFlow("initThrowSoul", &VnBasePubGachaLayer::initThrowSoul, unitCount_ >= 2 ? "initZoomSoul" : "initSoulBreak", -1,
-            &VnBasePubGachaLayer::updateThrowSoul, &VnBasePubGachaLayer::endThrowSoul);
+    addFlow("initThrowSoul", &VnBasePubGachaLayer::initThrowSoul, unitCount_ >= 2 ? "initZoomSoul" : "initSoulBreak",
+            -1, &VnBasePubGachaLayer::updateThrowSoul, &VnBasePubGachaLayer::endThrowSoul);
     addFlow("initZoomSoul", &VnBasePubGachaLayer::initZoomSoul, "initSoulBreak", ZOOM_BREAK_ELAPSED);
     addFlow("initSoulBreak", &VnBasePubGachaLayer::initSoulBreak, "initSpiral", BREAK_SPIRAL_ELAPSED);
     addFlow("initSpiral", &VnBasePubGachaLayer::initSpiral, "initSquareKira", SPIRAL_SQKIRA_ELAPSED);
     addFlow("initSquareKira", &VnBasePubGachaLayer::initSquareKira, "initFlashEfx", SQKIRA_FLASHEFX_ELAPSED);
     addFlow("initFlashEfx", &VnBasePubGachaLayer::initFlashEfx, "initFlashBelt");
     addFlow("initFlashBelt", &VnBasePubGachaLayer::initFlashBelt, "initLoopFlashBelt");
-    addFlow("initLoopFlashBelt", &VnBasePubGachaLayer::initLoopFlashBelt, "initCloseFlash", FLASHOPEN_FLASHBELT_ELAPSED);
+    addFlow("initLoopFlashBelt", &VnBasePubGachaLayer::initLoopFlashBelt, "initCloseFlash",
+            FLASHOPEN_FLASHBELT_ELAPSED);
     addFlow("initUpGrade", &VnBasePubGachaLayer::initUpGrade, "initUpGradeQuake", FLASHBELT_UPGRADE1);
     addFlow("initUpGradeQuake", &VnBasePubGachaLayer::initUpGradeQuake, "initUpGradeChange", kQuakeSeconds);
     addFlow("initUpGradeChange", &VnBasePubGachaLayer::initUpGradeChange, "initUpGradeFlashEfx", kChangeSeconds);
@@ -100,7 +100,8 @@ void VnBasePubGachaLayer::setupFlowList()
     addFlow("initCloseFlash", &VnBasePubGachaLayer::initCloseFlash, "initEndFlash", kCloseFlashSeconds);
     addFlow("initEndFlash", &VnBasePubGachaLayer::initEndFlash, "initAppearUnit", kEndFlashSeconds);
     addFlow("initAppearUnit", &VnBasePubGachaLayer::initAppearUnit, "initWhiteInUnit", kAppearSeconds);
-    addFlow("initWhiteInUnit", &VnBasePubGachaLayer::initWhiteInUnit, "initDetailUnit", -1, &VnBasePubGachaLayer::updateWhiteInUnit);
+    addFlow("initWhiteInUnit", &VnBasePubGachaLayer::initWhiteInUnit, "initDetailUnit", -1,
+            &VnBasePubGachaLayer::updateWhiteInUnit);
     addFlow("initDetailUnit", &VnBasePubGachaLayer::initDetailUnit, "initCheckLoop");
     addFlow("initCheckLoop", &VnBasePubGachaLayer::initCheckLoop, "initSpiral");
     addFlow("initGotUnitList", &VnBasePubGachaLayer::initGotUnitList, "initEndScene");
@@ -251,8 +252,7 @@ void VnBasePubGachaLayer::initZoomSoul()
             if (!armature)
                 continue;
             const Point p = armature->position();
-            armature->runAction(
-                together({fadeOut(kZoomMoveSeconds), moveTo(kZoomMoveSeconds, p - (centre - p) * 2)}));
+            armature->runAction(together({fadeOut(kZoomMoveSeconds), moveTo(kZoomMoveSeconds, p - (centre - p) * 2)}));
         }
     }
 }
@@ -587,6 +587,8 @@ void VnBasePubGachaLayer::initCheckLoop()
 void VnBasePubGachaLayer::initGotUnitList()
 {
     timer_ = 0;
+    // A skip comes here too, and the back key then closes the list as it would after the last unit.
+    allShown_ = true;
     setTouchable(panel_, {}, true);
     showWidget(layout_, "tapLabel");
     if (unitCount_ <= 1)

@@ -1,0 +1,210 @@
+// A draw's presentation, and the deck gacha's result.
+
+#include "driver/base_game.h"
+#include "game/entity/collection/vn_collection_entity.h"
+#include "game/entity/gacha/vn_gacha_entity.h"
+#include "game/entity/story/vn_tutorial_entity.h"
+#include "game/entity/unit/vn_dig_deck_entity.h"
+#include "game/scene/base/gacha/vn_base_pub_deck_gacha_layer.h"
+#include "game/scene/base/gacha/vn_base_pub_gacha_layer.h"
+#include "game/ui/armature/vn_armature.h"
+
+#include <gtest/gtest.h>
+
+namespace velorn {
+namespace {
+
+using Status = kVnBaseStatus;
+using PayType = VnGachaEntity::PayType;
+using Presentation = VnBasePubGachaLayer;
+
+constexpr int kGuildHall = 1;
+constexpr int kVillageTavern = 2;
+
+class DrawGame : public test::BaseGame {
+public:
+    /// Draws as the gacha menu does, and opens the presentation.
+    void draw(int gachaId, int count, PayType payType, Status status)
+    {
+        enter();
+        auto& gacha = entity<VnGachaEntity>();
+        gacha.paid = payType != PayType::GachaPoint;
+        model().requestGachaGacha(gachaId, gachaId, count, payType);
+        awaitAnswers();
+        ASSERT_EQ(gacha.getDrawErrorFromResult(), 0);
+        model().requestUnitList();
+        awaitAnswers();
+        open(status);
+    }
+
+    Presentation& presentation() { return screen<Presentation>(); }
+    bool at(std::string_view step) { return presentation().currentFlowName() == step; }
+
+    /// Steps until the presentation has reached that step.
+    [[nodiscard]] bool reachesStep(std::string_view step, float seconds = 20)
+    {
+        const auto presenting = [] { return dynamic_cast<Presentation*>(mainLayer().currentScreen()) != nullptr; };
+        return waitUntil([&] { return !presenting() || at(step); }, seconds) && presenting() && at(step);
+    }
+
+    void swipeUp() { drag({360, 220}, {360, 560}); }
+};
+
+TEST(SocialJourney, OneDrawIsWatchedWholeFromTheSwipeThroughItsClimbToItsCard)
+{
+    DrawGame game;
+    game.draw(kGuildHall, 1, PayType::OmbryCoin, Status::PremiumDraw);
+    ASSERT_EQ(game.presentation().unitCount(), 1);
+    const auto tiers = game.presentation().tiersOf(0);
+    ASSERT_GE(tiers.size(), 2u) << "this seed gives a unit that climbs";
+    EXPECT_LT(tiers.front().rarity, tiers.back().rarity);
+    game.wait(0.6f);
+    game.screenshot("gacha/swipe_hint");
+
+    // Too short a swipe only shows the hint again.
+    game.drag({360, 220}, {360, 300});
+    EXPECT_TRUE(game.at("initStart"));
+    EXPECT_TRUE(game.shown<VnArmature>());
+    game.swipeUp();
+    EXPECT_TRUE(game.at("initThrowSoul"));
+    game.wait(0.5f);
+    game.screenshot("gacha/throw");
+    ASSERT_TRUE(game.reachesStep("initSpiral"));
+    game.wait(0.3f);
+    game.screenshot("gacha/spiral");
+    ASSERT_TRUE(game.reachesStep("initFlashBelt"));
+    game.screenshot("gacha/dna");
+    ASSERT_TRUE(game.reachesStep("initUpGradeQuake"));
+    game.screenshot("gacha/rarity_up_band");
+    ASSERT_TRUE(game.reachesStep("initUpGradeEfxLoop"));
+    game.wait(0.3f);
+    game.screenshot("gacha/rarity_up");
+    ASSERT_TRUE(game.reachesStep("initCloseFlash"));
+    game.wait(0.2f);
+    game.screenshot("gacha/close_flash");
+    ASSERT_TRUE(game.reachesStep("initWhiteInUnit"));
+    game.wait(0.5f);
+    game.screenshot("gacha/white_in");
+    ASSERT_TRUE(game.reachesStep("initDetailUnit"));
+    game.wait(0.5f);
+    ASSERT_TRUE(game.presentation().isDetailOpen()) << "a unit that the book lacks gets its card";
+    const auto& drawn = game.entity<VnGachaEntity>().drawResults.front();
+    EXPECT_TRUE(game.shows(VnDigUnitEntity::getUnitMasterFromId(drawn.unitMasterId).name));
+    game.screenshot("gacha/card");
+    game.tapWidget("closeButton");
+    EXPECT_FALSE(game.widgetInSight("detailLayer"));
+    game.screenshot("gacha/card_picture");
+    game.tapWidget("openButton");
+    EXPECT_TRUE(game.widgetInSight("detailLayer"));
+
+    game.tapWidget("backButton");
+    EXPECT_TRUE(game.at("initEndScene"));
+    EXPECT_TRUE(game.selections().needsUpdate(NeedUpdateKind::UnitList));
+}
+
+TEST(SocialJourney, ATenDrawIsSkippedToItsListWhereACardOpens)
+{
+    DrawGame game;
+    game.draw(kVillageTavern, 10, PayType::GachaPoint, Status::PointDraw);
+    ASSERT_EQ(game.presentation().unitCount(), 10);
+    game.swipeUp();
+    game.wait(0.6f);
+    game.screenshot("gacha/ten_throw");
+    ASSERT_TRUE(game.reachesStep("initZoomSoul"));
+    game.wait(0.6f);
+    game.screenshot("gacha/ten_zoom");
+    ASSERT_TRUE(game.reachesStep("initSpiral"));
+    ASSERT_TRUE(game.widgetInSight("skipButton"));
+    game.tapWidget("skipButton");
+    EXPECT_TRUE(game.at("initGotUnitList"));
+    game.wait(1);
+    game.screenshot("gacha/ten_list");
+    for (int i = 1; i <= 10; ++i)
+        EXPECT_TRUE(game.widgetInSight("unit" + std::to_string(i))) << i;
+
+    game.tapWidget("unit4");
+    game.wait(0.5f);
+    const auto& fourth = game.entity<VnGachaEntity>().drawResults.at(3);
+    EXPECT_TRUE(game.shows(VnDigUnitEntity::getUnitMasterFromId(fourth.unitMasterId).name));
+    game.screenshot("gacha/ten_card");
+    game.pressBack();
+    game.wait(0.5f);
+    EXPECT_FALSE(game.presentation().isDetailOpen());
+    EXPECT_TRUE(game.at("initGotUnitList"));
+
+    game.tap({360, 120});
+    EXPECT_TRUE(game.at("initEndScene"));
+}
+
+TEST(SocialJourney, KnownUnitsGetNoCardAndTheBackKeySkipsThenEnds)
+{
+    DrawGame game;
+    game.draw(kVillageTavern, 2, PayType::GachaPoint, Status::PointDraw);
+    // The book already has the first unit.
+    const int first = game.entity<VnGachaEntity>().drawResults.front().unitMasterId;
+    game.entity<VnCollectionEntity>().units.entries.push_back({1, first, 1});
+    game.swipeUp();
+    // Had the first unit's card opened, the second would wait for it.
+    ASSERT_TRUE(game.waitUntil([&] { return game.presentation().currentUnit() == 1; }));
+    EXPECT_FALSE(game.presentation().isDetailOpen());
+
+    game.pressBack();
+    EXPECT_TRUE(game.at("initGotUnitList"));
+    game.pressBack();
+    EXPECT_TRUE(game.at("initEndScene"));
+}
+
+TEST(SocialJourney, AnAnswerOfTooManyUnitsShowsTenAndOneOfNoneEndsOnTheMapInTheTutorial)
+{
+    DrawGame game;
+    game.enter();
+    auto& gacha = game.entity<VnGachaEntity>();
+    std::string units;
+    for (int i = 0; i < 12; ++i)
+        units += std::string(i ? "," : "") + R"({"id": "u)" + std::to_string(i) + R"(", "um_id": 9})";
+    game.answerWith("gacha/draw", R"({"error": 0, "new_units": [)" + units + "]}");
+    game.model().requestGachaGacha(kVillageTavern, kVillageTavern, 10, PayType::GachaPoint);
+    game.awaitAnswers();
+    ASSERT_EQ(gacha.drawResults.size(), 12u);
+    game.open(Status::PointDraw);
+    EXPECT_EQ(game.presentation().unitCount(), 10);
+
+    game.answerWith("gacha/draw", R"({"error": 0, "new_units": []})");
+    game.model().requestGachaGacha(kVillageTavern, kVillageTavern, 1, PayType::GachaPoint);
+    game.awaitAnswers();
+    game.entity<VnTutorialEntity>().tutorials.at(VnTutorialEntity::kCompulsoryTutorial - 1).isRead = false;
+    game.view().nextLayer(Status::PointDraw);
+    ASSERT_TRUE(game.waitUntil([] { return test::BaseGame::scenes().isNowMapController(); }));
+}
+
+TEST(SocialJourney, TheDeckGachaTurnsOverTheUnitsThatThePlayerLacks)
+{
+    DrawGame game;
+    game.enter();
+    auto& decks = game.entity<VnDigDeckEntity>();
+    decks.load();
+    const int own = decks.getDeck(1).units[0].masterId;
+    const auto unitOf = [](int masterId) { return VnDigUnitEntity::getUnitMasterFromId(masterId); };
+    decks.changeDeckUnit(6, 1, unitOf(own));
+    decks.changeDeckUnit(6, 2, unitOf(25));
+    decks.changeDeckUnit(6, 3, unitOf(28));
+    decks.changeDeckUnit(6, 4, unitOf(31));
+    decks.changeDeckUnit(6, 5, unitOf(30));
+    decks.save();
+    game.enter(VnShortcutId::DeckGacha);
+    ASSERT_EQ(game.status(), Status::DeckGacha);
+
+    const auto& screen = test::BaseGame::screen<VnBasePubDeckGachaLayer>();
+    EXPECT_EQ(screen.presentedUnits(), (std::vector<int>{25, 28, 31}));
+    EXPECT_FALSE(game.widgetInSight("attentionDialogBackButton"));
+    game.wait(0.4f);
+    game.screenshot("gacha/deck_turning");
+    game.wait(2);
+    game.screenshot("gacha/deck_result");
+    EXPECT_TRUE(game.shows(message("GAME_MESS_0083").substr(0, 20)));
+    game.tapWidget("attentionDialogBackButton");
+    ASSERT_TRUE(game.waitUntil([] { return test::BaseGame::scenes().isNowMapController(); }));
+}
+
+} // namespace
+} // namespace velorn
