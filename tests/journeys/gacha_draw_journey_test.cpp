@@ -144,8 +144,13 @@ TEST(SocialJourney, KnownUnitsGetNoCardAndTheBackKeySkipsThenEnds)
     const int first = game.entity<VnGachaEntity>().drawResults.front().unitMasterId;
     game.entity<VnCollectionEntity>().units.entries.push_back({1, first, 1});
     game.swipeUp();
+    ASSERT_TRUE(game.reachesStep("initWhiteInUnit"));
+    game.wait(1.2f);
+    game.screenshot("gacha/rarity_word");
     // Had the first unit's card opened, the second would wait for it.
     ASSERT_TRUE(game.waitUntil([&] { return game.presentation().currentUnit() == 1; }));
+    game.wait(0.3f);
+    game.screenshot("gacha/second_unit");
     EXPECT_FALSE(game.presentation().isDetailOpen());
 
     game.pressBack();

@@ -23,6 +23,7 @@
 #include "game/ui/factory/vn_widget_factory.h"
 #include "game/ui/overlay/vn_scene_dialog_layer.h"
 #include "game/ui/touch/vn_ui_layer.h"
+#include "game/ui/widget/vn_unit_icon_sprite.h"
 
 #include <algorithm>
 
@@ -272,8 +273,10 @@ void VnBasePubGachaLayer::buildUnit(int index, Point soulStart)
     if (Widget* icon = list ? list->findOptional(formatText("unit%d", index + 1)) : nullptr) {
         icon->removeAllChildren();
         if (engine::Sprite* sprite = VnWidgetFactory::createUnitIconSprite(slot.unitMasterId)) {
-            sprite->setPosition(icon->size().centre());
-            sprite->setScale(std::min(icon->size().width, icon->size().height) / sprite->size().width);
+            // An image's children are placed about its middle.
+            sprite->setAnchor({0.5f, 0.5f});
+            sprite->setPosition({});
+            sprite->setScale(std::min(icon->size().width, icon->size().height) / VnUnitIconSprite::kSide);
             icon->addChild(sprite);
         }
         icon->setTag(index);
