@@ -48,6 +48,15 @@ public:
     }
 
     void swipeUp() { drag({360, 220}, {360, 560}); }
+    /// One move a frame, `rise` points up each time, and then the finger is lifted where it is.
+    void slowSwipe(int moves, float rise)
+    {
+        engine::Point point{360, 220};
+        press(point);
+        for (int move = 0; move < moves; ++move)
+            moveTo(point = point + engine::Point{0, rise});
+        lift(point);
+    }
 };
 
 TEST(SocialJourney, OneDrawIsWatchedWholeFromTheSwipeThroughItsClimbToItsCard)
@@ -61,11 +70,11 @@ TEST(SocialJourney, OneDrawIsWatchedWholeFromTheSwipeThroughItsClimbToItsCard)
     game.wait(0.6f);
     game.screenshot("gacha/swipe_hint");
 
-    // Too short a swipe only shows the hint again.
-    game.drag({360, 220}, {360, 300});
+    // A swipe must rise 100 points within 21 moves; a slower one only shows the hint again.
+    game.slowSwipe(22, 100.0f / 21);
     EXPECT_TRUE(game.at("initStart"));
     EXPECT_TRUE(game.shown<VnArmature>());
-    game.swipeUp();
+    game.slowSwipe(21, 101.0f / 21);
     EXPECT_TRUE(game.at("initThrowSoul"));
     game.wait(0.5f);
     game.screenshot("gacha/throw");

@@ -1,19 +1,18 @@
 #include "game/scene/base/gacha/gacha_rarity.h"
 
-#include "game/tools/text_format.h"
-
 #include <array>
 
 namespace velorn::gacha_rarity {
 namespace {
 
 constexpr std::array<Tier, 6> kTiers{{
-    {1, "n", 0},
-    {2, "hn", 1},
-    {3, "r", 2},
-    {5, "sr", 4},
-    {7, "ssr", 6},
-    {10, "le", 9},
+    {1, "n", 0, "gacha_free_text_n", "", "gacha_flash_n", "images/gacha_appear_bg/gacha_appear_unit_n.qvp"},
+    {2, "hn", 1, "gacha_free_text_hn", "", "gacha_flash_hn", "images/gacha_appear_bg/gacha_appear_unit_hn.qvp"},
+    {3, "r", 2, "gacha_free_text_r", "gacha_pay_text_r", "gacha_flash_r",
+     "images/gacha_appear_bg/gacha_appear_unit_r.qvp"},
+    {5, "sr", 4, "", "gacha_pay_text_sr", "gacha_flash_sr", "images/gacha_appear_bg/gacha_appear_unit_sr.qvp"},
+    {7, "ssr", 6, "", "gacha_pay_text_ssr", "gacha_flash_ssr", "images/gacha_appear_bg/gacha_appear_unit_ssr.qvp"},
+    {10, "le", 9, "", "gacha_pay_text_le", "gacha_flash_le", "images/gacha_appear_bg/gacha_appear_unit_le.qvp"},
 }};
 
 constexpr int kLowest = 1;
@@ -45,7 +44,7 @@ const Tier* tierOf(int rarity)
 std::string flashArmature(int rarity)
 {
     const Tier* tier = tierOf(rarity);
-    return tier ? formatText("gacha_flash_%s", tier->name) : std::string();
+    return tier ? std::string(tier->flash) : std::string();
 }
 
 std::string textArmature(int rarity, bool paid)
@@ -53,14 +52,13 @@ std::string textArmature(int rarity, bool paid)
     const Tier* tier = tierOf(rarity);
     if (!tier)
         return {};
-    const bool payWord = tier->rarity > kR || (tier->rarity == kR && paid);
-    return formatText(payWord ? "gacha_pay_text_%s" : "gacha_free_text_%s", tier->name);
+    return std::string(tier->payText.empty() || (!paid && !tier->freeText.empty()) ? tier->freeText : tier->payText);
 }
 
 std::string appearanceBackground(int rarity)
 {
     const Tier* tier = tierOf(rarity);
-    return tier ? formatText("images/gacha_appear_bg/gacha_appear_unit_%s.qvp", tier->name) : std::string();
+    return tier ? std::string(tier->background) : std::string();
 }
 
 std::vector<int> shownTiers(int rarity, bool paid, int roll)

@@ -16,16 +16,20 @@ struct Tier {
     std::string_view name;
     /// Added to a tag base, so that each tier's shared asset has a tag of its own.
     int offset;
+    std::string_view freeText;
+    /// The lower tiers have only a free word.
+    std::string_view payText;
+    std::string_view flash;
+    std::string_view background;
 };
 
 /// The tier of a unit rarity; none outside 1 to 10.
 const Tier* tierOf(int rarity);
 
-/// "gacha_flash_%s".
+// Empty outside 1 to 10.
 std::string flashArmature(int rarity);
-/// "gacha_pay_text_%s" or "gacha_free_text_%s": the lower tiers only have a free one, and R has both.
+/// R has a word for either kind of draw; the tiers below it only the free one, and those above only the paid one.
 std::string textArmature(int rarity, bool paid);
-/// "images/gacha_appear_bg/gacha_appear_unit_%s.qvp".
 std::string appearanceBackground(int rarity);
 
 /// The tiers that a unit shows, from the first to its own, for a roll from 0 to 99. A paid R never climbs; a free R

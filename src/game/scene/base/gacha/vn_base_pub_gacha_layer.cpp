@@ -167,6 +167,8 @@ void VnBasePubGachaLayer::buildStage()
     panel_ =
         onTouch(layout_, "gachaPanel", [this](Widget* sender, gui::Event event) { backButtonEvent(sender, event); });
     setTouchable(panel_, {}, false);
+    showWidget(layout_, "one_unit_base", unitCount_ == 1);
+    showWidget(layout_, "multi_unit_base", unitCount_ > 1);
     hideWidget(layout_, "result_unit_list");
     hideWidget(layout_, "tapLabel");
     skipButton_ =
