@@ -8,6 +8,8 @@
 #include "game/scene/base/gacha/vn_base_pub_deck_gacha_layer.h"
 #include "game/scene/base/gacha/vn_base_pub_gacha_layer.h"
 #include "game/ui/armature/vn_armature.h"
+#include "server/core/context.h"
+#include "server/player/rewards.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +22,8 @@ using Presentation = VnBasePubGachaLayer;
 
 constexpr int kGuildHall = 1;
 constexpr int kVillageTavern = 2;
+/// The first part of a set whose trade is a draw.
+constexpr int kFestivalMask = 30301;
 
 class DrawGame : public test::BaseGame {
 public:
@@ -109,6 +113,31 @@ TEST(SocialJourney, OneDrawIsWatchedWholeFromTheSwipeThroughItsClimbToItsCard)
     game.tapWidget("backButton");
     EXPECT_TRUE(game.at("initEndScene"));
     EXPECT_TRUE(game.selections().needsUpdate(NeedUpdateKind::UnitList));
+}
+
+TEST(SocialJourney, ASetsDrawIsSkippedByTheBackKeyAndEndsAtTheTreasures)
+{
+    DrawGame game;
+    game.edit([](server::Context& context) {
+        for (int part = kFestivalMask; part < kFestivalMask + 4; ++part)
+            grant(context, {server::RewardType::Item, part, 1});
+    });
+    game.open(Status::TreasureList);
+    game.tapWidget("recieveButton");
+    game.tapWidget("yesButton");
+    ASSERT_TRUE(game.reaches(Status::PointDraw));
+    EXPECT_TRUE(game.entity<VnGachaEntity>().getisTreasure());
+
+    // The back key does nothing until the soul has been swiped.
+    game.pressBack();
+    EXPECT_TRUE(game.at("initStart"));
+    game.swipeUp();
+    for (int press = 0; press < 20 && game.status() == Status::PointDraw && !game.mainLayer().isSwitching(); ++press) {
+        game.pressBack();
+        game.wait(1);
+    }
+    ASSERT_TRUE(game.reaches(Status::TreasureList));
+    EXPECT_FALSE(game.entity<VnGachaEntity>().getisTreasure());
 }
 
 TEST(SocialJourney, ATenDrawIsSkippedToItsListWhereACardOpens)
