@@ -140,6 +140,46 @@ TEST(SocialJourney, ASetsDrawIsSkippedByTheBackKeyAndEndsAtTheTreasures)
     EXPECT_FALSE(game.entity<VnGachaEntity>().getisTreasure());
 }
 
+TEST(SocialJourney, ALegendMayClimbTwoTiersThroughItsAura)
+{
+    DrawGame game;
+    game.enter();
+    const auto& owned = game.entity<VnDigUnitEntity>().getUnitList();
+    const auto legend = std::ranges::find(owned, 31, &VnDigUnitEntity::Unit::masterId);
+    ASSERT_NE(legend, owned.end());
+    const std::string answer = R"({"error": 0, "new_units": [{"id": ")" + legend->unitId.id + R"(", "um_id": 31}]})";
+    // The climb is drawn anew each time the presentation opens.
+    for (int tries = 0; tries < 12; ++tries) {
+        game.answerWith("gacha/draw", answer);
+        game.model().requestGachaGacha(kGuildHall, kGuildHall, 1, PayType::OmbryCoin);
+        game.awaitAnswers();
+        game.entity<VnGachaEntity>().paid = true;
+        game.open(Status::PremiumDraw);
+        if (game.presentation().tiersOf(0).size() == 3)
+            break;
+        game.advanceWallClock(1);
+    }
+    const auto& tiers = game.presentation().tiersOf(0);
+    ASSERT_EQ(tiers.size(), 3u);
+    EXPECT_EQ(tiers[0].rarity, 5);
+    EXPECT_EQ(tiers[2].rarity, 10);
+    ASSERT_NE(tiers[2].aura, nullptr);
+
+    game.swipeUp();
+    ASSERT_TRUE(game.reachesStep("initUpGradeFlashEfx"));
+    ASSERT_TRUE(game.reachesStep("initUpGrade"));
+    game.wait(0.2f);
+    game.screenshot("gacha/legend_second_band");
+    ASSERT_TRUE(game.reachesStep("initUpGradeEfxLoop"));
+    EXPECT_TRUE(tiers[2].aura->isVisible());
+    game.wait(0.5f);
+    game.screenshot("gacha/legend_aura");
+    ASSERT_TRUE(game.reachesStep("initDetailUnit"));
+    game.wait(0.5f);
+    game.tapWidget("backButton");
+    EXPECT_TRUE(game.at("initEndScene"));
+}
+
 TEST(SocialJourney, ATenDrawIsSkippedToItsListWhereACardOpens)
 {
     DrawGame game;
