@@ -251,6 +251,14 @@ TEST(SocialJourney, AnAnswerOfTooManyUnitsShowsTenAndOneOfNoneEndsOnTheMapInTheT
     ASSERT_EQ(gacha.drawResults.size(), 12u);
     game.open(Status::PointDraw);
     EXPECT_EQ(game.presentation().unitCount(), 10);
+    // Units that the unit list lacks still get their cards, from their master records.
+    game.swipeUp();
+    ASSERT_TRUE(game.reachesStep("initSpiral"));
+    game.tapWidget("skipButton");
+    game.tapWidget("unit10");
+    game.wait(0.5f);
+    EXPECT_TRUE(game.shows(VnDigUnitEntity::getUnitMasterFromId(9).name));
+    game.pressBack();
 
     game.answerWith("gacha/draw", R"({"error": 0, "new_units": []})");
     game.model().requestGachaGacha(kVillageTavern, kVillageTavern, 1, PayType::GachaPoint);
