@@ -499,7 +499,7 @@ void VnBasePubGachaLayer::backButtonEvent(Widget* /*sender*/, gui::Event event)
 
 void VnBasePubGachaLayer::keyBackClicked()
 {
-    if (!ui_ || isHandlingBackKey() || !isStarted() || keyBackClickedInTutorial())
+    if (!ui_ || !isRunning() || !hasEntered() || isHandlingBackKey() || !isStarted() || keyBackClickedInTutorial())
         return;
     setHandlingBackKey(true);
     if (detailOpen_) {
