@@ -237,6 +237,7 @@ void VnBasePubGachaLayer::buildUnit(int index, Point soulStart)
         addChild(anims.card, kCardZ);
     }
     anims.appearanceBackground = createBackGroundUnitImage(rarity, index);
+    slot.backgroundTag = anims.appearanceBackground ? anims.appearanceBackground->tag() : 0;
     anims.rarityText = createTextAnimationImage(rarity);
     if (anims.rarityText) {
         anims.rarityText->setPosition({w / 2, h * kTextShare * fit_});

@@ -203,6 +203,7 @@ private:
         int unitMasterId = 0;
         VnID unitId;
         VnDigUnitEntity::Unit master;
+        /// Of the tier's shared appearance background; 0 for a rarity that has none.
         int backgroundTag = 0;
         int rarityUpCount = 0;
     };
