@@ -113,6 +113,7 @@ TEST(SocialJourney, OneDrawIsWatchedWholeFromTheSwipeThroughItsClimbToItsCard)
     game.tapWidget("backButton");
     EXPECT_TRUE(game.at("initEndScene"));
     EXPECT_TRUE(game.selections().needsUpdate(NeedUpdateKind::UnitList));
+    ASSERT_TRUE(game.reaches(Status::GachaMenu));
 }
 
 TEST(SocialJourney, ASetsDrawIsSkippedByTheBackKeyAndEndsAtTheTreasures)
@@ -212,6 +213,7 @@ TEST(SocialJourney, ATenDrawIsSkippedToItsListWhereACardOpens)
 
     game.tap({360, 120});
     EXPECT_TRUE(game.at("initEndScene"));
+    ASSERT_TRUE(game.reaches(Status::GachaMenu));
 }
 
 TEST(SocialJourney, KnownUnitsGetNoCardAndTheBackKeySkipsThenEnds)
@@ -235,6 +237,7 @@ TEST(SocialJourney, KnownUnitsGetNoCardAndTheBackKeySkipsThenEnds)
     EXPECT_TRUE(game.at("initGotUnitList"));
     game.pressBack();
     EXPECT_TRUE(game.at("initEndScene"));
+    ASSERT_TRUE(game.reaches(Status::GachaMenu));
 }
 
 TEST(SocialJourney, AnAnswerOfTooManyUnitsShowsTenAndOneOfNoneEndsOnTheMapInTheTutorial)
