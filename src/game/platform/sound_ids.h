@@ -26,6 +26,7 @@ enum class VnSeId : int {
     Sell = 7,
     ClassUpDone = 8,
     Resource = 9,
+    SoulThrow = 10,
     CrystalBreak = 11,
     GachaSpiralLoop = 12,
     ChargeLoop = 13,

@@ -1,4 +1,6 @@
 #include "game/scene/base/base_screens.h"
+#include "game/scene/base/gacha/vn_base_pub_deck_gacha_layer.h"
+#include "game/scene/base/gacha/vn_base_pub_gacha_layer.h"
 #include "game/scene/base/gacha/vn_base_pub_layer.h"
 
 namespace velorn {
@@ -7,6 +9,8 @@ void addGachaScreens(BaseScreens& screens)
 {
     using enum kVnBaseStatus;
     screens.add<VnBasePubLayer>({GachaMenu});
+    screens.add<VnBasePubGachaLayer>({PremiumDraw, EventDraw, PointDraw});
+    screens.add<VnBasePubDeckGachaLayer>({DeckGacha});
 }
 
 } // namespace velorn
