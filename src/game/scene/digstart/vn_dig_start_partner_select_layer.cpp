@@ -26,19 +26,6 @@ constexpr float kGapUnderHeader = 12;
 constexpr std::string_view kHoldTimer = "hold";
 constexpr float kHoldSeconds = 0.5f;
 
-/// By VnFriendEntity::SortType.
-constexpr std::string_view kSortNames[] = {
-    "GAME_WORD_RARE",
-    "GAME_WORD_RANK",
-    "GAME_WORD_UNIT_LV",
-    "GAME_WORD_PHYSICAL_STRENGTH",
-    "GAME_WORD_OFFENSIVE_ABILITY",
-    "GAME_WORD_DEFENCE",
-    "GAME_WORD_CRITICAL",
-    "GAME_WORD_FAVORITES",
-    "GAME_WORD_PLAY_TIME",
-};
-
 bool hasLeft(const Widget& held)
 {
     const engine::Point moved = held.touchMove() - held.touchStart();
@@ -101,8 +88,8 @@ void VnDigStartPartnerSelectLayer::initPartnerCell()
     list.jumpToTop();
     changeInvisibleSlider();
 
-    if (const auto sort = static_cast<std::size_t>(model.sort); sort < std::size(kSortNames))
-        setText(root_, "sortValueLabel", message(kSortNames[sort]));
+    if (const std::string name = VnWidgetFactory::friendSortName(model.sort); !name.empty())
+        setText(root_, "sortValueLabel", name);
 }
 
 void VnDigStartPartnerSelectLayer::sortButtonEvent()

@@ -182,6 +182,8 @@ public:
         gui::Listener onIcon;
     };
 
+    /// The name of a friend or partner order, as its sort button shows it; empty for no order.
+    static std::string friendSortName(VnFriendEntity::SortType sort);
     static Widget* createFriendListCell(const FriendCard& card, const Widget* widget);
     static Widget* createFriendDetailWidget(const FriendCard& card, FriendQuestion question);
     static void setUnitStatus(const VnFriendEntity::Friend& record, Widget* cell, VnFriendEntity::SortType sort);

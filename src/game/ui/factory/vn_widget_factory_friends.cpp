@@ -14,6 +14,19 @@ using SortType = VnFriendEntity::SortType;
 
 constexpr engine::Color kStatusYellow{255, 255, 0};
 
+/// By SortType.
+constexpr std::string_view kSortNames[] = {
+    "GAME_WORD_RARE",
+    "GAME_WORD_RANK",
+    "GAME_WORD_UNIT_LV",
+    "GAME_WORD_PHYSICAL_STRENGTH",
+    "GAME_WORD_OFFENSIVE_ABILITY",
+    "GAME_WORD_DEFENCE",
+    "GAME_WORD_CRITICAL",
+    "GAME_WORD_FAVORITES",
+    "GAME_WORD_PLAY_TIME",
+};
+
 /// None for a value that is no order.
 std::optional<std::string> statusText(const Friend& record, SortType sort)
 {
@@ -68,6 +81,12 @@ Widget* createRow(const Friend& record, const VnDigSkillEntity& skills, const Vn
 }
 
 } // namespace
+
+std::string VnWidgetFactory::friendSortName(SortType sort)
+{
+    const auto index = static_cast<std::size_t>(sort);
+    return index < std::size(kSortNames) ? message(kSortNames[index]) : std::string();
+}
 
 Widget* VnWidgetFactory::createFriendListCell(const FriendCard& card, const Widget* widget)
 {

@@ -32,19 +32,6 @@ constexpr std::string_view kHoldTimer = "longPress";
 /// The title is squeezed beside the count and the sort button.
 constexpr float kSqueezedTitle = 0.75f;
 
-/// By VnFriendEntity::SortType.
-constexpr std::string_view kSortNames[] = {
-    "GAME_WORD_RARE",
-    "GAME_WORD_RANK",
-    "GAME_WORD_UNIT_LV",
-    "GAME_WORD_PHYSICAL_STRENGTH",
-    "GAME_WORD_OFFENSIVE_ABILITY",
-    "GAME_WORD_DEFENCE",
-    "GAME_WORD_CRITICAL",
-    "GAME_WORD_FAVORITES",
-    "GAME_WORD_PLAY_TIME",
-};
-
 /// Normal, pressed, and current: the search alone, or with the invitations.
 constexpr std::array<std::string_view, 3> kSearchTabPictures = {
     "BaseLayout/texture/friend_tag_search_off.qvp",
@@ -139,8 +126,8 @@ void VnBaseNetworkStationFriendListLayer::resizeListPanel(Widget* top, Widget* l
 void VnBaseNetworkStationFriendListLayer::setupFriendList()
 {
     const VnFriendEntity::SortType sort = selections().friendSortType;
-    if (const auto index = static_cast<std::size_t>(sort); index < std::size(kSortNames))
-        setText(root_, "sortValueLabel", message(kSortNames[index]));
+    if (const std::string name = VnWidgetFactory::friendSortName(sort); !name.empty())
+        setText(root_, "sortValueLabel", name);
 
     const engine::Ref<Widget> cell = gui::loadLayout("BaseLayout/friendListCell2.qvs");
     const engine::Ref<Widget> icon = gui::loadLayout("BaseLayout/unitIconBaseCell.qvs");
