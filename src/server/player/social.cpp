@@ -22,6 +22,7 @@ Json leaderJson(const World& world, const Unit& leader)
         {"cost", master.cost},
         {"skill_id_1", master.activeSkill},
         {"skill_id_2", master.passiveSkill},
+        {"crit", master.critical},
     });
     return json;
 }

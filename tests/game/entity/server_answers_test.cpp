@@ -15,6 +15,7 @@
 #include "game/entity/story/vn_tutorial_entity.h"
 #include "game/entity/unit/vn_class_up_entity.h"
 #include "game/entity/unit/vn_dig_deck_entity.h"
+#include "game/entity/unit/vn_dig_unit_master_entity.h"
 #include "game/entity/vn_entity_manager.h"
 #include "game/net/vn_http_proxy.h"
 #include "server/core/context.h"
@@ -102,6 +103,12 @@ TEST_F(ServerEntity, TheAccountAndItsShop)
     EXPECT_EQ(user.getBirth(), "1990-07");
     EXPECT_EQ(user.otherPlayer.user.name, "Marigold");
     EXPECT_GT(user.otherPlayer.unit.attack, 0);
+    // The rate is a fraction, which the detail screen turns into stars.
+    const auto* leader =
+        VnEntityManager::master<VnDigUnitMasterEntity>().getUnitMasterFromId2(user.otherPlayer.unit.masterId);
+    ASSERT_NE(leader, nullptr);
+    EXPECT_GT(user.otherPlayer.unit.crit, 0);
+    EXPECT_NEAR(user.otherPlayer.unit.crit, leader->crit, 1e-6);
     EXPECT_NE(user.getVarnexTransactionId(), "");
 
     auto& tutorial = entity<VnTutorialEntity>();

@@ -39,6 +39,11 @@ TEST_F(UserEntity, IdentityAndConnectionSurviveARestart)
                            VnAPI::UserRegist);
     answer(user, VnAPI::UserScramble, kPattern);
     answer(user, VnAPI::UserData, R"({"name": "a\"}\\", "code": 1234, "coin": 5})");
+    std::vector<std::string> keys;
+    for (const auto& entry : *user.encodeToDictionary())
+        keys.push_back(entry.key);
+    EXPECT_THAT(keys, ElementsAre("kkk", "ccc", "uid", "udid", "varnex_uuid", "did", "varnex_tag_name", "code",
+                                  "invite_uid", "name", "spt", "shoud_down_load", "boot_count"));
     proxy.resetSessionAndCipherKey();
     proxy.setCurrentPattern({});
 

@@ -29,14 +29,24 @@ constexpr auto kPatternFields =
 } // namespace
 
 struct VnUserEntity::Stored {
-    static constexpr auto kFields = fields(
-        flattened(&VnUserEntity::account_,
-                  fields(field("uid", &Account::userId), field("udid", &Account::udid),
-                         field("varnex_uuid", &Account::varnexUuid), field("did", &Account::deviceToken),
-                         field("varnex_tag_name", &Account::varnexTagName), field("invite_uid", &Account::inviteUid),
-                         field("name", &Account::name), field("shoud_down_load", &Account::shoudDownload, asDigit),
-                         field("boot_count", &Account::bootCount))),
-        field("code", &VnUserEntity::code_));
+    /// The pattern is only written here: reading it back has to go through the HTTP proxy's checks.
+    static constexpr auto kPatternForm =
+        form([](std::optional<Pattern>& /*pattern*/, const engine::Value& /*value*/) {},
+             [](const std::optional<Pattern>& pattern) {
+                 return pattern ? engine::Value(kPatternFields.write(*pattern)) : engine::Value();
+             });
+
+    static constexpr auto kFields =
+        fields(flattened(&VnUserEntity::account_,
+                         fields(field("uid", &Account::userId), field("udid", &Account::udid),
+                                field("varnex_uuid", &Account::varnexUuid), field("did", &Account::deviceToken),
+                                field("varnex_tag_name", &Account::varnexTagName))),
+               field("code", &VnUserEntity::code_),
+               flattened(&VnUserEntity::account_,
+                         fields(field("invite_uid", &Account::inviteUid), field("name", &Account::name),
+                                field(kPatternKey, &Account::pattern, kPatternForm),
+                                field("shoud_down_load", &Account::shoudDownload, asDigit),
+                                field("boot_count", &Account::bootCount))));
 };
 
 VnUserEntity::VnUserEntity() : VnEntity(kId)
@@ -56,8 +66,6 @@ std::optional<engine::Dictionary> VnUserEntity::encodeToDictionary() const
     const VnHttpProxy& proxy = VnHttpProxy::getInstance();
     engine::Dictionary dictionary{{kSessionKey, proxy.session()}, {kCipherKeyKey, proxy.cipherKey()}};
     Stored::kFields.writeTo(*this, dictionary);
-    if (account_.pattern)
-        dictionary.set(kPatternKey, kPatternFields.write(*account_.pattern));
     return dictionary;
 }
 

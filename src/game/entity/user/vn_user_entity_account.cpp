@@ -151,9 +151,9 @@ void VnUserEntity::readLoginBonuses(const engine::Value& body)
 void VnUserEntity::readOtherPlayer(const engine::Value& body)
 {
     VnFriendEntity::copyToFriend(otherPlayer, body);
-    // This one answer's critical rate holds over the master's, and counts in whole numbers.
-    if (body["unit"].ifDictionary())
-        otherPlayer.unit.crit = toIntFromObject(body["unit"]["crit"]);
+    // This one answer's critical rate holds over the master's. It is a fraction, so it is read as a real number: a
+    // whole-number reading would turn every rate below 1 into no stars at all.
+    ifPresent(asText).read(otherPlayer.unit.crit, body["unit"]["crit"]);
 }
 
 void VnUserEntity::readScramblePattern(const engine::Dictionary& body)
