@@ -14,7 +14,8 @@ using Item = Entity::Item;
 using TradeLog = Entity::TradeLog;
 using TradeLogs = Entity::TradeLogs;
 
-constexpr auto kStoredItemFields = fields(field("id", &Item::itemId), kItemKindFields, field("stack", &Item::stack));
+constexpr auto kStoredItemFields =
+    fields(field("id", &Item::itemId), kItemNameFields, field("stack", &Item::stack), kItemEffectFields);
 
 constexpr auto kReportedItemFields =
     fields(field("id", &Item::itemId), field("max_stack", &Item::maxStack), field("stack", &Item::stack));
