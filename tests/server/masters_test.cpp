@@ -226,6 +226,7 @@ TEST(ServerMasters, HoldWhatTheGameTakesForGranted)
 {
     EXPECT_EQ(world().tutorials.size(), 17u);
     EXPECT_EQ(world().dungeons.find(1)->missions.size(), 3u);
+    EXPECT_EQ(world().dungeons.find(1)->map, 1);
     EXPECT_TRUE(world().mission({4, 4}));
     EXPECT_NE(world().units.find(world().starter.deck.at(0))->activeSkill, 0);
     EXPECT_THAT(world().starter.spare, testing::Contains(testing::AnyOf(3, 4)));
