@@ -226,6 +226,7 @@ TEST(ServerMasters, HoldWhatTheGameTakesForGranted)
 {
     EXPECT_EQ(world().tutorials.size(), 17u);
     EXPECT_EQ(world().dungeons.find(1)->missions.size(), 3u);
+    EXPECT_EQ(world().dungeons.find(1)->map, 1);
     EXPECT_TRUE(world().mission({4, 4}));
     EXPECT_NE(world().units.find(world().starter.deck.at(0))->activeSkill, 0);
     EXPECT_THAT(world().starter.spare, testing::Contains(testing::AnyOf(3, 4)));
@@ -233,6 +234,52 @@ TEST(ServerMasters, HoldWhatTheGameTakesForGranted)
     EXPECT_EQ(world().commemorationBonus.size(), 10u);
     for (int jewel = 70001; jewel <= 70014; ++jewel)
         EXPECT_TRUE(isItem(jewel, {ItemType::Jewel})) << jewel;
+}
+
+/// The values of each kind that occur in a table.
+template <typename Table, typename Value>
+std::set<Value> valuesIn(const Table& table, Value (*valueOf)(const typename Table::value_type&))
+{
+    std::set<Value> values;
+    for (const auto& row : table)
+        values.insert(valueOf(row));
+    return values;
+}
+
+TEST(ServerMasters, EveryKindOfThingCanBeMetInPlay)
+{
+    using enum QuestGoal;
+    const std::set<int> rarities = valuesIn(
+        world().units, +[](const Unit& unit) { return unit.rarity; });
+    EXPECT_EQ(rarities, (std::set{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(valuesIn(
+                  world().units, +[](const Unit& unit) { return unit.job; }),
+              (std::set{Job::Fencer, Job::Magician, Job::MartialArtist, Job::Thief}));
+    EXPECT_EQ(valuesIn(
+                  world().dungeons, +[](const Dungeon& dungeon) { return dungeon.kind; }),
+              (std::set{DungeonKind::Normal, DungeonKind::Endless, DungeonKind::Event, DungeonKind::Trial,
+                        DungeonKind::Daily}));
+    EXPECT_EQ(valuesIn(
+                  world().items, +[](const Item& item) { return static_cast<int>(item.type); })
+                  .size(),
+              11u);
+    EXPECT_EQ(valuesIn(
+                  world().series, +[](const TreasureSeries& series) { return series.type; }),
+              (std::set{SeriesType::Article, SeriesType::Lithograph, SeriesType::Vehicle}));
+    EXPECT_EQ(valuesIn(
+                  world().gachas, +[](const Gacha& gacha) { return gacha.kind; }),
+              (std::set{GachaKind::Points, GachaKind::Premium, GachaKind::Event}));
+    EXPECT_EQ(valuesIn(
+                  world().quests, +[](const Quest& quest) { return quest.goal; }),
+              (std::set{CompleteQuests, ClearMission, CollectItem, EditDeck, DrawGacha, OwnTreasure, ClearBonus, Rescue,
+                        DigWithFriend, CompleteDailyQuests, ClearMissionToday, BreakBlocks, DefeatMonsters, DigMetres,
+                        GainEnergy, UseSkills, CriticalHits}));
+
+    EXPECT_GE(std::ranges::count(world().maps, 0, &Map::event), 2);
+    EXPECT_GE(std::ranges::count_if(world().maps, [](const Map& map) { return map.event != 0; }), 1);
+    EXPECT_TRUE(
+        std::ranges::any_of(world().dungeons, [](const Dungeon& dungeon) { return !dungeon.vehicles.empty(); }));
+    EXPECT_TRUE(std::ranges::any_of(world().units, [](const Unit& unit) { return unit.nextId != 0; }));
 }
 
 TEST(ServerMasters, LevelsChangeExactlyAtTheirThresholds)

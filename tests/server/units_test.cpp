@@ -147,6 +147,33 @@ TEST_F(ServerUnits, DrawsSpendGivenCoinsFirstAndTheDiscountOnceADay)
     EXPECT_EQ(draw(1)["ombry_coins"]["pay"], 4);
 }
 
+TEST_F(ServerUnits, ANewcomerHasWhatTheTutorialTakesForGranted)
+{
+    client = newcomer("Fresh");
+    const Json data = client.call("user/data");
+    const Json units = client.call("unit/list");
+    const Json deck = client.call("deck/list")["deck"][0]["unit"];
+    ASSERT_EQ(deck.size(), 4u);
+    const auto costOf = [](const Json& unit) { return world().units.find(unit["master_id"])->cost; };
+    int cost = 0;
+    for (const Json& unit : deck)
+        cost += costOf(unit);
+    EXPECT_NE(world().units.find(deck[0]["master_id"])->activeSkill, 0) << "the leader";
+
+    const auto spare = std::ranges::find_if(units, [&](const Json& unit) {
+        const bool placed = std::ranges::count(deck, unit["id"], [](const Json& member) { return member["id"]; }) > 0;
+        return !placed && (unit["master_id"] == 3 || unit["master_id"] == 4);
+    });
+    ASSERT_NE(spare, units.end()) << units;
+    EXPECT_LE(cost + costOf(*spare), data["max_deck_cost"]);
+    EXPECT_LT(units.size(), data["max_unit"]);
+
+    const Json gachas = client.call("gacha/list")["gachas"];
+    const auto premium = std::ranges::find(gachas, 2, [](const Json& gacha) { return gacha["type"].get<int>(); });
+    ASSERT_NE(premium, gachas.end());
+    EXPECT_GE((*premium)["available_num"]["ombry_coin"], 1);
+}
+
 TEST_F(ServerUnits, ANewcomersFirstDrawEndsItsTutorial)
 {
     client = newcomer("Fresh");
