@@ -2,6 +2,8 @@
 #include "engine/armature/armature.h"
 #include "engine/armature/armature_cache.h"
 #include "engine/armature/bone.h"
+#include "engine/gui/image_view.h"
+#include "engine/render/shader_program.h"
 #include "engine/render/sprite.h"
 
 #include <gmock/gmock.h>
@@ -94,6 +96,34 @@ TEST_F(EngineArmature, BonesCanBeHiddenOrShowAnotherNodeAndTheWholeFades)
     rig->setOpacity(128);
     EXPECT_TRUE(test::isClose(colorAt({100, 150}), Color::hex(0x000080)));
     EXPECT_EQ(colorAt({108, 150}), kBlack);
+}
+
+TEST_F(EngineArmature, OutsideTheSceneItIsSteppedAndDrawnByHandWithAShaderAndAWidgetOnABone)
+{
+    struct Painter : Node {
+        void draw() override { armature->visit(); }
+        Ref<Armature> armature;
+    };
+    const Ref<Armature> held = rig;
+    rig->removeFromParent();
+    add<Painter>().armature = held;
+
+    const Ref<ShaderProgram> green = ShaderProgram::create(
+        "void main() { gl_FragColor = vec4(0.0, 1.0, 0.0, texture2D(u_texture, v_texCoord).a); }");
+    ASSERT_TRUE(green);
+    held->setShader(green);
+    held->play("reach");
+    wait(1);
+    EXPECT_FALSE(held->isComplete()) << "off stage it moves only when told";
+    held->advance(0.5f);
+    EXPECT_EQ(colorAt({200, 150}), Color::hex(0x00FF00));
+
+    addPicture("blue.png", 10, 10, kBlue);
+    held->findBone("hand")->setDisplay(make<gui::ImageView>("blue.png"));
+    held->advance(0.5f);
+    EXPECT_TRUE(held->isComplete());
+    EXPECT_EQ(colorAt({300, 150}), kBlue);
+    EXPECT_EQ(colorAt({308, 150}), kBlack);
 }
 
 TEST_F(EngineArmature, DamagedFilesAndUnknownMovementsAreRefused)

@@ -1,4 +1,6 @@
 #include "engine/gui/gui_test.h"
+#include "engine/io/files.h"
+#include "engine/render/sprite.h"
 
 #include <gtest/gtest-spi.h>
 
@@ -150,8 +152,19 @@ TEST_F(GuiTest, AnImageHoldsItsChildrenAboutItsCentreAndFadesThem)
 
     auto& child = put<Panel>(*image, {50, 50, 10, 10});
     child.setBackgroundColor(kBlue);
+    addPicture("dot.png", 10, 10, kGreen);
+    Sprite* plain = Sprite::create("dot.png");
+    plain->setPosition({-20, 55});
+    image->addChild(plain);
     image->setOpacity(128);
-    EXPECT_TRUE(isClose(pixelAt(capture(), {255, 255}), {0, 0, 128}));
+    const Image faded = capture();
+    EXPECT_TRUE(isClose(pixelAt(faded, {255, 255}), {0, 0, 128}));
+    EXPECT_TRUE(isClose(pixelAt(faded, {180, 255}), {0, 128, 0})) << "a plain node fades with its widget";
+
+    const std::string absolute = Files::instance().fullPath("halves.png");
+    ASSERT_TRUE(absolute.starts_with('/'));
+    image->setPicture(absolute);
+    EXPECT_EQ(image->size(), (Size{40, 20}));
 
     expectMiss("absent.png");
     image->setPicture("absent.png");
