@@ -138,7 +138,6 @@ TEST(SocialJourney, ASetsDrawIsSkippedByTheBackKeyAndEndsAtTheTreasures)
         game.wait(1);
     }
     ASSERT_TRUE(game.reaches(Status::TreasureList));
-    EXPECT_FALSE(game.entity<VnGachaEntity>().getisTreasure());
 }
 
 TEST(SocialJourney, ALegendMayClimbTwoTiersThroughItsAura)

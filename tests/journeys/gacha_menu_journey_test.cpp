@@ -4,6 +4,7 @@
 #include "engine/gui/list_view.h"
 #include "engine/io/files.h"
 #include "game/entity/story/vn_tutorial_entity.h"
+#include "game/scene/base/gacha/vn_base_pub_gacha_layer.h"
 #include "game/scene/base/gacha/vn_base_pub_layer.h"
 #include "game/storage/vn_file_controller.h"
 #include "game/tools/text_format.h"
@@ -45,16 +46,12 @@ void dragRing(BaseGame& game, float dx)
     game.wait(1);
 }
 
-/// After the draw's answers: the presentation of that status, once it exists, or else the switch to it asked for.
+/// After the draw's answers, the presentation of that status.
 void expectPresentation(BaseGame& game, Status presentation)
 {
     game.awaitAnswers();
-    const auto& selections = game.selections();
-    EXPECT_EQ(selections.presentationStatus, 0);
-    if (game.mainLayer().nextStatus() == presentation || game.status() == presentation)
-        EXPECT_TRUE(game.reaches(presentation));
-    else
-        EXPECT_EQ(game.status(), Status::GachaMenu) << "the presentation is still to come";
+    EXPECT_EQ(game.selections().presentationStatus, 0);
+    EXPECT_TRUE(game.reaches(presentation));
 }
 
 TEST(SocialJourney, OfSixGachasTheFifthIsReadAndDrawnTenTimes)
@@ -126,8 +123,29 @@ TEST(SocialJourney, OfSixGachasTheFifthIsReadAndDrawnTenTimes)
     EXPECT_EQ(game.entity<VnDigUnitEntity>().getUnitList().size(), owned + 10);
     EXPECT_EQ(game.selections().gachaGroupId, 5);
 
-    // The menu opens again on the gacha of the last draw.
-    game.open(Status::GachaMenu);
+    // The souls are swiped up, the draw skipped to its list, and one of the ten met.
+    auto& presentation = BaseGame::screen<VnBasePubGachaLayer>();
+    ASSERT_EQ(presentation.unitCount(), 10);
+    game.wait(0.6f);
+    game.drag({360, 220}, {360, 560});
+    ASSERT_TRUE(game.waitUntil([&] { return game.widgetInSight("skipButton") != nullptr; }));
+    game.tapWidget("skipButton");
+    game.wait(1);
+    ASSERT_TRUE(game.widgetInSight("unit10"));
+    game.tapWidget("unit3");
+    game.wait(0.5f);
+    const int third = game.entity<VnGachaEntity>().drawResults.at(2).unitMasterId;
+    EXPECT_TRUE(game.shows(VnDigUnitEntity::getUnitMasterFromId(third).name));
+    game.tapWidget("backButton");
+    game.wait(0.5f);
+    EXPECT_FALSE(presentation.isDetailOpen());
+
+    // The tap that ends the list leads back to the menu, on the gacha of the last draw, and it stays there.
+    game.tap({360, 120});
+    ASSERT_TRUE(game.reaches(Status::GachaMenu));
+    game.awaitAnswers();
+    game.wait(1);
+    EXPECT_EQ(game.status(), Status::GachaMenu);
     EXPECT_EQ(shownGacha(), kWinterCourt);
     EXPECT_FLOAT_EQ(menu().carousel().current->position().x, VnBasePubLayer::GachaLayout::kCentre);
 }
@@ -214,6 +232,12 @@ TEST(SocialJourney, EachWayToPayIsAskedForFirst)
     // Tickets, on the premium gacha.
     game.tapWidget("GachaEventButton2");
     EXPECT_TRUE(game.shows(message("GAME_MESS_0085", 1, 10)));
+    // A unit list that comes while the question is open is no draw's: the menu stays, and so does the question.
+    game.model().requestUnitList();
+    game.awaitAnswers();
+    game.wait(0.5f);
+    EXPECT_EQ(game.status(), Status::GachaMenu);
+    EXPECT_TRUE(game.shows(message("GAME_MESS_0085", 1, 10)));
     game.tapWidget("noButton");
 
     // Points: ten at most, however many the points would pay for.
@@ -229,8 +253,7 @@ TEST(SocialJourney, EachWayToPayIsAskedForFirst)
     game.tapWidget("ButtonGacha2");
     expectPresentation(game, Status::PointDraw);
     EXPECT_EQ(game.user().getGachaPoint(), points - 10 * 200);
-    if (game.status() != Status::GachaMenu)
-        game.open(Status::GachaMenu);
+    game.open(Status::GachaMenu);
 
     // Items alone, on the lamplighters' gacha: three draws' worth.
     game.wait(1);

@@ -620,9 +620,8 @@ void VnBasePubGachaLayer::initEndScene()
     if (!tutorial.isFinishedCompulsionTutorial()) {
         view->goToMap();
     } else {
-        auto& gacha = entity<VnGachaEntity>();
-        const bool fromTreasure = gacha.getisTreasure();
-        gacha.setisTreasure(false);
+        // The gacha menu clears the flag as it sends its own draw.
+        const bool fromTreasure = entity<VnGachaEntity>().getisTreasure();
         openScreen(fromTreasure ? kVnBaseStatus::TreasureList : kVnBaseStatus::GachaMenu);
     }
     VnAudioController::getInstance().playBackgroundMusic(VnBgmId::Title);
