@@ -316,6 +316,11 @@ TEST(SocialJourney, TheTutorialsFirstDrawIsOneFromThePremiumGacha)
     EXPECT_FALSE(game.widgetInSight("ButtonGacha2")->isTouchEnabled());
     EXPECT_FALSE(game.widgetInSight("yesButton")->isTouchEnabled());
     game.screenshot("gacha/13_tutorial_dialog");
+    // A press let go off its button gives back only what it took: ten draws stay out of reach.
+    const engine::Point one = game.widgetInSight("ButtonGacha1")->worldPosition();
+    game.drag(one, one + engine::Point{0, 300}, 0.2f);
+    EXPECT_TRUE(game.widgetInSight("ButtonGacha1")->isTouchEnabled());
+    EXPECT_FALSE(game.widgetInSight("ButtonGacha2")->isTouchEnabled());
     const std::size_t owned = game.entity<VnDigUnitEntity>().getUnitList().size();
     game.takeRequests();
     game.tapWidget("ButtonGacha1");
