@@ -88,6 +88,9 @@ void dig_enemy_rescue::render(float depth, float rowPixels)
         help_->setPosition({x, above});
         help_->setRotation(helpRotation_);
         help_->setScale(helpScale_);
+        // Beside a wall the call leans inwards, so that it is read whole.
+        const engine::Rect box = help_->bounds();
+        help_->setPosition({x + std::max(0.0f, -box.x) + std::min(0.0f, kFieldWidth - box.right()), above});
         help_->visit();
     }
 }
