@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace velorn {
 namespace {
@@ -102,39 +104,38 @@ void gimmick_water::renderLayer(float scrollOffset, VnRenderTexture& /*field*/) 
 
 void gimmick_lava::renderLayerB(float scrollOffset, VnRenderTexture& field) const
 {
-    std::vector<Rect> hotRows;
-    std::vector<Rect> cooledCells;
+    // The heat is made of the field's own picture, and leaves the cooled cells out. They are not cut from that picture:
+    // drawing into it again once it has been shown costs another switch of target, and the software driver leaks then.
+    std::vector<Rect> hotParts;
     std::vector<Rect> frostedCells;
     for (int index = 0; index < kRowsDrawn; ++index) {
         const int y = cameraRow() + index;
         if (stage().getLineState(y) != line_state::kLava)
             continue;
         const float bottom = rowTop(index + 1, scrollOffset);
-        hotRows.push_back({0, bottom, kFieldWidth, kCellSize});
+        std::optional<Rect> hot;
         for (int x = 0; x < kGridColumns; ++x) {
-            if (!stage().isOpened(x, y) || !stage().checkGimmickState(x, y, gimmick_mark::kCooled))
+            const Rect cell{static_cast<float>(x) * kCellSize, bottom, kCellSize, kCellSize};
+            if (!stage().isOpened(x, y) || !stage().checkGimmickState(x, y, gimmick_mark::kCooled)) {
+                hot = hot ? Rect{hot->x, bottom, cell.right() - hot->x, kCellSize} : cell;
                 continue;
-            cooledCells.push_back({static_cast<float>(x) * kCellSize, bottom, kCellSize, kCellSize});
+            }
             if (stage().typeAt(x, y) != block_type::kSpecial)
-                frostedCells.push_back(cooledCells.back());
+                frostedCells.push_back(cell);
+            if (hot)
+                hotParts.push_back(*std::exchange(hot, std::nullopt));
         }
+        if (hot)
+            hotParts.push_back(*hot);
     }
-    if (hotRows.empty())
-        return;
 
-    if (!cooledCells.empty()) {
+    if (!frostedCells.empty())
         redraw(field, frostedCells, stage().getShader(dig_stage::kIceShader), engine::kBlendReplace);
-        // The heat is made of the field's own picture, so it leaves out what is cut from that.
-        field.begin();
-        for (const Rect& cell : cooledCells)
-            Graphics::instance().fillRect(cell, engine::kClear, engine::kBlendReplace);
-        field.end();
-    }
-
-    if (engine::ShaderProgram* magma = stage().getShader(dig_stage::kLavaShader)) {
+    engine::ShaderProgram* magma = stage().getShader(dig_stage::kLavaShader);
+    if (magma && !hotParts.empty()) {
         const double phase = std::fmod(stage().stepCount() * kHazeSpeed, 2.0 * engine::kPi);
         magma->setUniform("time_adjust", static_cast<float>(phase));
-        redraw(field, hotRows, magma, engine::kBlendAdditive);
+        redraw(field, hotParts, magma, engine::kBlendAdditive);
     }
 }
 
