@@ -13,6 +13,9 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kMaxDepth = 128;
+/// The reader loads sixteen aligned bytes at a time, which may run up to fifteen past the end of the text: the buffer
+/// has room for them.
+constexpr std::size_t kScanSlack = 16;
 
 /// The text with the control characters inside its strings escaped, which is how the reader wants them.
 std::string escapeControlCharacters(std::string_view text)
@@ -187,6 +190,7 @@ namespace {
 
 std::optional<Value> parseStrictly(std::string text)
 {
+    text.reserve(text.size() + kScanSlack);
     JsonTreeBuilder builder;
     rapidjson::InsituStringStream stream(text.data());
     constexpr unsigned kFlags = rapidjson::kParseInsituFlag | rapidjson::kParseNumbersAsStringsFlag;
@@ -200,7 +204,10 @@ std::optional<Value> parseStrictly(std::string text)
 std::optional<Value> parseJson(std::string_view text)
 {
     // Most texts need no escaping, so that pass is paid for only by those that do.
-    if (auto value = parseStrictly(std::string(text)))
+    std::string copy;
+    copy.reserve(text.size() + kScanSlack);
+    copy.assign(text);
+    if (auto value = parseStrictly(std::move(copy)))
         return value;
     return parseStrictly(escapeControlCharacters(text));
 }
