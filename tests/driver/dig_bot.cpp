@@ -2,6 +2,7 @@
 
 #include "engine/gui/widget.h"
 #include "game/dig/dig_block.h"
+#include "game/dig/dig_skill.h"
 #include "game/dig/enemy/dig_enemy_manager.h"
 #include "game/tools/text_format.h"
 
@@ -29,6 +30,16 @@ constexpr float kHazardCost = 6;
 /// More than the toughest block costs, or the last row above a line might never seem worth digging.
 constexpr float kWorthOfARow = 5;
 constexpr float kWorthOfAVictim = 100;
+
+/// What eating the whole block gives back, by the party's food skills; a bite costs what any block's hit does.
+int mealOf(int kind, int hitPoints)
+{
+    constexpr int kGreatestHeal = 30;
+    const int biteCost = dig_block::getCost(kind) >= 1 ? 1 : 0;
+    const int heal =
+        std::min(kGreatestHeal, DigGame::system().skill->getGimmickSkillValue(block_type::kSoft) - biteCost);
+    return heal * hitPoints;
+}
 
 bool isHazard(int kind)
 {
@@ -153,8 +164,9 @@ float DigBot::lureOf(Cell cell) const
 
     const bool hasTime = static_cast<float>(cell.y) > system.getDepth() + 4;
     const int type = dig_block::getType(kind);
-    if (type == block_type::kSoft && hasTime)
-        return static_cast<float>(std::min(-dig_block::getCost(kind), system.deck.getLifeMax() - system.getLife()));
+    if (const int meal = mealOf(kind, dig_block::hitPointsOf(DigGame::stage().getBlock(cell.x, cell.y)));
+        type == block_type::kSoft && hasTime && meal > 0)
+        return static_cast<float>(std::min(meal, system.deck.getLifeMax() - system.getLife()));
     if (type == block_type::kEnemy && DigGame::layer().tutorialStep() >= VnDigSceneLayer_main::TutorialStep::TapEnemy &&
         DigGame::layer().tutorialStep() < VnDigSceneLayer_main::TutorialStep::TapSkill)
         return kWorthOfAVictim;

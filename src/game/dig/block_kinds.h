@@ -56,7 +56,7 @@ constexpr int kSoul = 14;
 constexpr int kEcho = 15;
 /// Gives ore at each hit.
 constexpr int kVein = 16;
-/// Its cost is negative: it heals.
+/// Food: it heals by as much as the party's skills give for this type, less what a bite costs.
 constexpr int kSoft = 17;
 constexpr int kChest = 19;
 /// What it does goes by its parameter.

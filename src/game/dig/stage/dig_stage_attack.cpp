@@ -112,11 +112,10 @@ bool dig_stage::aim(Blow& blow, int hitValue)
         if (blow.power != kBreakingPower)
             blow.damage = 0;
         break;
-    case block_type::kSoft: {
-        const int cost = std::min(blow.cost, dig_block::getCost(blow.kind));
-        blow.cost = std::max(-kGreatestHeal, cost - system_->skill->getGimmickSkillValue(block_type::kSoft));
+    case block_type::kSoft:
+        // Only the party's skills make food heal; the block's own cost says no more than whether a bite costs life.
+        blow.cost = std::max(-kGreatestHeal, blow.cost - system_->skill->getGimmickSkillValue(block_type::kSoft));
         break;
-    }
     case block_type::kSpecial:
         if (dig_block::getParam(blow.kind) == block_param::kTrap)
             springTrap(blow);

@@ -4,6 +4,7 @@ namespace velorn {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using Kind = SubMissonKind;
 
 using DigBlows = test::BareStage;
@@ -12,7 +13,7 @@ TEST_F(DigBlows, CostLifeByTheBlock)
 {
     paint({".......", "es#b-me"});
     EXPECT_THAT((std::array{dig(0, 1), dig(1, 1), dig(2, 1), dig(3, 1), dig(4, 1), dig(5, 1), dig(0, 0)}),
-                ElementsAre(1, 1, 0, -8, 0, 0, 0));
+                ElementsAre(1, 1, 0, 0, 0, 0, 0));
     EXPECT_EQ(grid(2)[1], ".s#.-me");
     EXPECT_EQ(hitPointsAt(1, 1), 2);
     EXPECT_EQ(counted(Kind::Block, 1), 1);
@@ -24,6 +25,20 @@ TEST_F(DigBlows, CostLifeByTheBlock)
     EXPECT_EQ(grid(2)[1], ".s#.-me");
     stage.attackBlock(DIG_TYPE::Blast, 99, 0, 2, kTop + 1);
     EXPECT_EQ(grid(2)[1], ".s..-me");
+}
+
+TEST_F(DigBlows, FeedThePartyOnlyThroughItsFoodSkills)
+{
+    const struct {
+        int skill;
+        std::array<int, 4> bites;
+    } kCases[] = {{0, {0, 1, 1, 1}}, {8, {-8, -7, -7, -7}}, {45, {-30, -30, -30, -30}}};
+    for (const auto& [skill, bites] : kCases) {
+        givePassive(SkillEffect::GimmickReach, block_type::kSoft, skill);
+        paint({".......", "bPeeeee"});
+        EXPECT_THAT((std::array{dig(0, 1), dig(1, 1), dig(1, 1), dig(1, 1)}), ElementsAreArray(bites)) << skill;
+        EXPECT_EQ(grid(2)[1], "..eeeee") << skill;
+    }
 }
 
 TEST_F(DigBlows, ReleaseWhatTheBlockHolds)
