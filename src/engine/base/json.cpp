@@ -68,18 +68,42 @@ Value readNumber(std::string_view text)
     return static_cast<float>(std::clamp(real, -kLargest, kLargest));
 }
 
-/// A few digits, as nearly all numbers are; none for any other number.
-std::optional<int> readShortNumber(std::string_view text)
+/// A number without an exponent and with few digits, as nearly all numbers are, read in one pass; none for any other.
+/// Such a fraction is exact as a whole number over a power of ten, so the one division rounds it as reading the text
+/// does.
+template <class Place>
+bool readPlainNumber(std::string_view text, Place&& place)
 {
-    if (text.size() > std::numeric_limits<int>::digits10)
-        return std::nullopt;
-    int number = 0;
-    for (const char digit : text) {
-        if (digit < '0' || digit > '9')
-            return std::nullopt;
-        number = number * 10 + (digit - '0');
+    constexpr int kExactDigits = std::numeric_limits<double>::digits10;
+    constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const bool negative = text.starts_with('-');
+    if (negative)
+        text.remove_prefix(1);
+    if (text.empty() || text.size() > kExactDigits + 1)
+        return false;
+
+    std::int64_t whole = 0;
+    int fractionDigits = -1;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') {
+            whole = whole * 10 + (c - '0');
+            fractionDigits += fractionDigits >= 0;
+        } else if (c == '.' && fractionDigits < 0) {
+            fractionDigits = 0;
+        } else {
+            return false;
+        }
     }
-    return number;
+    if (fractionDigits < 0) {
+        if (text.size() > std::numeric_limits<int>::digits10)
+            return false;
+        place(static_cast<int>(negative ? -whole : whole));
+        return true;
+    }
+    const double real = static_cast<double>(whole) / kPowersOfTen[fractionDigits];
+    place(static_cast<float>(negative ? -real : real));
+    return true;
 }
 
 } // namespace
@@ -94,9 +118,8 @@ public:
     bool Bool(bool value) { return add<bool>(value); }
     bool RawNumber(const char* text, std::size_t length, bool /*copy*/)
     {
-        if (const auto number = readShortNumber({text, length}))
-            return add<int>(*number);
-        nextPlace() = readNumber({text, length});
+        if (!readPlainNumber({text, length}, [this](auto number) { add<decltype(number)>(number); }))
+            nextPlace() = readNumber({text, length});
         return true;
     }
     bool String(const char* text, std::size_t length, bool /*copy*/) { return add<std::string>(text, length); }
