@@ -28,6 +28,7 @@ TEST(EngineJson, ReadsEachKindOfValue)
         {"null", Value()},
         {R"("7")", "7"},
         {R"("a\u0000\ud83d\ude00")", "a\0😀"s},
+        {"[\"a\0b\"]"s, Array{"a\0b"s}},
         {"\"two\nlines \\\\\"", "two\nlines \\"},
         {R"({"a": [1], "b": 2, "a": {"a": 3}})", Dictionary{{"a", Dictionary{{"a", 3}}}, {"b", 2}}},
         {"[1, null, 2.0]", Array{1, 2.0f}},
