@@ -129,7 +129,9 @@ TEST(BaseJourney, EveryShortcutLeadsToItsScreen)
         Status status;
     } shortcuts[] = {{"shortcutDeckButton", VnShortcutId::Deck, Status::DeckEdit},
                      {"shortcutTresureButton", VnShortcutId::Treasure, Status::TreasureList},
-                     {"shortcutShopButton", VnShortcutId::Shop, Status::Shop}};
+                     {"shortcutShopButton", VnShortcutId::Shop, Status::Shop},
+                     {"shortcutGachaButton", VnShortcutId::Gacha, Status::GachaMenu},
+                     {"shortcutFriendButton", VnShortcutId::Friend, Status::FriendList}};
     for (const auto& [button, id, status] : shortcuts) {
         game.tapWidget(button);
         EXPECT_TRUE(game.reaches(status)) << button;
@@ -154,11 +156,16 @@ TEST(BaseJourney, AStoredShortcutChoosesTheFirstScreen)
         {Deck, Status::DeckEdit, Deck},
         {Treasure, Status::TreasureList, Treasure},
         {Quest, Status::Quests, Quest},
+        {Gacha, Status::GachaMenu, Gacha},
         {Shop, Status::Shop, Shop},
+        {Friend, Status::FriendList, Friend},
+        {Mail, Status::Mail, None},
         {UnitComposition, Status::CompositionBaseList, Deck},
         {UnitSale, Status::UnitSale, Deck},
         {Vehicles, Status::TreasureList, Treasure},
+        {DeckGacha, Status::DeckGacha, DeckGacha},
         {Notices, Status::Notices, None},
+        {Ranking, Status::Ranking, Ranking},
     };
     BaseGame game;
     for (const auto& [stored, first, storedAfterwards] : cases) {
