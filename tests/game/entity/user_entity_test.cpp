@@ -40,7 +40,8 @@ TEST_F(UserEntity, IdentityAndConnectionSurviveARestart)
     answer(user, VnAPI::UserScramble, kPattern);
     answer(user, VnAPI::UserData, R"({"name": "a\"}\\", "code": 1234, "coin": 5})");
     std::vector<std::string> keys;
-    for (const auto& entry : *user.encodeToDictionary())
+    const auto stored = user.encodeToDictionary();
+    for (const auto& entry : *stored)
         keys.push_back(entry.key);
     EXPECT_THAT(keys, ElementsAre("kkk", "ccc", "uid", "udid", "varnex_uuid", "did", "varnex_tag_name", "code",
                                   "invite_uid", "name", "spt", "shoud_down_load", "boot_count"));
