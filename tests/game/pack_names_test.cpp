@@ -2,14 +2,16 @@
 // and sound that the code asks for is there, and everything packed is asked for by something.
 //
 // The code is read as text. A path is a string literal with a packed file's extension; a name built from a format
-// ("item_icon/item_%05d.qvp") is expanded over the ids of the world that it stands for, and must be in kBuiltNames so
-// that a new one is not passed over. A message key is an upper-case literal with an underscore that is neither a
-// widget's name in a packed layout nor one of the other words that look like keys (kNotMessages). Sounds are named by
-// the enumerators of sound_ids.h and by the numbers in the stories and the dig's tables.
+// ("item_icon/item_%05d.qvp") is expanded over the ids of the world or the words of the stories that it stands for,
+// and must be in kBuiltNames so that a new one is not passed over. A message key is an upper-case literal with an
+// underscore that is neither a widget's name in a packed layout nor one of the other words that look like keys
+// (kNotMessages). Sounds are named by the enumerators of sound_ids.h and by the numbers in the stories and the dig's
+// tables.
 //
 // What is packed counts as asked for when the code names it, when a format matches it, or when another packed file
-// (a layout, an armature, a sheet, a page, a story) names it. What the server alone serves (www/) is named by its
-// answers, and the packer's inputs and the tests' fixtures are not packed, so neither is looked at here.
+// (a layout, an armature, a sheet, a page, a story) names it; kNamedElsewhere lists the few readers that are not code.
+// What the server alone serves (www/) is named by the world's masters. The packer's inputs and the tests' fixtures are
+// not packed, so they are not looked at here.
 
 #include "common/pack_directory.h"
 #include "common/stored_file.h"
@@ -149,7 +151,32 @@ std::vector<int> range(int first, int last)
 struct BuiltName {
     std::string_view format;
     std::function<std::vector<int>()> values;
+    /// Or the words that it is filled with.
+    std::function<std::set<std::string>()> words;
 };
+
+/// The words that follow a command in the stories: `BG shaft`, `CHR 0 hako` (skipping the slot).
+std::function<std::set<std::string>()> storyWords(std::string command, bool afterSlot = false)
+{
+    return [=] {
+        std::set<std::string> words;
+        const std::regex pattern("(?:^|\\s)" + command + (afterSlot ? "\\s+\\S+" : "") + "\\s+([A-Za-z0-9_]+)");
+        for (const auto& entry : fs::directory_iterator(kSourceDirectory / "content/stories")) {
+            const std::string text = fileText(entry.path());
+            for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it)
+                words.insert((*it)[1]);
+        }
+        words.erase("close");
+        return words;
+    };
+}
+
+std::set<std::string> storyBackgrounds()
+{
+    std::set<std::string> all = storyWords("BG")();
+    all.merge(storyWords("MES_BG")());
+    return all;
+}
 
 std::vector<int> rarities()
 {
@@ -170,9 +197,9 @@ const BuiltName kBuiltNames[] = {
     {"BaseLayout/texture/unit_entrance_bg_%02d.qvp", rarities},
     {"anim_%05d/man_%05d/DigMan%d.qvx", {}},
     {"aud_se/SE_%02d.ogg", {}},
-    {"demo/bg/%s.qvp", {}},
-    {"demo/chr/%s.qvp", {}},
-    {"demo/script/%s.qvc", {}},
+    {"demo/bg/%s.qvp", {}, storyBackgrounds},
+    {"demo/chr/%s.qvp", {}, storyWords("CHR", true)},
+    {"demo/script/%s.qvc", {}, storyWords("#CHANGE")},
     {"dig_layout/%s.qvs", {}},
     {"dungeon_bg/dungeon_bg_%04d.qvp", [] { return masterIds("shafts", "background"); }},
     {"dungeon_block/block%03d.qvp", [] { return range(1, 6); }},
@@ -268,7 +295,7 @@ const std::set<std::string, std::less<>> kNotMessages = {
     "Z_FRONT",
     "XDG_DATA_HOME",
     "REPLACE_TEXT_ZONE",
-    // The glow that the item list looks for in each item, which the items do not have.
+    // The glow of a mission list's items, which no screen has: nothing calls VnWidgetFactory::selectMissionList.
     "SELECT_BLINK_PANEL",
 };
 
@@ -321,6 +348,12 @@ TEST(PackNames, EveryPathThatTheCodeNamesIsPacked)
 
     for (const BuiltName& name : kBuiltNames) {
         EXPECT_TRUE(formats.erase(name.format)) << name.format << " is no longer built by the code";
+        if (name.words) {
+            for (const std::string& word : name.words()) {
+                const std::string file = std::regex_replace(std::string(name.format), std::regex("%s"), word);
+                EXPECT_TRUE(packed.contains(file)) << "a story shows " << file << ", which is not packed";
+            }
+        }
         if (!name.values)
             continue;
         const std::vector<int> values = name.values();
@@ -518,6 +551,32 @@ TEST(PackNames, EveryMessageIsNamed)
         EXPECT_TRUE(named.contains(key) || named.contains(first) || namesFile(sources, key))
             << key << " (" << text.string() << ") is in the table, but nothing names it";
     }
+}
+
+TEST(PackNames, WhatTheServerServesIsNamedByTheWorld)
+{
+    const std::string masters = fileText(common::packDirectory() / "server/masters.json");
+    const std::vector<int> gachas = masterIds("gachas");
+    const fs::path root = common::packDirectory() / "www";
+    std::set<std::string> served;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        const std::string path = fs::relative(entry.path(), root);
+        if (entry.is_regular_file() && path.find(".android.") == std::string::npos)
+            served.insert(path);
+    }
+    EXPECT_FALSE(served.empty());
+    for (const std::string& path : served) {
+        // A gacha's background is named by its id.
+        const bool isBackground = std::any_of(gachas.begin(), gachas.end(), [&](int id) {
+            return path == "gacha/background_" + std::to_string(id) + ".jpg";
+        });
+        EXPECT_TRUE(isBackground || masters.find('"' + path + '"') != std::string::npos)
+            << path << " is served, but nothing names it";
+    }
+    const std::regex kServedPicture("\"(banner/[^\"]+)\"");
+    for (auto it = std::sregex_iterator(masters.begin(), masters.end(), kServedPicture); it != std::sregex_iterator();
+         ++it)
+        EXPECT_TRUE(served.contains((*it)[1])) << (*it)[1] << " is named, but not served";
 }
 
 } // namespace
