@@ -19,6 +19,7 @@
 #include "engine/base/value.h"
 #include "engine/io/files.h"
 #include "game/platform/vn_audio_controller.h"
+#include "game/tools/text_format.h"
 #include "game/tools/vn_string_tool.h"
 
 #include <gmock/gmock.h>
@@ -153,7 +154,22 @@ struct BuiltName {
     std::function<std::vector<int>()> values;
     /// Or the words that it is filled with.
     std::function<std::set<std::string>()> words;
+    /// Or the whole names, where its conversions take different values.
+    std::function<std::set<std::string>()> names;
 };
+
+/// A unit's pictures are kept in folders of a few each: "unit_status_000001/unit_status_000012.qvp".
+std::function<std::set<std::string>()> unitPictures(std::string kind, int perFolder)
+{
+    return [=] {
+        std::set<std::string> names;
+        for (const int unit : masterIds("units")) {
+            const std::string folder = kind + formatText("_%06d", unit / perFolder);
+            names.insert(folder + "/" + kind + formatText("_%06d.qvp", unit));
+        }
+        return names;
+    };
+}
 
 /// The words that follow a command in the stories: `BG shaft`, `CHR 0 hako` (skipping the slot).
 std::function<std::set<std::string>()> storyWords(std::string command, bool afterSlot = false)
@@ -176,6 +192,21 @@ std::set<std::string> storyBackgrounds()
     std::set<std::string> all = storyWords("BG")();
     all.merge(storyWords("MES_BG")());
     return all;
+}
+
+/// A skill's picture: a passive skill's own number, an active one's (from 10001) less 9900, as the masters give it.
+std::vector<int> skillPictures(bool activeOnly)
+{
+    constexpr int kFirstActive = 10001;
+    constexpr int kActivePictureOffset = 9900;
+    std::vector<int> pictures;
+    for (const int skill : masterIds("skills")) {
+        if (skill >= kFirstActive)
+            pictures.push_back(skill - kActivePictureOffset);
+        else if (!activeOnly)
+            pictures.push_back(skill);
+    }
+    return pictures;
 }
 
 std::vector<int> rarities()
@@ -207,22 +238,28 @@ const BuiltName kBuiltNames[] = {
     {"item_icon/item_7%04d.qvp", {}},
     {"item_icon/item_700%02d.qvp", {}},
     {"item_icon/item_bonus_%02d.qvp", {}},
-    {"map/land_name/landName_%d.qvp", [] { return masterIds("maps"); }},
+    {"map/land_name/landName_%d.qvp",
+     [] {
+         std::vector<int> groups = masterIds("groups");
+         groups.push_back(0); // the blank plate of a dungeon outside the groups
+         return groups;
+     }},
     {"map/map_icon/map_icon_%04d.qvp", {}},
     {"map/worldMap%03d.qvp", {}},
     {"monster_icon/mons_%3d.qvp", [] { return masterIds("monsters"); }},
     {"ranking/honor_%02d.qvp", {}},
     {"ranking/ranking_order_%02d.qvp", {}},
-    {"skill_icon/skill_icon_%04d.qvp", {}},
-    {"skill_name/skill_name_%04d.qvp", {}},
+    {"skill_icon/skill_icon_%04d.qvp", [] { return skillPictures(false); }},
+    // Only an active skill has a cut-in, which shows its name.
+    {"skill_name/skill_name_%04d.qvp", [] { return skillPictures(true); }},
     {"unit_detail_bg/unit_detail_bg_%02d.qvp", rarities},
     {"unit_detail_rarity/detail_top_%02d.qvp", rarities},
     {"unit_icof/icon_bg_%02d.qvp", rarities},
     {"unit_icof/icon_efx_%02d.qvp", {}},
     {"unit_icof/icon_flame_%02d.qvp", rarities},
     {"unit_icof/icon_job_%02d.qvp", jobs},
-    {"unit_status_%06d/unit_status_%06d.qvp", {}},
-    {"unit_top_icon_%06d/unit_top_icon_%06d.qvp", {}},
+    {"unit_status_%06d/unit_status_%06d.qvp", {}, {}, unitPictures("unit_status", 10)},
+    {"unit_top_icon_%06d/unit_top_icon_%06d.qvp", {}, {}, unitPictures("unit_top_icon", 50)},
     {"unit_top_rarity/unit_top_rarity_%03d.qvp", rarities},
 };
 
@@ -242,6 +279,23 @@ std::string filled(std::string_view format, int value)
         rest = match.suffix();
     }
     return name + rest;
+}
+
+/// The names that a built name stands for; empty when the code fills it from what it is given.
+std::set<std::string> expansions(const BuiltName& name)
+{
+    std::set<std::string> all;
+    if (name.values) {
+        for (const int value : name.values())
+            all.insert(filled(name.format, value));
+    }
+    if (name.words) {
+        for (const std::string& word : name.words())
+            all.insert(std::regex_replace(std::string(name.format), std::regex("%s"), word));
+    }
+    if (name.names)
+        all.merge(name.names());
+    return all;
 }
 
 /// What a format can give: a name with each conversion replaced by any word or number.
@@ -348,18 +402,10 @@ TEST(PackNames, EveryPathThatTheCodeNamesIsPacked)
 
     for (const BuiltName& name : kBuiltNames) {
         EXPECT_TRUE(formats.erase(name.format)) << name.format << " is no longer built by the code";
-        if (name.words) {
-            for (const std::string& word : name.words()) {
-                const std::string file = std::regex_replace(std::string(name.format), std::regex("%s"), word);
-                EXPECT_TRUE(packed.contains(file)) << "a story shows " << file << ", which is not packed";
-            }
-        }
-        if (!name.values)
-            continue;
-        const std::vector<int> values = name.values();
-        EXPECT_FALSE(values.empty()) << name.format;
-        for (const int value : values)
-            EXPECT_TRUE(packed.contains(filled(name.format, value))) << filled(name.format, value) << " is not packed";
+        const std::set<std::string> names = expansions(name);
+        EXPECT_TRUE((!name.values && !name.names) || !names.empty()) << name.format << " stands for nothing";
+        for (const std::string& file : names)
+            EXPECT_TRUE(packed.contains(file)) << file << " is not packed";
     }
     EXPECT_THAT(formats, testing::IsEmpty()) << "say in kBuiltNames what these formats are filled with";
 }
@@ -504,7 +550,15 @@ std::vector<std::regex> formatPatterns(const std::set<std::string>& literals)
 
 TEST(PackNames, EverythingPackedIsNamed)
 {
-    const std::set<std::string> literals = allCodeLiterals();
+    std::set<std::string> literals = allCodeLiterals();
+    // A name whose values are known counts for those values alone.
+    std::set<std::string> expanded;
+    for (const BuiltName& name : kBuiltNames) {
+        if (name.values || name.words || name.names) {
+            expanded.merge(expansions(name));
+            literals.erase(std::string(name.format));
+        }
+    }
     const std::vector<std::regex> patterns = formatPatterns(literals);
     const std::map<std::string, int> sounds = namedSoundFiles();
 
@@ -521,8 +575,8 @@ TEST(PackNames, EverythingPackedIsNamed)
             return std::any_of(patterns.begin(), patterns.end(),
                                [&](const std::regex& pattern) { return std::regex_match(name, pattern); });
         };
-        const bool byCode = literals.contains(path) || literals.contains(file.filename()) || literals.contains(stem) ||
-                            matches(path) || matches(stem) || sounds.contains(path);
+        const bool byCode = expanded.contains(path) || literals.contains(path) || literals.contains(file.filename()) ||
+                            literals.contains(stem) || matches(path) || matches(stem) || sounds.contains(path);
         // A page names its styles and pictures from its own folder.
         const bool byContent = namesFile(texts, path) || (path.ends_with(".qvp") && namesFile(texts, stem)) ||
                                (path.starts_with("html/") && namesFile(texts, path.substr(5)));
