@@ -194,6 +194,16 @@ std::set<std::string> storyBackgrounds()
     return all;
 }
 
+/// A digger's armature: "anim_00000/man_00012/DigMan12.qvx".
+std::set<std::string> diggerArmatures()
+{
+    constexpr int kPerFolder = 50;
+    std::set<std::string> names;
+    for (const int unit : masterIds("units"))
+        names.insert(formatText("anim_%05d/man_%05d/DigMan%d.qvx", unit / kPerFolder, unit, unit));
+    return names;
+}
+
 /// A skill's picture: a passive skill's own number, an active one's (from 10001) less 9900, as the masters give it.
 std::vector<int> skillPictures(bool activeOnly)
 {
@@ -207,6 +217,14 @@ std::vector<int> skillPictures(bool activeOnly)
             pictures.push_back(skill);
     }
     return pictures;
+}
+
+/// The groups of the dungeons, and 0 for the blank plate and icon of a dungeon outside them.
+std::vector<int> dungeonGroups()
+{
+    std::vector<int> groups = masterIds("groups");
+    groups.push_back(0);
+    return groups;
 }
 
 std::vector<int> rarities()
@@ -226,7 +244,7 @@ const BuiltName kBuiltNames[] = {
     {"BaseLayout/texture/gacha_midasi_%02d.qvp", [] { return std::vector{5}; }},
     {"BaseLayout/texture/tuto_chr_%02d.qvp", [] { return range(1, 4); }},
     {"BaseLayout/texture/unit_entrance_bg_%02d.qvp", rarities},
-    {"anim_%05d/man_%05d/DigMan%d.qvx", {}},
+    {"anim_%05d/man_%05d/DigMan%d.qvx", {}, {}, diggerArmatures},
     {"aud_se/SE_%02d.ogg", {}},
     {"demo/bg/%s.qvp", {}, storyBackgrounds},
     {"demo/chr/%s.qvp", {}, storyWords("CHR", true)},
@@ -238,17 +256,14 @@ const BuiltName kBuiltNames[] = {
     {"item_icon/item_7%04d.qvp", {}},
     {"item_icon/item_700%02d.qvp", {}},
     {"item_icon/item_bonus_%02d.qvp", {}},
-    {"map/land_name/landName_%d.qvp",
-     [] {
-         std::vector<int> groups = masterIds("groups");
-         groups.push_back(0); // the blank plate of a dungeon outside the groups
-         return groups;
-     }},
-    {"map/map_icon/map_icon_%04d.qvp", {}},
-    {"map/worldMap%03d.qvp", {}},
+    {"map/land_name/landName_%d.qvp", dungeonGroups},
+    // A dungeon's icon is its group's.
+    {"map/map_icon/map_icon_%04d.qvp", dungeonGroups},
+    {"map/worldMap%03d.qvp", [] { return masterIds("maps"); }},
     {"monster_icon/mons_%3d.qvp", [] { return masterIds("monsters"); }},
-    {"ranking/honor_%02d.qvp", {}},
-    {"ranking/ranking_order_%02d.qvp", {}},
+    {"ranking/honor_%02d.qvp", [] { return range(1, 3); }},
+    // The first three; the bands below have pictures of their own.
+    {"ranking/ranking_order_%02d.qvp", [] { return range(1, 3); }},
     {"skill_icon/skill_icon_%04d.qvp", [] { return skillPictures(false); }},
     // Only an active skill has a cut-in, which shows its name.
     {"skill_name/skill_name_%04d.qvp", [] { return skillPictures(true); }},
