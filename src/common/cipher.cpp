@@ -5,6 +5,8 @@
 
 #include <openssl/evp.h>
 
+#include <cstdint>
+
 namespace common {
 namespace {
 
@@ -13,7 +15,7 @@ using namespace openssl;
 constexpr std::size_t kNonceSize = 12;
 constexpr std::size_t kTagSize = 16;
 
-enum class Direction { Decrypt = 0, Encrypt = 1 };
+enum class Direction : std::uint8_t { Decrypt = 0, Encrypt = 1 };
 
 /// Transforms `text` in place. The tag is written when enciphering and checked when deciphering.
 bool transform(Direction direction, std::string_view key, std::string_view nonce, std::string& text, std::string& tag)
