@@ -279,6 +279,35 @@ TEST(NewPlayerJourney, AFreshInstallIsTaughtByTapsAndResumesWhereverItIsLeft)
         EXPECT_EQ(NewPlayer::position(), 23);
         quit();
     });
+
+    // The last balloon comes again, and its end leads through the login bonus to the notices.
+    test::inFreshProcess([&] {
+        NewPlayer game(data.path());
+        game.logIn();
+        ASSERT_NO_FATAL_FAILURE(game.awaitMapBalloon("TUTO4_MAP_GACHA_END_CAPTION"));
+        while (game.widgetInSight("tutoBalloon"))
+            game.tap(kMiddle);
+        bool shotBonus = false;
+        ASSERT_TRUE(game.waitUntil(
+            [&] {
+                for (const std::string_view button : {"skipButton", "Button_Next_Frame", "Button_Next"}) {
+                    if (game.offers(button)) {
+                        if (!shotBonus) {
+                            game.wait(1);
+                            game.shoot("28_login_bonus");
+                            shotBonus = true;
+                        }
+                        game.tapWidget(button);
+                        game.wait(0.5f);
+                    }
+                }
+                return game.reaches(kVnBaseStatus::Notices, 0.5f);
+            },
+            60));
+        game.wait(1);
+        game.shoot("29_notices");
+        EXPECT_TRUE(game.entity<VnTutorialEntity>().isFinishedCompulsionTutorial());
+    });
 }
 
 } // namespace
