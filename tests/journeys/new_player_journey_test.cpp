@@ -7,10 +7,12 @@
 #include "game/scene/digstart/vn_dig_start_dungeon_detail_layer.h"
 #include "game/scene/title/vn_title_attension_scene_layer.h"
 #include "game/scene/title/vn_title_login_scene_layer.h"
+#include "game/ui/overlay/vn_tutorial_layer.h"
 #include "game/ui/scroll/vn_scroll_frame.h"
 #include "server/game_server.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -65,36 +67,69 @@ public:
         ASSERT_TRUE(awaitsMap());
     }
 
-    /// From the map through the first dungeon's panel to the ready-to-start screen.
-    void openMission(std::string_view shot)
+    /// Drags the map until the dungeon's chip is well in sight, and taps it.
+    void tapDungeon(int dungeonId)
+    {
+        const engine::Point middle{360, 700};
+        for (int drags = 0; drags < 12; ++drags) {
+            const engine::gui::Widget* chip = MapGame::page().chipOf(dungeonId);
+            ASSERT_TRUE(chip) << "dungeon " << dungeonId;
+            const engine::Point at = chip->worldPosition();
+            if (std::abs(at.x - middle.x) < 250 && std::abs(at.y - middle.y) < 300)
+                break;
+            const engine::Point step{std::clamp(middle.x - at.x, -300.f, 300.f),
+                                     std::clamp(middle.y - at.y, -300.f, 300.f)};
+            drag(middle, {middle.x + step.x, middle.y + step.y});
+            wait(0.5f);
+        }
+        tap(*MapGame::page().chipOf(dungeonId));
+    }
+
+    /// From the map through the dungeon's panel (and the partner choice) to the ready-to-start screen.
+    void openMission(std::string_view shot, int dungeonId = 1)
     {
         wait(0.5f);
-        tap(*MapGame::page().chipOf(1));
+        ASSERT_NO_FATAL_FAILURE(tapDungeon(dungeonId));
         ASSERT_TRUE(waitUntil([&] { return offers("normalGameButton"); }));
         wait(0.5f);
         shoot(std::string(shot) + "_panel");
         tapWidget("normalGameButton");
-        ASSERT_TRUE(waitUntil([&] { return widgetInSight("startButton") && !scenes().isStillConnecting(); }));
+        bool chosePartner = false;
+        ASSERT_TRUE(waitUntil([&] {
+            if (balloon() > 0 && !widgetInSight("startButton")) {
+                tap(kMiddle);
+            } else if (!chosePartner && offers("btnDecide") && !scenes().isStillConnecting()) {
+                // Until the balloon has slid away.
+                wait(1.5f);
+                shoot(std::string(shot) + "_partner");
+                tapWidget("btnDecide");
+                chosePartner = true;
+            }
+            return widgetInSight("startButton") && !scenes().isStillConnecting();
+        }));
     }
 
     /// From ready-to-start, through the dig and its result, back to the map or into a story.
     void digMission(int mission, std::string_view shot)
     {
+        // A balloon may yet open over the screen, and hold the button until it is read.
         ASSERT_TRUE(waitUntil([&] {
             if (balloon() > 0)
                 tap(kMiddle);
-            return offers("startButton");
+            if (!offers("startButton") || scenes().isStillConnecting())
+                return false;
+            wait(1);
+            return balloon() == 0 && offers("startButton");
         }));
-        wait(1);
         shoot(std::string(shot) + "_ready");
         tapWidget("startButton");
         ASSERT_TRUE(waitUntil([] { return findLayer() != nullptr; }));
         EXPECT_EQ(selections().selectMissionIndex, mission);
         ASSERT_TRUE(test::DigBot(*this).finish());
         bool shotResult = false;
-        ASSERT_TRUE(waitUntil(
+        const bool back = (waitUntil(
             [&] {
-                for (const std::string_view button : {"BTN_NEXT", "BTN_GO_MAP"}) {
+                for (const std::string_view button : {"BTN_NEXT", "BTN_DO_FRIEND", "yesButton", "BTN_GO_MAP"}) {
                     if (offers(button)) {
                         if (!shotResult) {
                             wait(0.5f);
@@ -109,6 +144,9 @@ public:
                 return MapGame::worldMap() != nullptr || shown<VnLayerDemo>() != nullptr;
             },
             120));
+        if (!back)
+            shoot("stuck_after_dig");
+        ASSERT_TRUE(back);
     }
 
     static int position() { return entity<VnTutorialEntity>().tutorialScript(); }
@@ -307,6 +345,56 @@ TEST(NewPlayerJourney, AFreshInstallIsTaughtByTapsAndResumesWhereverItIsLeft)
         game.wait(1);
         game.shoot("29_notices");
         EXPECT_TRUE(game.entity<VnTutorialEntity>().isFinishedCompulsionTutorial());
+    });
+
+    // Ordinary play, from the home base, until the fourth dungeon's fourth mission opens rescues.
+    test::inFreshProcess([&] {
+        NewPlayer game(data.path());
+        game.logIn();
+        ASSERT_TRUE(game.waitUntil([&] {
+            for (const std::string_view button : {"skipButton", "Button_Next_Frame", "Button_Next", "backButton"}) {
+                if (game.offers(button))
+                    game.tapWidget(button);
+            }
+            return game.scenes().isNowBaseController() && game.offers("shortcutDungeonButton");
+        }));
+        game.tapWidget("shortcutDungeonButton");
+        constexpr std::pair<int, int> kRoad[] = {{2, 1}, {2, 2}, {2, 3}, {3, 1}, {3, 2},
+                                                 {3, 3}, {4, 1}, {4, 2}, {4, 3}, {4, 4}};
+        // Back on the map, through whatever it has to tell.
+        const auto reachMap = [&](const std::string& shot) {
+            const bool onMap = game.waitUntil(
+                [&] {
+                    if (game.balloon() > 0 || game.widgetInSight("tutoBalloon")) {
+                        game.tap(kMiddle);
+                    } else if (game.offers("blank_btn3/button") || game.offers("blank_btn2/button")) {
+                        // Treasure found on the way: seen, and put by.
+                        game.wait(0.5f);
+                        game.shoot(shot + "_treasure");
+                        game.tapWidget(game.offers("blank_btn3/button") ? "blank_btn3/button" : "blank_btn2/button");
+                    } else if (game.scenes().isNowBaseController() && game.offers("shortcutDungeonButton")) {
+                        // The ranking has opened: a look, and back to the map.
+                        game.wait(1);
+                        game.shoot(shot + "_ranking");
+                        game.tapWidget("shortcutDungeonButton");
+                    }
+                    return NewPlayer::mapIsIdle();
+                },
+                60);
+            if (!onMap)
+                game.shoot("stuck_before_map");
+            ASSERT_TRUE(onMap) << shot;
+        };
+        for (const auto& [dungeon, mission] : kRoad) {
+            const std::string name = std::to_string(dungeon) + "_" + std::to_string(mission);
+            ASSERT_NO_FATAL_FAILURE(reachMap("30_dungeon" + name));
+            ASSERT_NO_FATAL_FAILURE(game.openMission("30_dungeon" + name, dungeon));
+            EXPECT_EQ(game.selections().selectDungeon, dungeon);
+            ASSERT_NO_FATAL_FAILURE(game.digMission(mission, "30_dungeon" + name));
+        }
+        ASSERT_NO_FATAL_FAILURE(reachMap("31_rescues"));
+        EXPECT_TRUE(game.selections().firstHelpFlag);
+        game.shoot("31_rescues_open");
     });
 }
 
