@@ -4,7 +4,6 @@
 #include "game/entity/unit/vn_dig_unit_entity.h"
 #include "game/scene/demo/demo_message.h"
 #include "game/scene/demo/vn_layer_demo.h"
-#include "game/scene/digstart/vn_dig_start_dungeon_detail_layer.h"
 #include "game/scene/title/vn_title_attension_scene_layer.h"
 #include "game/scene/title/vn_title_login_scene_layer.h"
 #include "game/ui/overlay/vn_tutorial_layer.h"
@@ -29,10 +28,6 @@ public:
     explicit NewPlayer(const std::string& data) : DigJourneyGame({.dataDirectory = data, .fromLogo = true}) {}
 
     void shoot(std::string_view what) { screenshot("newplayer/" + std::string(what)); }
-    long requestCount(std::string_view path) const
-    {
-        return std::ranges::count(server().requests(), path, &server::RequestRecord::path);
-    }
 
     template <class Screen>
     void awaitTitle()
