@@ -17,7 +17,10 @@ namespace test {
 /// The game's services under the empty template scene, for tests that play the role of the screens themselves.
 class BareGame : public Driver {
 public:
-    explicit BareGame(const DriverOptions& options = {}) : Driver(options) { launch(std::make_unique<Delegate>()); }
+    explicit BareGame(const DriverOptions& options = {}) : Driver(options)
+    {
+        launch(options.fromLogo ? nullptr : std::make_unique<Delegate>());
+    }
 
     static velorn::VnSceneManager& scenes() { return velorn::VnSceneManager::getInstance(); }
     static velorn::VnSceneController& controller() { return *scenes().currentController(); }

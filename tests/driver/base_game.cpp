@@ -13,6 +13,8 @@ using namespace velorn;
 
 BaseGame::BaseGame(const DriverOptions& options) : BareGame(options)
 {
+    if (options.fromLogo)
+        return;
     connect();
     if (!VnGameManager::getInstance().isValidUser()) {
         const int uid = server().makeStockedAccount().uid;

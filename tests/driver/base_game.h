@@ -19,7 +19,8 @@ namespace test {
 ///     game.tapWidget("backButton");
 ///     ASSERT_TRUE(game.reaches(kVnBaseStatus::Home));
 ///
-/// On a data directory that has been played in, it logs into the account that is there.
+/// On a data directory that has been played in, it logs into the account that is there. Started from the logo, it
+/// leaves the way in to the player's taps.
 class BaseGame : public BareGame {
 public:
     using Status = velorn::kVnBaseStatus;

@@ -23,6 +23,8 @@ struct DriverOptions {
     double startTime = Stage::kStartTime;
     /// Of the server's draws and drops.
     std::uint64_t seed = 1;
+    /// For the drivers that set up their own account: start the whole game instead, from the logo, as a player does.
+    bool fromLogo = false;
 };
 
 /// The desktop program without its window: the real game, Java side and packed content, against a real server in the
