@@ -16,6 +16,17 @@ std::vector<Ratio>& ratios()
     return all;
 }
 
+std::vector<Figure>& figures()
+{
+    static std::vector<Figure> all;
+    return all;
+}
+
+void printLine(const std::string& title, double value, double goal)
+{
+    std::printf("%-64s %5.2f  (goal: at most %g%s)\n", title.c_str(), value, goal, value > goal ? ", MISSED" : "");
+}
+
 /// Prints the usual table, and then the ratios between the medians of the repetitions.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -39,10 +50,10 @@ public:
         for (const Ratio& ratio : ratios()) {
             if (!seconds_.contains(ratio.measured) || !seconds_.contains(ratio.reference))
                 continue;
-            const double value = seconds_[ratio.measured] / seconds_[ratio.reference];
-            std::printf("%-64s %5.2f  (goal: at most %.1f%s)\n", ratio.title.c_str(), value, ratio.goal,
-                        value > ratio.goal ? ", MISSED" : "");
+            printLine(ratio.title, seconds_[ratio.measured] / seconds_[ratio.reference], ratio.goal);
         }
+        for (const Figure& figure : figures())
+            printLine(figure.title, figure.value, figure.goal);
     }
 
 private:
@@ -55,6 +66,11 @@ Ratio::Ratio(std::string title, std::string measured, std::string reference, dou
     : title(std::move(title)), measured(std::move(measured)), reference(std::move(reference)), goal(goal)
 {
     ratios().push_back(*this);
+}
+
+void Figure::report(std::string title, double value, double goal)
+{
+    figures().push_back({std::move(title), value, goal});
 }
 
 } // namespace bench

@@ -16,4 +16,14 @@ struct Ratio {
     double goal;
 };
 
+/// A figure that is not a time, found by a benchmark while it runs, printed after the ratios.
+struct Figure {
+    static void report(std::string title, double value, double goal);
+
+    std::string title;
+    double value;
+    /// The most that we are content with.
+    double goal;
+};
+
 } // namespace bench

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <optional>
 #include <thread>
 
@@ -112,11 +113,11 @@ Window::~Window()
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void Window::run(Application& application)
+void Window::run(Application& application, int frameLimit)
 {
     const engine::Director& director = engine::Director::instance();
     FramePacer pacer(FramePacer::Clock::now());
-    while (!closed_ && !director.hasEnded()) {
+    for (int shown = 0; !closed_ && !director.hasEnded() && (frameLimit == 0 || shown < frameLimit);) {
         const FramePacer::Frame frame = pacer.next(FramePacer::Clock::now(), director.frameInterval());
         std::this_thread::sleep_until(frame.start);
 
@@ -127,6 +128,10 @@ void Window::run(Application& application)
         application.step(frame.seconds);
         followCaret(application.javaSide().editor().caretRect());
         present();
+        if (frameLimit > 0) {
+            std::printf("frame %d\n", ++shown);
+            std::fflush(stdout);
+        }
     }
 }
 

@@ -27,8 +27,9 @@ public:
     ~Window();
 
     /// Runs the application, at the director's frame rate whatever the display's, until the window is closed or the
-    /// game ends itself.
-    void run(Application& application);
+    /// game ends itself. With a limit, also ends after that many frames, and writes a line to standard output as each
+    /// is shown, by which a benchmark times the start.
+    void run(Application& application, int frameLimit = 0);
 
 private:
     void handle(const SDL_Event& event, Application& application);

@@ -20,7 +20,7 @@ int fail(const std::string& reason)
     return EXIT_FAILURE;
 }
 
-int play(host::HostOptions options)
+int play(host::HostOptions options, int frameLimit)
 {
     std::string error;
     const auto dataDirectory = host::DataDirectory::claim(options.dataDirectory, error);
@@ -46,7 +46,7 @@ int play(host::HostOptions options)
     host::Application application(options, std::make_unique<velorn::VnAppDelegate>());
     if (!application.launch())
         return fail("the game could not start");
-    window->run(application);
+    window->run(application, frameLimit);
     return EXIT_SUCCESS;
 }
 
@@ -64,9 +64,12 @@ int main(int argc, char** argv)
     app.add_option("--server", options.serverInfoUrl,
                    "The address of a server's information file; without it, the game runs a server of its own")
         ->type_name("URL");
+    int frameLimit = 0;
+    // Hidden: for timing the start.
+    app.add_option("--frames", frameLimit, "Ends after so many frames")->group("");
     CLI11_PARSE(app, argc, argv);
 
     // A broken connection is an error to show, not a reason to die.
     std::signal(SIGPIPE, SIG_IGN);
-    return play(options);
+    return play(options, frameLimit);
 }

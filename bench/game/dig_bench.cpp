@@ -1,17 +1,59 @@
 // What a dig costs while the bot plays it: its rule steps, and its frames drawn to the last pixel.
 
 #include "driver/dig_bot.h"
+#include "driver/map_game.h"
 #include "engine/render/graphics.h"
+#include "game/scene/map/vn_map_scene_controller.h"
+#include "game_bench.h"
 #include "ratio.h"
 
 #include <GLES2/gl2.h>
-#include <benchmark/benchmark.h>
 
-#include <chrono>
+namespace bench {
+
+test::DigGame& game()
+{
+    // Never destroyed: it would outlive the singletons that it shuts down.
+    static auto* const instance = new test::DigGame;
+    return *instance;
+}
+
+void timeDrawing(benchmark::State& state, const std::function<void()>& draw)
+{
+    engine::Graphics& graphics = engine::Graphics::instance();
+    graphics.setRasterising(true);
+    state.SetIterationTime(secondsOf([&] {
+        draw();
+        graphics.flush();
+        glFinish();
+    }));
+    graphics.setRasterising(false);
+}
+
+void drawFor(float seconds)
+{
+    engine::Graphics::instance().setRasterising(true);
+    game().wait(seconds);
+    engine::Graphics::instance().setRasterising(false);
+}
+
+void enterMap()
+{
+    using test::MapGame;
+    MapGame::selections().saveShortcutId(velorn::VnShortcutId::Dungeon);
+    game().goTo<velorn::VnMapSceneController>();
+    (void)game().waitUntil(
+        [] { return MapGame::worldMap() && MapGame::worldMap()->isIdle() && !MapGame::scenes().isStillConnecting(); });
+}
+
+} // namespace bench
 
 namespace {
 
 using namespace engine;
+using bench::game;
+using bench::secondsOf;
+using bench::timeDrawing;
 using test::DigGame;
 
 /// The last mission of the last dungeon has the most enemies and environments.
@@ -22,21 +64,6 @@ constexpr int kFrames = 400;
 constexpr int kStepsBetweenFrames = 30;
 /// Enough to go through all the segments that an endless dungeon repeats.
 constexpr int kLongRunSteps = 40000;
-
-DigGame& game()
-{
-    // Never destroyed: it would outlive the singletons that it shuts down.
-    static auto* const instance = new DigGame;
-    return *instance;
-}
-
-template <class Work>
-double secondsOf(Work work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 /// Lets the bot play, with a party that never runs out of life, until `isDone` says so.
 void play(benchmark::State& state, int framesPerTap, const std::function<bool()>& isDone)
@@ -94,19 +121,6 @@ void digStepAtRow100(benchmark::State& state)
 void digStepAtRow10000(benchmark::State& state)
 {
     stepsFromRow(state, 10000);
-}
-
-template <class Draw>
-void timeDrawing(benchmark::State& state, Draw draw)
-{
-    Graphics& graphics = Graphics::instance();
-    graphics.setRasterising(true);
-    state.SetIterationTime(secondsOf([&] {
-        draw();
-        graphics.flush();
-        glFinish();
-    }));
-    graphics.setRasterising(false);
 }
 
 void digFrame(benchmark::State& state)

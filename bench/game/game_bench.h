@@ -1,0 +1,34 @@
+#pragma once
+
+// What the benchmarks of the whole game share: the one game of the process, and how a frame is timed.
+
+#include "driver/dig_game.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <functional>
+
+namespace bench {
+
+/// A finished account against the real server, for the life of the process.
+test::DigGame& game();
+
+template <class Work>
+double secondsOf(Work work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// Makes `draw` produce its pixels, and takes the time until the GPU has them as the iteration's.
+void timeDrawing(benchmark::State& state, const std::function<void()>& draw);
+
+/// Steps frames for that long, each drawn to the last pixel.
+void drawFor(float seconds);
+
+/// Changes to the world map, and steps until it has told what is new.
+void enterMap();
+
+} // namespace bench
