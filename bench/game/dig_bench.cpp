@@ -30,13 +30,6 @@ void timeDrawing(benchmark::State& state, const std::function<void()>& draw)
     graphics.setRasterising(false);
 }
 
-void drawFor(float seconds)
-{
-    engine::Graphics::instance().setRasterising(true);
-    game().wait(seconds);
-    engine::Graphics::instance().setRasterising(false);
-}
-
 void enterMap()
 {
     using test::MapGame;

@@ -25,9 +25,6 @@ double secondsOf(Work work)
 /// Makes `draw` produce its pixels, and takes the time until the GPU has them as the iteration's.
 void timeDrawing(benchmark::State& state, const std::function<void()>& draw);
 
-/// Steps frames for that long, each drawn to the last pixel.
-void drawFor(float seconds);
-
 /// Changes to the world map, and steps until it has told what is new.
 void enterMap();
 

@@ -103,7 +103,11 @@ void startDraw()
     } else {
         game().enter();
     }
-    game().edit([](server::Context& context) { context.player().freeGold += 1000; });
+    game().edit([](server::Context& context) {
+        context.player().freeGold += 1000;
+        context.player().maxUnits =
+            std::max(context.player().maxUnits, static_cast<int>(context.player().units.size()) + 1);
+    });
     auto& gacha = game().entity<velorn::VnGachaEntity>();
     gacha.paid = true;
     game().model().requestGachaGacha(kGuildHall, kGuildHall, 1, velorn::VnGachaEntity::PayType::OmbryCoin);

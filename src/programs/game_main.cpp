@@ -11,6 +11,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <future>
 
 namespace {
 
@@ -28,18 +29,25 @@ int play(host::HostOptions options, int frameLimit)
         return fail(error);
     options.dataDirectory = dataDirectory->path();
 
-    const auto window = host::Window::open(error);
-    if (!window)
-        return fail(error);
-
-    std::unique_ptr<server::GameServer> localServer;
+    // The local server reads its world while the window and its GL driver are being opened.
+    std::string serverError;
+    std::future<std::unique_ptr<server::GameServer>> startingServer;
     if (options.serverInfoUrl.empty()) {
-        localServer = server::GameServer::start({.dataDirectory = options.dataDirectory + "/server"}, &error);
-        if (!localServer)
-            return fail("cannot start the local server: " + error);
-        options.serverInfoUrl = localServer->informationUrl();
+        startingServer = std::async(std::launch::async, [&] {
+            return server::GameServer::start({.dataDirectory = options.dataDirectory + "/server"}, &serverError);
+        });
     }
 
+    const auto window = host::Window::open(error);
+    const bool runsLocalServer = startingServer.valid();
+    std::unique_ptr<server::GameServer> localServer = runsLocalServer ? startingServer.get() : nullptr;
+    if (!window)
+        return fail(error);
+    if (runsLocalServer) {
+        if (!localServer)
+            return fail("cannot start the local server: " + serverError);
+        options.serverInfoUrl = localServer->informationUrl();
+    }
     if (!engine::AudioPlayer::instance().openDevice())
         engine::log("No sound device: playing in silence.");
 
