@@ -30,6 +30,7 @@ namespace velorn {
 namespace {
 
 constexpr float kFadeSeconds = 1;
+constexpr std::string_view kBackground = "title/texture/login_bg.qvp";
 constexpr int kOpeningStory = 1;
 constexpr VnTutorialEntity::tutoScript kRankingTutorial = 34;
 
@@ -50,7 +51,6 @@ VnTitleSceneModel& VnTitleSceneView::titleModel() const
 
 void VnTitleSceneView::onEnter()
 {
-    setBackground("title/texture/login_bg.qvp");
     if (VnStatusSceneLayer* status = getStatusLayer())
         status->setHomeButonEnabled(false);
 }
@@ -59,6 +59,10 @@ template <class Screen>
 void VnTitleSceneView::fadeTo()
 {
     VnSceneLayer* leaving = getMainLayer();
+    // The company's logo covers the whole screen, so the background is only read as the logo fades out: the first
+    // frame has one picture less to decode, and the logo none drawn beneath it.
+    if (dynamic_cast<VnTitleCompanySceneLayer*>(leaving))
+        setBackground(kBackground);
     if (auto* screen = dynamic_cast<VnTitleSceneLayer*>(leaving))
         screen->disarm();
     VnLayerChangerFade::create(kFadeSeconds, leaving, createWithView<Screen>(this));
