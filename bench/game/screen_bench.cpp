@@ -47,7 +47,9 @@ void homeFrame(benchmark::State& state)
 void ownUnits(server::Context& context, int count)
 {
     server::Player& player = context.player();
-    std::erase_if(player.units, [&, kept = 0](const server::Unit& unit) mutable {
+    const auto inDecks =
+        std::ranges::count_if(player.units, [&](const auto& unit) { return player.isInDeck(unit.id); });
+    std::erase_if(player.units, [&, kept = inDecks](const server::Unit& unit) mutable {
         return !player.isInDeck(unit.id) && ++kept > count;
     });
     const auto& kinds = context.world().units;
