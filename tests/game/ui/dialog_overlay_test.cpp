@@ -1,6 +1,7 @@
 #include "driver/overlay_game.h"
 #include "engine/gui/panel.h"
 #include "game/scene/maintenance/vn_maintenance_scene_controller.h"
+#include "game/tools/messages.h"
 #include "game/tools/vn_snap_tool.h"
 #include "game/ui/factory/vn_widget_factory.h"
 #include "host/application.h"
@@ -136,8 +137,10 @@ TEST_P(LoadingOverlay, EndsInTheTitleScene)
 }
 
 const Farewell kFarewells[] = {
-    {"give_up", [](auto& loading) { loading.openConnectErrorDialog("Lost.", false); }, "noButton", false},
-    {"no_retry", [](auto& loading) { loading.openConnectErrorDialog("Lost.", true); }, "yesButton", false},
+    {"give_up", [](auto& loading) { loading.openConnectErrorDialog(message("GAME_MESS_0127", 0), false); }, "noButton",
+     false},
+    {"no_retry", [](auto& loading) { loading.openConnectErrorDialog(message("GAME_MESS_0128", 9004), true); },
+     "yesButton", false},
     {"banned", [](auto& loading) { loading.openBanUserDialog(); }, "yesButton", true},
     {"inquiry", [](auto& loading) { loading.openInquiryDialog(); }, "yesButton", true},
     {"new_version", [](auto& loading) { loading.openNewVersionDialog(); }, "yesButton", true},
