@@ -1,5 +1,6 @@
 #include "game/scene/digstart/mission_item_list.h"
 
+#include "engine/gui/image_view.h"
 #include "engine/gui/layout_reader.h"
 #include "game/entity/item/vn_item_entity.h"
 #include "game/tools/messages.h"
@@ -15,6 +16,16 @@ constexpr float kColumns = 5;
 constexpr engine::Size kTileSize{100, 100};
 /// Of the holder's height.
 constexpr float kBalloonHeight = 0.86f;
+constexpr std::string_view kSlotPicture = "BaseLayout/GUI/item_slot.qvp";
+
+/// A found item sits in the same hollow as the question marks of those still to be found, so that the grid reads as
+/// one set of slots.
+Widget* inSlot(Widget* icon)
+{
+    auto* slot = engine::make<gui::ImageView>(kSlotPicture);
+    slot->addChild(fitted(icon, slot));
+    return slot;
+}
 
 } // namespace
 
@@ -67,7 +78,7 @@ void MissionItemList::open(const std::vector<VnMapEntity::Treasure>& treasures)
     grid_->clearAllItems();
     for (const VnMapEntity::Treasure& treasure : treasures) {
         // The server gives no id for what the player has never found.
-        Widget* icon = treasure.id > 0 ? VnWidgetFactory::createDungeonItemIconWithWidget(treasure.id, nullptr)
+        Widget* icon = treasure.id > 0 ? inSlot(VnWidgetFactory::createDungeonItemIconWithWidget(treasure.id, nullptr))
                                        : VnWidgetFactory::createQuestionIcon();
         addGridIcon(*grid_, icon)->setTag(treasure.id);
     }
