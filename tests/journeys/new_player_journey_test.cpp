@@ -185,6 +185,8 @@ TEST(NewPlayerJourney, AFreshInstallIsTaughtByTapsAndResumesWhereverItIsLeft)
             game.wait(1.5f);
             game.tap(kMiddle);
         }
+        // The spark of the last tap dies away first.
+        game.wait(1);
         game.screenshot("newplayer/04_opening_story");
         game.skipStory();
         ASSERT_TRUE(game.waitUntil([&] { return game.shows(message("TUTO1_MAP_SELECT_DUNGEON_CAPTION")); }));
@@ -246,6 +248,7 @@ TEST(NewPlayerJourney, AFreshInstallIsTaughtByTapsAndResumesWhereverItIsLeft)
         game.shoot("17_member_flashing");
         game.tapWidget("Panel_7", 1);
         game.readBalloon(15);
+        game.wait(1);
         game.shoot("18_unit_list");
         const auto& units = game.entity<VnDigUnitEntity>().getUnitList();
         const auto recruit = std::ranges::find(units, 3, &VnDigUnitEntity::Unit::masterId);
