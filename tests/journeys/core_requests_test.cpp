@@ -99,8 +99,8 @@ TEST(CoreJourney, EachKindOfAnswerHasItsOutcome)
     const std::string unreadable = message("GAME_MESS_0151");
     const Row rows[] = {
         {{ErrorCode, 64}, "", 0, "success 64"},
-        // The connection breaks after the status line.
-        {{DropBefore}, message("GAME_MESS_0127", 200), 1, ""},
+        // The connection breaks after the status line, whose success is no news to the player.
+        {{DropBefore}, message("GAME_MESS_0127_NO_STATUS"), 1, ""},
         {{PlainText, 0, "[1]"}, unreadable, 0, ""},
         {{PlainText, 0, R"({"expect_cp":{"data":1}})"}, coded(0), 0, "error 0"},
         {{PlainText, 0, R"({"ent_id":1,"expect_cp":{"prg_min":3,"data":1}})"}, message("GAME_MESS_0178"), 0, "error 0"},
@@ -127,6 +127,34 @@ TEST(CoreJourney, EachKindOfAnswerHasItsOutcome)
         game.wait(0.5f);
         game.screenshot(formatText("core/answer_%02d", &row - rows));
     }
+}
+
+TEST(CoreJourney, AFailedTransferNamesOnlyTheStatusOfARefusal)
+{
+    BareGame game;
+    game.signUp();
+    VnHttpProxy& proxy = VnHttpProxy::getInstance();
+    const std::string api = proxy.getApiUrlBase();
+    const std::string site = api.substr(0, api.rfind("/api/"));
+    struct Row {
+        std::string base;
+        std::string dialog;
+    };
+    const Row rows[] = {
+        // Without a route for it, the server turns the game's unclosed body away.
+        {site + "/nowhere/", message("GAME_MESS_0127", 400)},
+        // Nothing listens on that port, so there is no status at all.
+        {"http://127.0.0.1:1/api/", message("GAME_MESS_0127_NO_STATUS")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.base);
+        const auto& scene = game.goTo<Probe<>>();
+        proxy.setApiUrlBase(row.base);
+        EXPECT_EQ(ask(game), "");
+        EXPECT_EQ(game.textOf("messageLabel"), row.dialog);
+        EXPECT_EQ(scene.stackedRequestCount(), 1U);
+    }
+    proxy.setApiUrlBase(api);
 }
 
 int sceneDialogShots = 0;

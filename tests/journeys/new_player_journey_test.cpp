@@ -28,6 +28,13 @@ public:
     explicit NewPlayer(const std::string& data) : DigJourneyGame({.dataDirectory = data, .fromLogo = true}) {}
 
     void shoot(std::string_view what) { screenshot("newplayer/" + std::string(what)); }
+    /// Waits until the balloon of that script has come in beside its speaker, and takes its picture.
+    void shootBalloon(int script, std::string_view what)
+    {
+        ASSERT_TRUE(waitUntil([&] { return balloon() == script && widgetInSight("tutoBalloon"); })) << what;
+        wait(0.5f);
+        shoot(what);
+    }
 
     template <class Screen>
     void awaitTitle()
@@ -178,6 +185,8 @@ TEST(NewPlayerJourney, AFreshInstallIsTaughtByTapsAndResumesWhereverItIsLeft)
             game.wait(1.5f);
             game.tap(kMiddle);
         }
+        // The spark of the last tap dies away first.
+        game.wait(1);
         game.screenshot("newplayer/04_opening_story");
         game.skipStory();
         ASSERT_TRUE(game.waitUntil([&] { return game.shows(message("TUTO1_MAP_SELECT_DUNGEON_CAPTION")); }));
@@ -223,9 +232,7 @@ TEST(NewPlayerJourney, AFreshInstallIsTaughtByTapsAndResumesWhereverItIsLeft)
         game.shoot("13_third_mission_balloon");
         ASSERT_NO_FATAL_FAILURE(game.readMapBalloon("TUTO3_MAP_NEXT_MISSION_CAPTION"));
         ASSERT_NO_FATAL_FAILURE(game.openMission("14_mission3"));
-        ASSERT_TRUE(game.waitUntil([&] { return game.balloon() == 14; }));
-        game.wait(0.5f);
-        game.shoot("15_party_balloon");
+        ASSERT_NO_FATAL_FAILURE(game.shootBalloon(14, "15_party_balloon"));
         game.readBalloon(14);
         EXPECT_EQ(NewPlayer::position(), 14);
         quit();
@@ -241,24 +248,20 @@ TEST(NewPlayerJourney, AFreshInstallIsTaughtByTapsAndResumesWhereverItIsLeft)
         game.shoot("17_member_flashing");
         game.tapWidget("Panel_7", 1);
         game.readBalloon(15);
+        game.wait(1);
         game.shoot("18_unit_list");
         const auto& units = game.entity<VnDigUnitEntity>().getUnitList();
         const auto recruit = std::ranges::find(units, 3, &VnDigUnitEntity::Unit::masterId);
         ASSERT_NE(recruit, units.end());
         game.wait(0.2f);
         game.tap(*game.shown<VnScrollFrame>()->getItemByID(recruit->unitId));
-        ASSERT_TRUE(game.waitUntil([&] { return game.balloon() == 16; }));
-        game.wait(0.5f);
-        game.shoot("19_compare");
+        ASSERT_NO_FATAL_FAILURE(game.shootBalloon(16, "19_compare"));
         game.readBalloon(16);
         game.tapWidget("changeButton");
-        ASSERT_TRUE(game.waitUntil([&] { return game.balloon() == 17; }));
-        game.shoot("20_jobs");
+        ASSERT_NO_FATAL_FAILURE(game.shootBalloon(17, "20_jobs"));
         game.readBalloon(17);
         game.tapWidget("backButton");
-        ASSERT_TRUE(game.waitUntil([&] { return game.balloon() == 18; }));
-        game.wait(0.5f);
-        game.shoot("21_party_ready");
+        ASSERT_NO_FATAL_FAILURE(game.shootBalloon(18, "21_party_ready"));
         game.readBalloon(18);
         ASSERT_NO_FATAL_FAILURE(game.digMission(3, "22_mission3"));
         ASSERT_NO_FATAL_FAILURE(game.awaitMapBalloon("TUTO4_MAP_GACHA_START_CAPTION"));

@@ -169,6 +169,7 @@ TEST(SocialJourney, TheBookShowsWhatHasBeenMet)
     ASSERT_TRUE(game.reaches(Status::BookByType));
 
     tapAndWait(game, "UnitButton");
+    game.wait(1);
     game.screenshot("book/units");
     game.tap(*grid(game).getItemByTag(3));
     ASSERT_TRUE(game.reaches(Status::DetailFromBook));

@@ -61,6 +61,7 @@ TEST(TitleJourney, AFreshInstallSignsUpAndReachesTheMapThroughTheOpeningStory)
     game.fillIn("Label_Name", "Marlow");
     game.tapWidget("Button_Start");
     game.answerDialog("NOT_FOUND_USER_ERROR");
+    game.wait(1);
     game.screenshot("title/06_account");
     game.fillIn("Label_Invite", std::to_string(inviter.friendCode));
     game.tapWidget("Button_Start");

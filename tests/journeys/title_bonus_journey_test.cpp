@@ -66,6 +66,7 @@ TEST(TitleJourney, AReturningPlayerSeesBothBonusesOnceADay)
         EXPECT_EQ(shownStamps(game), day);
         game.screenshot("bonus/3_daily");
         game.tapWidget("Button_Next_Frame");
+        game.wait(1);
         game.screenshot("bonus/4_detail");
         game.tapWidget("Button_Next");
         ASSERT_TRUE(game.waitUntil([&] { return !game.shown<VnTitleDailyBonusSceneLayer>(); }));

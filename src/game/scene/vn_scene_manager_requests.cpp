@@ -23,6 +23,8 @@ namespace {
 using ConnectState = VnHttpDelegate::ConnectState;
 
 constexpr int kMaintenanceStatus = 503;
+constexpr int kNoStatus = 0;
+constexpr int kSuccessClass = 2;
 
 int toInt(const engine::Value& value)
 {
@@ -32,6 +34,14 @@ int toInt(const engine::Value& value)
 VnDigSceneController* asDig(VnSceneController* controller)
 {
     return dynamic_cast<VnDigSceneController*>(controller);
+}
+
+// Only a status that the server gave for its refusal tells the player anything. A connection that never opened has no
+// status, and one that broke while the answer came has the status of a success.
+std::string transferFailureText(int status)
+{
+    const bool refused = status != kNoStatus && status / 100 != kSuccessClass;
+    return refused ? message("GAME_MESS_0127", status) : message("GAME_MESS_0127_NO_STATUS");
 }
 
 } // namespace
@@ -85,7 +95,7 @@ void VnSceneManager::onHttpRequestCompleted(VnHttpRequest& request, const engine
     }
     if (!response.succeeded) {
         playSound(VnSeId::Error);
-        reportFailure(request, message("GAME_MESS_0127", response.status), false);
+        reportFailure(request, transferFailureText(response.status), false);
         return;
     }
 

@@ -101,7 +101,7 @@ TEST(DateTool, ChangesUnitsAtEachThreshold)
     EXPECT_EQ(VnDateTool::convertDiffDateInt(noon + 120, true), "2 min left");
     EXPECT_EQ(VnDateTool::convertDiffDateInt(noon - 59, false, "just now"), "just now");
     EXPECT_EQ(VnDateTool::convertDiffDateString("yesterday"), "");
-    EXPECT_EQ(VnDateTool::convertDiffDateMapChipString(noon + 3600), "1 h");
+    EXPECT_EQ(VnDateTool::convertDiffDateMapChipString(noon + 3600), "1h");
     EXPECT_EQ(VnDateTool::convertDiffDateMapChipString(noon), "");
 }
 

@@ -72,7 +72,7 @@ TEST_F(WidgetFactory, ChipMarkersFollowTheDungeonAndAreMadeOnce)
         EXPECT_EQ(chip->find("next")->isVisible(), master.type != DungeonType::Endless);
         EXPECT_EQ(chip->find("leftBalloon")->children().size(), timed ? 0U : 1U);
         EXPECT_EQ(chip->find("topBalloon")->runningActionCount(), timed ? 1 : 0);
-        EXPECT_EQ(textIn(chip, "timeLeftValueLabel"), timed ? "5 h" : "(hidden)");
+        EXPECT_EQ(textIn(chip, "timeLeftValueLabel"), timed ? "5h" : "(hidden)");
         EXPECT_EQ(chip->find("higawariImage")->isVisible(), master.type == DungeonType::Daily);
     }
     game.wait(0.9f);

@@ -6,6 +6,7 @@
 #include "game/net/vn_http_proxy.h"
 #include "game/scene/title/vn_title_scene_controller.h"
 #include "game/scene/vn_scene_manager.h"
+#include "game/scene/vn_scene_view.h"
 #include "game/tools/vn_snap_tool.h"
 #include "game/ui/touch/vn_layer_kinds.h"
 
@@ -35,6 +36,8 @@ engine::Label* placed(engine::Label* label, PLACE place, engine::Point offset = 
 void VnDevServerSelectSceneLayer::onEnter()
 {
     entity<VnDefaultEntity>().load();
+    // A tester's screen, but still one of the mine's.
+    getView()->setBackground("title/texture/help_bg.qvp");
     addChild(placed(makeLabel("APIサーバー選択", kLargeText), PLACE::TopCentre));
     addChild(placed(makeLabel("設定済み", kSmallText), PLACE::LeftTop, {10, -50}));
     addChild(
