@@ -33,6 +33,17 @@ struct Errands {
     void fields(auto field) { field("waiting", waiting); }
 };
 
+/// Each of a simulated player's units has dug part of the way to its next level, a fifth to four fifths, so that its
+/// gauge shows something.
+int expIntoLevel(const World& world, const Unit& unit, int seed)
+{
+    const masters::Unit& master = masterOf(world, unit);
+    if (unit.level >= master.maxLevel)
+        return 0;
+    constexpr int kFifths = 5;
+    return (world.unitExpAt(master, unit.level + 1) - unit.exp) * (seed % (kFifths - 1) + 1) / kFifths;
+}
+
 void schedule(Context& context, Errand::Kind kind, int uid, Seconds delay)
 {
     context.state<Errands>().waiting.push_back({kind, uid, context.now() + delay});
@@ -66,8 +77,11 @@ void createSimulatedPlayers(Context& context)
         Player& player = context.player();
         player = {.uid = row.id, .code = row.code, .name = row.name, .simulated = true, .level = row.level};
         player.exp = context.world().userLevel(row.level).exp;
-        for (std::size_t place = 0; place < row.deck.size(); ++place)
-            player.decks[0].at(place) = addUnit(context, row.deck[place], row.unitLevel).id;
+        for (std::size_t place = 0; place < row.deck.size(); ++place) {
+            Unit& unit = addUnit(context, row.deck[place], row.unitLevel);
+            unit.exp += expIntoLevel(context.world(), unit, row.id + static_cast<int>(place));
+            player.decks[0].at(place) = unit.id;
+        }
         context.database().setAlias(Alias::FriendCode, std::to_string(row.code), row.id);
     }
 }

@@ -101,7 +101,7 @@ TEST_F(WidgetFactory, RewardsHaveNamesAndPictures)
         show(cell, {static_cast<float>(34 + index % 5 * 132), index < 5 ? 1000.0f : 800.0f});
         EXPECT_EQ(cell->find<gui::ImageView>("Image_Item")->picture().isEmpty(), type == REWARD_TYPE::Gacha);
     }
-    show(VnArmatureManager::createRewardObainArmature(), {96, 1092})->playAnimation("wait");
+    show(VnArmatureManager::createRewardObainArmature(), {600, 680})->playAnimation("wait");
     show(Factory::createDungeonItemIconWithWidget(30101, nullptr, true), {200, 680});
     show(Factory::createDungeonItemIconWithWidget(-1, nullptr), {400, 680});
     game.screenshot("widgets/rewards");

@@ -32,6 +32,9 @@ constexpr VnTutorialEntity::tutoScript kDrawTutorial = 22;
 
 constexpr std::string_view kOneDrawEventLook = "BaseLayout/texture/gacha_btn_long1_iv.qvp";
 constexpr std::string_view kTenDrawsEventLook = "BaseLayout/texture/gacha_btn_long10_iv.qvp";
+constexpr std::string_view kSecondaryLook = "kit/button_teal.qvp";
+constexpr std::string_view kSecondaryLookPressed = "kit/button_teal_pressed.qvp";
+constexpr std::string_view kSecondaryLookOff = "kit/button_teal_off.qvp";
 
 kVnBaseStatus presentationOf(GachaType type)
 {
@@ -47,6 +50,13 @@ void setButtonPicture(Widget* button, std::string_view picture)
 {
     if (auto* pictured = dynamic_cast<gui::Button*>(button))
         pictured->setPictures(picture);
+}
+
+/// The draw buttons are the dialog's actions, so the button that closes it takes the look of a secondary one.
+void lookSecondary(VnSceneDialogLayer* dialogs)
+{
+    if (auto* button = dynamic_cast<gui::Button*>(dialogs ? dialogs->getWidgetByName("yesButton") : nullptr))
+        button->setPictures(kSecondaryLook, kSecondaryLookPressed, kSecondaryLookOff);
 }
 
 /// Grey, with its labels, and untouchable.
@@ -117,6 +127,7 @@ void VnBasePubLayer::confirmPremium(const Gacha& gacha, const GroupMaster& maste
     Widget* dialog = createGachaOmbryDialog(coins, master.price, eventLook);
     getView()->openAttentionDialog({}, {}, closeCommand_, dialog, message("TXT_EDIT_BT_CANCAL"),
                                    eventLook || !layout_.tutorial);
+    lookSecondary(getView()->getDialogLayer());
 }
 
 void VnBasePubLayer::confirmTickets(const GroupMaster& master)
@@ -165,6 +176,7 @@ void VnBasePubLayer::confirmPoints(const GroupMaster& master)
     bindDrawButton(panel, "ButtonGacha2", &VnBasePubLayer::onConfNormalGachaDialogMulti);
     setText(panel, "AtlasLabelHaveGachaPt", message("GAME_PARAM_INT_C_S", points));
     getView()->openAttentionDialog({}, {}, closeCommand_, dialog, message("TXT_EDIT_BT_CANCAL"), true);
+    lookSecondary(getView()->getDialogLayer());
 }
 
 Widget* VnBasePubLayer::createGachaOmbryDialog(int coins, int price, bool eventLook)
