@@ -1,6 +1,7 @@
 // The friend screen, a friend's profile, the search by friend code and the invitations, and a letter to a new friend.
 
 #include "driver/base_game.h"
+#include "engine/gui/loading_bar.h"
 #include "game/app/vn_game_manager.h"
 #include "game/entity/social/vn_friend_invite_master_entity.h"
 #include "game/entity/social/vn_mail_entity.h"
@@ -247,6 +248,11 @@ TEST(SocialJourney, ALeaderIsHeldForItsDetailAndItsSkillsAreExplained)
     ASSERT_TRUE(game.reaches(Status::DetailFromFriendList));
     EXPECT_EQ(game.selections().selectFriendId, owner);
     EXPECT_TRUE(game.shows(VnDigUnitEntity::getUnitMasterFromId(game.friendOf(owner).unit.masterId).name));
+    const auto* gauge = dynamic_cast<const engine::gui::LoadingBar*>(game.widgetInSight("expBar"));
+    ASSERT_TRUE(gauge);
+    EXPECT_GT(gauge->percent(), 0) << "the friend's digger is part of the way to its next level";
+    EXPECT_LT(gauge->percent(), 100);
+    game.screenshot("friends/leader_detail");
     game.tapWidget("backButton");
     ASSERT_TRUE(game.reaches(Status::FriendList)) << "the lift after the hold opens nothing more";
 
