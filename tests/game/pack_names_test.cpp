@@ -9,7 +9,8 @@
 // tables.
 //
 // What is packed counts as asked for when the code names it, when a format matches it, or when another packed file
-// (a layout, an armature, a sheet, a page, a story) names it; kNamedElsewhere lists the few readers that are not code.
+// (a layout, an armature, a sheet, a page, a story) names it, or a dig table names it by its bare name;
+// kNamedElsewhere lists the few readers that are not code.
 // What the server alone serves (www/) is named by the world's masters. The packer's inputs and the tests' fixtures are
 // not packed, so they are not looked at here.
 
@@ -237,25 +238,67 @@ std::vector<int> jobs()
     return range(1, 4);
 }
 
+/// A jewel's number: its item's id less 70000.
+std::vector<int> jewels()
+{
+    constexpr int kFirstJewel = 70001;
+    constexpr int kLastJewel = 70099;
+    std::vector<int> numbers;
+    for (const int item : masterIds("items")) {
+        if (item >= kFirstJewel && item <= kLastJewel)
+            numbers.push_back(item - kFirstJewel + 1);
+    }
+    return numbers;
+}
+
+/// An invitation's reward icon goes by the reward's type (reward.h); a draw has none.
+std::vector<int> rewardIcons()
+{
+    constexpr int kDraw = 7;
+    std::vector<int> types = range(1, 9);
+    std::erase(types, kDraw);
+    return types;
+}
+
+/// The words of one source's string literals that start so: the names of a table that it fills a format with.
+std::function<std::set<std::string>()> codeWords(std::string source, std::string prefix)
+{
+    return [=] {
+        std::set<std::string> words;
+        for (const Literal& literal : codeLiterals()) {
+            if (literal.file == source && literal.text.starts_with(prefix))
+                words.insert(literal.text);
+        }
+        return words;
+    };
+}
+
+/// The files of the sound effects that something plays; see namedSoundFiles().
+std::set<std::string> playedEffectFiles();
+
 const BuiltName kBuiltNames[] = {
-    {"BaseLayout/texture/%s.qvp", {}},
+    {"BaseLayout/texture/%s.qvp", {}, codeWords("src/game/ui/factory/vn_widget_factory_map_chips.cpp", "map_icon_")},
     {"BaseLayout/texture/deck_job_%02d.qvp", jobs},
     {"BaseLayout/texture/deck_r_%02d.qvp", rarities},
     {"BaseLayout/texture/gacha_midasi_%02d.qvp", [] { return std::vector{5}; }},
     {"BaseLayout/texture/tuto_chr_%02d.qvp", [] { return range(1, 4); }},
     {"BaseLayout/texture/unit_entrance_bg_%02d.qvp", rarities},
     {"anim_%05d/man_%05d/DigMan%d.qvx", {}, {}, diggerArmatures},
-    {"aud_se/SE_%02d.ogg", {}},
+    {"aud_se/SE_%02d.ogg", {}, {}, playedEffectFiles},
     {"demo/bg/%s.qvp", {}, storyBackgrounds},
     {"demo/chr/%s.qvp", {}, storyWords("CHR", true)},
     {"demo/script/%s.qvc", {}, storyWords("#CHANGE")},
-    {"dig_layout/%s.qvs", {}},
+    {"dig_layout/%s.qvs",
+     {},
+     [] {
+         return std::set<std::string>{"continueDialog", "continueDialog2"};
+     }},
     {"dungeon_bg/dungeon_bg_%04d.qvp", [] { return masterIds("shafts", "background"); }},
     {"dungeon_block/block%03d.qvp", [] { return range(1, 6); }},
     {"item_icon/item_%05d.qvp", [] { return masterIds("items"); }},
-    {"item_icon/item_7%04d.qvp", {}},
-    {"item_icon/item_700%02d.qvp", {}},
-    {"item_icon/item_bonus_%02d.qvp", {}},
+    {"item_icon/item_7%04d.qvp", jewels},
+    {"item_icon/item_700%02d.qvp", jewels},
+    {"item_icon/item_bonus_%02d.qvp", rewardIcons},
     {"map/land_name/landName_%d.qvp", dungeonGroups},
     // A dungeon's icon is its group's.
     {"map/map_icon/map_icon_%04d.qvp", dungeonGroups},
@@ -270,7 +313,11 @@ const BuiltName kBuiltNames[] = {
     {"unit_detail_bg/unit_detail_bg_%02d.qvp", rarities},
     {"unit_detail_rarity/detail_top_%02d.qvp", rarities},
     {"unit_icof/icon_bg_%02d.qvp", rarities},
-    {"unit_icof/icon_efx_%02d.qvp", {}},
+    // The glitter of the rarities from 5.
+    {"unit_icof/icon_efx_%02d.qvp",
+     [] {
+         return std::vector{5, 7, 10};
+     }},
     {"unit_icof/icon_flame_%02d.qvp", rarities},
     {"unit_icof/icon_job_%02d.qvp", jobs},
     {"unit_status_%06d/unit_status_%06d.qvp", {}, {}, unitPictures("unit_status", 10)},
@@ -497,6 +544,16 @@ std::map<std::string, int> namedSoundFiles()
     return files;
 }
 
+std::set<std::string> playedEffectFiles()
+{
+    std::set<std::string> files;
+    for (const auto& [file, id] : namedSoundFiles()) {
+        if (file.starts_with("aud_se/"))
+            files.insert(file);
+    }
+    return files;
+}
+
 TEST(PackNames, EverySoundThatIsNamedIsPacked)
 {
     const std::map<std::string, int> named = namedSoundFiles();
@@ -528,6 +585,20 @@ constexpr std::pair<std::string_view, std::string_view> kNamedElsewhere[] = {
     {"kit/sample_", "the kit's samples, which the docs show"},
     {"kit/", "the kit's pictures, which its components draw with and new screens start from"},
 };
+
+/// The dig's tables, which name the pictures of a folder by their bare names: `pic=spark`, `picture: brook_slime`.
+constexpr std::pair<std::string_view, std::string_view> kPictureTables[] = {
+    {"effect/", "dig/ef.qvd"},
+    {"enemy/", "dig/enm.qvd"},
+};
+
+bool isNamedByTable(const std::string& path)
+{
+    return path.ends_with(".qvp") && std::any_of(std::begin(kPictureTables), std::end(kPictureTables), [&](auto table) {
+               return path.starts_with(table.first) &&
+                      namesFile(packedFiles().at(std::string(table.second)), fs::path(path).stem());
+           });
+}
 
 /// The literals of all the code that reads the pack, the engine's and the shared formats' included.
 std::set<std::string> allCodeLiterals()
@@ -593,7 +664,7 @@ TEST(PackNames, EverythingPackedIsNamed)
         const bool byCode = expanded.contains(path) || literals.contains(path) || literals.contains(file.filename()) ||
                             literals.contains(stem) || matches(path) || matches(stem) || sounds.contains(path);
         // A page names its styles and pictures from its own folder.
-        const bool byContent = namesFile(texts, path) || (path.ends_with(".qvp") && namesFile(texts, stem)) ||
+        const bool byContent = namesFile(texts, path) || isNamedByTable(path) ||
                                (path.starts_with("html/") && namesFile(texts, path.substr(5)));
         const bool byOther = std::any_of(std::begin(kNamedElsewhere), std::end(kNamedElsewhere),
                                          [&](const auto& reader) { return path.starts_with(reader.first); });
