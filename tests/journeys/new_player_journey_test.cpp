@@ -5,15 +5,18 @@
 #include "game/scene/demo/demo_message.h"
 #include "game/scene/demo/vn_layer_demo.h"
 #include "game/scene/title/vn_title_attension_scene_layer.h"
+#include "game/scene/title/vn_title_company_scene_layer.h"
 #include "game/scene/title/vn_title_login_scene_layer.h"
 #include "game/ui/overlay/vn_tutorial_layer.h"
-#include "game/ui/scroll/vn_scroll_frame.h"
 #include "server/game_server.h"
+
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 
 namespace velorn {
 namespace {
@@ -167,6 +170,9 @@ TEST(NewPlayerJourney, AFreshInstallIsTaughtByTapsAndResumesWhereverItIsLeft)
     test::inFreshProcess([&] {
         test::TitleGame game({.dataDirectory = data.path()});
         game.launch();
+        ASSERT_TRUE(game.waitUntil([&] { return game.shown<VnTitleCompanySceneLayer>() != nullptr; }));
+        game.wait(0.5f);
+        game.screenshot("newplayer/00_logo");
         game.passNotice();
         game.awaitScreen<VnTitleTouchStartSceneLayer>();
         game.screenshot("newplayer/01_touch_start");
@@ -250,12 +256,13 @@ TEST(NewPlayerJourney, AFreshInstallIsTaughtByTapsAndResumesWhereverItIsLeft)
         game.readBalloon(15);
         game.wait(1);
         game.shoot("18_unit_list");
-        const auto& units = game.entity<VnDigUnitEntity>().getUnitList();
-        const auto recruit = std::ranges::find(units, 3, &VnDigUnitEntity::Unit::masterId);
-        ASSERT_NE(recruit, units.end());
-        game.wait(0.2f);
-        game.tap(*game.shown<VnScrollFrame>()->getItemByID(recruit->unitId));
+        // The diggers who may join flash; the first of them.
+        ASSERT_TRUE(game.widgetInSight("unitSelect"));
+        game.tap(*game.widgetInSight("unitSelect"));
         ASSERT_NO_FATAL_FAILURE(game.shootBalloon(16, "19_compare"));
+        const VnDigUnitEntity::Unit recruit =
+            game.entity<VnDigUnitEntity>().getUnitWithId(game.selections().selectChangeUnitId);
+        EXPECT_THAT(recruit.masterId, testing::AnyOf(3, 4));
         game.readBalloon(16);
         game.tapWidget("changeButton");
         ASSERT_NO_FATAL_FAILURE(game.shootBalloon(17, "20_jobs"));
@@ -328,7 +335,8 @@ TEST(NewPlayerJourney, AFreshInstallIsTaughtByTapsAndResumesWhereverItIsLeft)
             [&] {
                 for (const std::string_view button : {"skipButton", "Button_Next_Frame", "Button_Next"}) {
                     if (game.offers(button)) {
-                        if (!shotBonus) {
+                        // The bonus itself, once its presentation has been skipped.
+                        if (!shotBonus && button != "skipButton") {
                             game.wait(1);
                             game.shoot("28_login_bonus");
                             shotBonus = true;
@@ -340,6 +348,7 @@ TEST(NewPlayerJourney, AFreshInstallIsTaughtByTapsAndResumesWhereverItIsLeft)
                 return game.reaches(kVnBaseStatus::Notices, 0.5f);
             },
             60));
+        EXPECT_TRUE(shotBonus);
         game.wait(1);
         game.shoot("29_notices");
         EXPECT_TRUE(game.entity<VnTutorialEntity>().isFinishedCompulsionTutorial());
@@ -359,11 +368,14 @@ TEST(NewPlayerJourney, AFreshInstallIsTaughtByTapsAndResumesWhereverItIsLeft)
         game.tapWidget("shortcutDungeonButton");
         constexpr std::pair<int, int> kRoad[] = {{2, 1}, {2, 2}, {2, 3}, {3, 1}, {3, 2},
                                                  {3, 3}, {4, 1}, {4, 2}, {4, 3}, {4, 4}};
+        std::set<int> balloonsRead;
         // Back on the map, through whatever it has to tell.
         const auto reachMap = [&](const std::string& shot) {
             const bool onMap = game.waitUntil(
                 [&] {
                     if (game.balloon() > 0 || game.widgetInSight("tutoBalloon")) {
+                        if (game.widgetInSight("tutoBalloon") && balloonsRead.insert(game.balloon()).second)
+                            game.shoot(shot + "_balloon" + std::to_string(game.balloon()));
                         game.tap(kMiddle);
                     } else if (game.offers("blank_btn3/button") || game.offers("blank_btn2/button")) {
                         // Treasure found on the way: seen, and put by.
@@ -392,6 +404,10 @@ TEST(NewPlayerJourney, AFreshInstallIsTaughtByTapsAndResumesWhereverItIsLeft)
         }
         ASSERT_NO_FATAL_FAILURE(reachMap("31_rescues"));
         EXPECT_TRUE(game.selections().firstHelpFlag);
+        // The balloon that tells of rescues, and the search that it points at.
+        constexpr int kRescueScript = 28;
+        EXPECT_TRUE(balloonsRead.contains(kRescueScript));
+        EXPECT_TRUE(game.offers("rescueSearchButton"));
         game.shoot("31_rescues_open");
     });
 }
