@@ -132,6 +132,7 @@ void Window::run(Application& application, int frameLimit)
             std::printf("frame %d\n", ++shown);
             std::fflush(stdout);
         }
+        application.framePresented();
     }
 }
 
