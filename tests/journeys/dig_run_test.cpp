@@ -202,7 +202,7 @@ constexpr int kAbilityPerVital = 15;
 /// tutorial.
 class Road {
 public:
-    explicit Road(int dungeon) : world_(server::world())
+    explicit Road(int dungeon) : world_(server::world()), dungeon_(dungeon)
     {
         clear(world_.dungeons.find(dungeon)->mission(1)->after);
         const masters::Starter& starter = world_.starter;
@@ -221,9 +221,9 @@ public:
         choosePartner();
     }
 
-    DigPlan plan(int dungeon) const
+    DigPlan plan() const
     {
-        DigPlan plan{.dungeon = dungeon, .mission = 1, .party = {}};
+        DigPlan plan{.dungeon = dungeon_, .mission = 1, .party = {}};
         for (const Digger& digger : diggers_) {
             plan.party.push_back(digger.id);
             plan.levels.push_back(digger.level);
@@ -328,6 +328,7 @@ private:
     }
 
     const server::World& world_;
+    int dungeon_;
     std::vector<masters::MissionRef> cleared_;
     std::vector<int> owned_;
     int ombry_ = 0;
@@ -343,7 +344,7 @@ TEST_P(DigEveryDungeon, CanBeClearedAtAHumanPaceByAPartyOfTheRoadThere)
     const Road road(dungeon.id);
     EXPECT_LE(road.cost(), server::world().userLevel(1).maxDeckCost) << road.describe();
     test::DigJourneyGame game;
-    game.start(road.plan(dungeon.id));
+    game.start(road.plan());
     DigBot bot(game);
     bot.framesPerTap = 15;
     if (dungeon.kind == masters::DungeonKind::Endless) {
