@@ -2,6 +2,7 @@
 
 #include "common/pack_directory.h"
 #include "engine/audio/audio_player.h"
+#include "engine/base/diagnostics.h"
 #include "engine/input/key_dispatcher.h"
 #include "engine/input/touch_dispatcher.h"
 #include "engine/input/zoomable.h"
@@ -60,6 +61,12 @@ void Application::step(float seconds)
     pinch_.update();
     engine::Director::instance().step(seconds);
     javaSide_->draw();
+}
+
+void Application::framePresented()
+{
+    if (!std::exchange(soundTried_, true) && !engine::AudioPlayer::instance().openDevice())
+        engine::log("No sound device: playing in silence.");
 }
 
 void Application::handle(const InputEvent& event)

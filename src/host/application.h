@@ -24,6 +24,9 @@ public:
     bool launch();
     /// Runs one frame and draws it into Graphics' frame.
     void step(float seconds);
+    /// Says that the frame is on the screen. After the first, the sound device is opened: that takes a while even to
+    /// find none, and the player would rather see the game start. What is asked for until then plays from then on.
+    void framePresented();
     void handle(const InputEvent& event);
 
     /// Saying either twice in a row does nothing.
@@ -41,6 +44,7 @@ private:
     WheelPinch pinch_;
     bool touching_ = false;
     bool inBackground_ = false;
+    bool soundTried_ = false;
 };
 
 } // namespace host

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 
 namespace host {
 
 /// Decides when each frame starts and how much game time it stands for. Frames that are on time stand for exactly one
-/// interval, so the jitter of sleeping never reaches the game; late ones stand for the time that really passed.
+/// interval, so the jitter of sleeping never reaches the game; late ones stand for the time that really passed. The
+/// first starts as soon as it is asked for.
 class FramePacer {
 public:
     using Clock = std::chrono::steady_clock;
@@ -15,12 +17,10 @@ public:
         float seconds;
     };
 
-    explicit FramePacer(Clock::time_point now) : lastStart_(now) {}
-
     Frame next(Clock::time_point now, float interval);
 
 private:
-    Clock::time_point lastStart_;
+    std::optional<Clock::time_point> lastStart_;
 };
 
 } // namespace host

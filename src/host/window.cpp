@@ -116,7 +116,7 @@ Window::~Window()
 void Window::run(Application& application, int frameLimit)
 {
     const engine::Director& director = engine::Director::instance();
-    FramePacer pacer(FramePacer::Clock::now());
+    FramePacer pacer;
     for (int shown = 0; !closed_ && !director.hasEnded() && (frameLimit == 0 || shown < frameLimit);) {
         const FramePacer::Frame frame = pacer.next(FramePacer::Clock::now(), director.frameInterval());
         std::this_thread::sleep_until(frame.start);
@@ -132,6 +132,7 @@ void Window::run(Application& application, int frameLimit)
             std::printf("frame %d\n", ++shown);
             std::fflush(stdout);
         }
+        application.framePresented();
     }
 }
 

@@ -1,5 +1,4 @@
 #include "common/settings.h"
-#include "engine/audio/audio_player.h"
 #include "engine/base/diagnostics.h"
 #include "game/app/vn_app_delegate.h"
 #include "host/application.h"
@@ -48,9 +47,6 @@ int play(host::HostOptions options, int frameLimit)
             return fail("cannot start the local server: " + serverError);
         options.serverInfoUrl = localServer->informationUrl();
     }
-    if (!engine::AudioPlayer::instance().openDevice())
-        engine::log("No sound device: playing in silence.");
-
     host::Application application(options, std::make_unique<velorn::VnAppDelegate>());
     if (!application.launch())
         return fail("the game could not start");

@@ -53,8 +53,10 @@ void DigGame::prepare(const DigPlan& plan)
     std::vector<std::string> unitIds;
     edit([&](server::Context& context) {
         openMission(context, plan);
-        for (const int masterId : plan.party) {
-            const int level = std::min(plan.level, context.world().units.find(masterId)->maxLevel);
+        for (std::size_t slot = 0; slot < plan.party.size(); ++slot) {
+            const int masterId = plan.party[slot];
+            const int wanted = slot < plan.levels.size() ? plan.levels[slot] : plan.level;
+            const int level = std::min(wanted, context.world().units.find(masterId)->maxLevel);
             unitIds.push_back(server::addUnit(context, masterId, level).id);
         }
         server::Player::Deck& deck = context.player().decks.front();

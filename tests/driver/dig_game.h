@@ -17,6 +17,8 @@ struct DigPlan {
     std::vector<int> party{1, 3, 4, 7};
     /// Of every unit, as far as its kind goes.
     int level = 1;
+    /// By slot, where given, in place of `level`.
+    std::vector<int> levels;
     /// Makes it a rescue dig.
     int victimUid = 0;
     int victimDepth = 0;

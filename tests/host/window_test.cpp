@@ -26,7 +26,7 @@ TEST(HostWindow, TheGameKeepsItsShapeAndThePointerFollowsIt)
     EXPECT_EQ(openingSize({3840, 2160}), (Size{720, 1280}));
 }
 
-TEST(HostWindow, FramesKeepTheirPaceThroughJitterAndDoNotRushAfterAStall)
+TEST(HostWindow, FramesStartAtOnceThenKeepTheirPaceThroughJitterAndDoNotRushAfterAStall)
 {
     using std::chrono::milliseconds;
     struct Case {
@@ -36,10 +36,10 @@ TEST(HostWindow, FramesKeepTheirPaceThroughJitterAndDoNotRushAfterAStall)
     };
     constexpr float kInterval = 0.125f;
     const FramePacer::Clock::time_point zero;
-    FramePacer pacer(zero);
+    FramePacer pacer;
     for (const auto& [askedAt, startsAt, seconds] :
-         {Case{10, 125, kInterval}, Case{280, 250, kInterval}, Case{300, 375, kInterval}, Case{2375, 2375, 2},
-          Case{2380, 2500, kInterval}}) {
+         {Case{0, 0, kInterval}, Case{10, 125, kInterval}, Case{280, 250, kInterval}, Case{300, 375, kInterval},
+          Case{2375, 2375, 2}, Case{2380, 2500, kInterval}}) {
         const FramePacer::Frame frame = pacer.next(zero + milliseconds(askedAt), kInterval);
         EXPECT_EQ(std::chrono::round<milliseconds>(frame.start - zero).count(), startsAt);
         EXPECT_FLOAT_EQ(frame.seconds, seconds);

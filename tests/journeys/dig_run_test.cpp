@@ -1,14 +1,19 @@
 // Whole digs, played by taps against the server.
 
 #include "driver/dig_bot.h"
+#include "driver/dig_journey_game.h"
 #include "engine/io/files.h"
 #include "game/dig/dig_block.h"
 #include "game/entity/story/vn_tutorial_entity.h"
 #include "server/adventure/progress.h"
+#include "server/catalog.h"
 #include "server/core/context.h"
 #include "server/player/player.h"
+#include "server/world.h"
 
+#include <algorithm>
 #include <fstream>
+#include <optional>
 
 namespace velorn {
 namespace {
@@ -180,28 +185,192 @@ TEST_F(DigTutorial, ADamagedListOfTutorialsDoesNotBlockTheDig)
     EXPECT_TRUE(balloonsToTheGoal().empty());
 }
 
-class DigEveryDungeon : public testing::TestWithParam<common::masters::MissionRef> {};
+namespace masters = common::masters;
 
-TEST_P(DigEveryDungeon, CanBeClearedAtAHumanPace)
+/// The weight of a hit point in a unit's ability, as the unit list sorts by it.
+constexpr int kAbilityPerVital = 15;
+
+/// The party that a player has on reaching a dungeon's first mission by the shortest road, counted from the masters.
+///
+/// The road is the missions that open the dungeon, each cleared once. Only what every player gets on it counts: the
+/// starter's units, the units that those missions give, and a draw at the first premium gacha for every price in Ombry
+/// coins and every ticket that the starter and the missions give (the tutorial's draw is the first), each of the
+/// gacha's commonest rarity, its units in turn. Bonus goals, quests, mail, souls and luck are left out. Missions raise
+/// the player's rank, not the units' levels, which come by composition: the four strongest dig, and every other unit
+/// is fed to the weakest of them, one by one, at the plain rate. The partner is the strongest leader among the friends
+/// that every new player starts with. Before the first dungeon is behind, the starter's deck goes down alone, as in the
+/// tutorial.
+class Road {
+public:
+    explicit Road(int dungeon) : world_(server::world()), dungeon_(dungeon)
+    {
+        clear(world_.dungeons.find(dungeon)->mission(1)->after);
+        const masters::Starter& starter = world_.starter;
+        if (cleared_.empty()) {
+            for (const int id : starter.deck)
+                diggers_.push_back({.id = id});
+            return;
+        }
+        for (const auto& ids : {starter.deck, starter.spare})
+            owned_.insert(owned_.end(), ids.begin(), ids.end());
+        receive(starter.rewards);
+        for (const masters::MissionRef ref : cleared_)
+            receive(world_.mission(ref)->rewards);
+        draw();
+        train();
+        choosePartner();
+    }
+
+    DigPlan plan() const
+    {
+        DigPlan plan{.dungeon = dungeon_, .mission = 1, .party = {}};
+        for (const Digger& digger : diggers_) {
+            plan.party.push_back(digger.id);
+            plan.levels.push_back(digger.level);
+        }
+        return plan;
+    }
+
+    /// Of the player's own units.
+    int cost() const
+    {
+        int cost = 0;
+        for (std::size_t slot = 0; slot < diggers_.size() && slot < kPartySize - 1; ++slot)
+            cost += unit(diggers_[slot].id).cost;
+        return cost;
+    }
+
+    /// Unit by level, the partner last.
+    std::string describe() const
+    {
+        std::string text = std::to_string(cleared_.size()) + " missions before; party";
+        for (const Digger& digger : diggers_)
+            text += " " + std::to_string(digger.id) + "@" + std::to_string(digger.level);
+        return text;
+    }
+
+private:
+    struct Digger {
+        int id = 0;
+        int level = 1;
+        int exp = 0;
+    };
+
+    void clear(masters::MissionRef ref)
+    {
+        const auto isRef = [&](masters::MissionRef done) {
+            return done.dungeon == ref.dungeon && done.index == ref.index;
+        };
+        const masters::Mission* mission = world_.mission(ref);
+        if (!mission || std::ranges::any_of(cleared_, isRef))
+            return;
+        clear(mission->after);
+        if (ref.index > 1)
+            clear({ref.dungeon, ref.index - 1});
+        cleared_.push_back(ref);
+    }
+
+    void receive(const masters::Rewards& rewards)
+    {
+        for (const masters::Reward& reward : rewards) {
+            if (reward.type == masters::RewardType::Unit)
+                owned_.insert(owned_.end(), reward.num, reward.id);
+            else if (reward.type == masters::RewardType::OmbryCoins)
+                ombry_ += reward.num;
+            else if (reward.type == masters::RewardType::GachaTickets)
+                tickets_ += reward.num;
+        }
+    }
+
+    void draw()
+    {
+        const masters::Gacha& gacha =
+            *std::ranges::find(world_.gachas, masters::GachaKind::Premium, &masters::Gacha::kind);
+        const std::vector<int>& commonest = std::ranges::max(gacha.rates, {}, &masters::GachaRate::percent).units;
+        const int draws = ombry_ / gacha.price + (gacha.tickets > 0 ? tickets_ / gacha.tickets : 0);
+        for (int draw = 0; draw < draws; ++draw)
+            owned_.push_back(commonest[draw % commonest.size()]);
+    }
+
+    const masters::Unit& unit(int id) const { return *world_.units.find(id); }
+    int abilityOf(int id, int level) const
+    {
+        const server::UnitStats stats = server::World::statsAt(unit(id), level);
+        return stats.vital * kAbilityPerVital + stats.attack + stats.shield;
+    }
+
+    void train()
+    {
+        std::ranges::stable_sort(owned_, std::greater{}, [&](int id) { return abilityOf(id, 1); });
+        for (const int id : owned_) {
+            if (diggers_.size() < kPartySize - 1) {
+                diggers_.push_back({.id = id});
+                continue;
+            }
+            Digger& weakest = *std::ranges::min_element(
+                diggers_, {}, [&](const Digger& digger) { return abilityOf(digger.id, digger.level); });
+            weakest.exp += unit(id).baseExp;
+            weakest.level = world_.unitLevelWith(unit(weakest.id), weakest.exp);
+        }
+    }
+
+    void choosePartner()
+    {
+        std::optional<Digger> partner;
+        for (const server::Catalog::SimulatedPlayer& player : server::catalog().players) {
+            const Digger leader{.id = player.deck.front(),
+                                .level = std::min(player.unitLevel, unit(player.deck.front()).maxLevel)};
+            if (player.startsAsFriend &&
+                (!partner || abilityOf(leader.id, leader.level) > abilityOf(partner->id, partner->level)))
+                partner = leader;
+        }
+        diggers_.push_back(partner.value());
+    }
+
+    const server::World& world_;
+    int dungeon_;
+    std::vector<masters::MissionRef> cleared_;
+    std::vector<int> owned_;
+    int ombry_ = 0;
+    int tickets_ = 0;
+    std::vector<Digger> diggers_;
+};
+
+class DigEveryDungeon : public testing::TestWithParam<int> {};
+
+TEST_P(DigEveryDungeon, CanBeClearedAtAHumanPaceByAPartyOfTheRoadThere)
 {
-    const auto [dungeon, mission] = GetParam();
-    const bool isEarly = dungeon <= 3;
-    DigGame game;
-    game.start({.dungeon = dungeon,
-                .mission = mission,
-                .party = isEarly ? DigPlan().party : kStrongParty,
-                .level = isEarly ? 1 : dungeon * 3});
+    const masters::Dungeon& dungeon = *server::world().dungeons.find(GetParam());
+    const Road road(dungeon.id);
+    EXPECT_LE(road.cost(), server::world().userLevel(1).maxDeckCost) << road.describe();
+    test::DigJourneyGame game;
+    game.start(road.plan());
     DigBot bot(game);
     bot.framesPerTap = 15;
-    ASSERT_TRUE(bot.finish()) << "lost at " << game.depth();
+    if (dungeon.kind == masters::DungeonKind::Endless) {
+        // It has no end but the party's, and counts as cleared once past its goal.
+        ASSERT_TRUE(bot.digTo(dungeon.mission(1)->goalDepth + 1))
+            << "lost at " << game.depth() << " with " << road.describe();
+        game.lose();
+        game.giveUp();
+    } else {
+        ASSERT_TRUE(bot.finish()) << "lost at " << game.depth() << " with " << road.describe();
+    }
     game.awaitAnswers();
-    EXPECT_GE(progressIn(game, dungeon).cleared, mission);
+    EXPECT_GE(progressIn(game, dungeon.id).cleared, 1);
     EXPECT_GT(game.system().getExp(), 0);
 }
 
-const common::masters::MissionRef kMissions[] = {{2, 3}, {3, 3}, {4, 4}, {6, 3}, {7, 3}, {8, 2}, {11, 1}, {12, 2}};
-INSTANTIATE_TEST_SUITE_P(ToTheEnd, DigEveryDungeon, testing::ValuesIn(kMissions),
-                         [](const auto& test) { return "Dungeon" + std::to_string(test.param.dungeon); });
+std::vector<int> everyDungeon()
+{
+    std::vector<int> ids;
+    for (const masters::Dungeon& dungeon : server::world().dungeons)
+        ids.push_back(dungeon.id);
+    return ids;
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstMissions, DigEveryDungeon, testing::ValuesIn(everyDungeon()),
+                         [](const auto& test) { return "Dungeon" + std::to_string(test.param); });
 
 } // namespace
 } // namespace velorn

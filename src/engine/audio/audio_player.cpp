@@ -56,17 +56,47 @@ bool AudioPlayer::openDevice()
 {
     if (deviceOpen_)
         return true;
-    closeDevice();
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        return false;
-    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    deviceTried_ = true;
+    const bool opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (!opened || Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) != 0) {
+        if (opened)
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        held_.clear();
         return false;
     }
     deviceOpen_ = true;
     channels_.resize(Mix_AllocateChannels(kChannelCount));
     setMusicVolume(musicVolume_);
+    catchUp();
     return true;
+}
+
+void AudioPlayer::catchUp()
+{
+    // Effects read while there was no device were kept without their sound.
+    std::vector<std::string> silent;
+    for (const auto& [file, sound] : effects_) {
+        if (!sound)
+            silent.push_back(file);
+    }
+    for (const std::string& file : silent) {
+        effects_.erase(file);
+        loadEffect(file);
+    }
+
+    if (music_ && !decodeMusic())
+        musicState_ = MusicState::Stopped;
+    if (musicState_ != MusicState::Stopped) {
+        Mix_PlayMusic(music_->stream.get(), musicLoops_ ? kLoopForever : 1);
+        if (musicState_ == MusicState::Paused)
+            Mix_PauseMusic();
+    }
+
+    for (const HeldEffect& effect : std::exchange(held_, {})) {
+        const int channel = startEffect(effect.handle, loadEffect(effect.file), effect.loop, effect.gain);
+        if (channel >= 0 && effect.paused)
+            Mix_Pause(channel);
+    }
 }
 
 void AudioPlayer::closeDevice()
@@ -75,6 +105,7 @@ void AudioPlayer::closeDevice()
     stopAllEffects();
     effects_.clear();
     channels_.clear();
+    held_.clear();
     if (std::exchange(deviceOpen_, false)) {
         Mix_CloseAudio();
         Mix_Quit();
@@ -91,13 +122,18 @@ void AudioPlayer::preloadMusic(std::string_view file)
     if (!bytes)
         return;
     music_ = std::make_unique<Music>(Music{std::string(file), std::move(*bytes)});
-    if (!deviceOpen_)
-        return;
+    if (deviceOpen_)
+        decodeMusic();
+}
+
+bool AudioPlayer::decodeMusic()
+{
     music_->stream.reset(Mix_LoadMUSType_RW(streamOver(music_->bytes), MUS_OGG, SDL_TRUE));
     if (!music_->stream) {
-        reportMiss("unreadable", file);
+        reportMiss("unreadable", music_->file);
         music_.reset();
     }
+    return music_ != nullptr;
 }
 
 void AudioPlayer::playMusic(std::string_view file, bool loop)
@@ -106,6 +142,7 @@ void AudioPlayer::playMusic(std::string_view file, bool loop)
     if (!music_)
         return;
     musicState_ = MusicState::Playing;
+    musicLoops_ = loop;
     if (deviceOpen_)
         Mix_PlayMusic(music_->stream.get(), loop ? kLoopForever : 1);
 }
@@ -190,13 +227,27 @@ AudioPlayer::Handle AudioPlayer::playEffect(std::string_view file, bool loop, fl
 {
     lastHandle_ = lastHandle_ % std::numeric_limits<Handle>::max() + 1;
     Mix_Chunk* sound = loadEffect(file);
+    if (!deviceTried_ && effects_.contains(file)) {
+        // As many as could sound at once; the oldest have had their moment.
+        if (std::ssize(held_) == kChannelCount)
+            held_.erase(held_.begin());
+        held_.push_back({lastHandle_, std::string(file), loop, gain});
+    } else {
+        startEffect(lastHandle_, sound, loop, gain);
+    }
+    return lastHandle_;
+}
+
+int AudioPlayer::startEffect(Handle handle, Mix_Chunk* sound, bool loop, float gain)
+{
     // The channel is chosen first so that its volume is right from the first sample.
-    if (const int channel = sound ? Mix_GroupAvailable(kAnyChannel) : -1; channel >= 0) {
-        channels_[channel] = {lastHandle_, std::clamp(gain, 0.0f, 1.0f)};
+    const int channel = sound ? Mix_GroupAvailable(kAnyChannel) : -1;
+    if (channel >= 0) {
+        channels_[channel] = {handle, std::clamp(gain, 0.0f, 1.0f)};
         applyVolume(channel);
         Mix_PlayChannel(channel, sound, loop ? kLoopForever : 0);
     }
-    return lastHandle_;
+    return channel;
 }
 
 template <class Operation>
@@ -206,37 +257,59 @@ void AudioPlayer::withChannelOf(Handle handle, Operation operation)
         operation(static_cast<int>(channel - channels_.begin()));
 }
 
+void AudioPlayer::pauseHeld(std::optional<Handle> handle, bool paused)
+{
+    for (HeldEffect& effect : held_) {
+        if (!handle || effect.handle == *handle)
+            effect.paused = paused;
+    }
+}
+
 void AudioPlayer::pauseEffect(Handle handle)
 {
     withChannelOf(handle, Mix_Pause);
+    pauseHeld(handle, true);
 }
 
 void AudioPlayer::resumeEffect(Handle handle)
 {
     withChannelOf(handle, Mix_Resume);
+    pauseHeld(handle, false);
 }
 
 void AudioPlayer::stopEffect(Handle handle)
 {
     withChannelOf(handle, Mix_HaltChannel);
+    std::erase_if(held_, [handle](const HeldEffect& effect) { return effect.handle == handle; });
+}
+
+bool AudioPlayer::isEffectPlaying(Handle handle) const
+{
+    if (std::ranges::find(held_, handle, &HeldEffect::handle) != held_.end())
+        return true;
+    const auto channel = std::ranges::find(channels_, handle, &Channel::handle);
+    return channel != channels_.end() && Mix_Playing(static_cast<int>(channel - channels_.begin())) != 0;
 }
 
 void AudioPlayer::pauseAllEffects()
 {
     if (deviceOpen_)
         Mix_Pause(kAnyChannel);
+    pauseHeld(std::nullopt, true);
 }
 
 void AudioPlayer::resumeAllEffects()
 {
     if (deviceOpen_)
         Mix_Resume(kAnyChannel);
+    pauseHeld(std::nullopt, false);
 }
 
 void AudioPlayer::stopAllEffects()
 {
     if (deviceOpen_)
         Mix_HaltChannel(kAnyChannel);
+    held_.clear();
 }
 
 void AudioPlayer::setEffectsVolume(float volume)

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,7 +13,9 @@ namespace engine {
 
 /// Plays one piece of music and any number of effects, from Ogg files. Volumes and gains run from 0 to 1.
 ///
-/// Without a sound device everything here still works and answers alike, silently.
+/// Without a sound device everything here still works and answers alike, silently. The device may be opened after
+/// sounds have been asked for, since even finding none takes a while: what was asked for until the first try plays from
+/// then on, the music that is playing or paused and the effects that have not been stopped.
 class AudioPlayer {
 public:
     /// Names one playing of an effect; never 0.
@@ -46,6 +49,8 @@ public:
     void pauseEffect(Handle handle);
     void resumeEffect(Handle handle);
     void stopEffect(Handle handle);
+    /// Whether that playing is sounding, paused, or waiting for the device.
+    bool isEffectPlaying(Handle handle) const;
     void pauseAllEffects();
     void resumeAllEffects();
     void stopAllEffects();
@@ -59,17 +64,35 @@ private:
         Handle handle = 0;
         float gain = 1;
     };
+    /// An effect asked for before the device was tried.
+    struct HeldEffect {
+        Handle handle = 0;
+        std::string file;
+        bool loop = false;
+        float gain = 1;
+        bool paused = false;
+    };
 
     AudioPlayer();
+    /// False, with the piece unloaded, when it cannot be decoded.
+    bool decodeMusic();
     Mix_Chunk* loadEffect(std::string_view file);
+    int startEffect(Handle handle, Mix_Chunk* sound, bool loop, float gain);
     void applyVolume(int channel);
+    /// What was asked for while there was no device yet.
+    void catchUp();
     template <class Operation>
     void withChannelOf(Handle handle, Operation operation);
+    /// Of the held effect of that handle, or of all of them for none.
+    void pauseHeld(std::optional<Handle> handle, bool paused);
 
     bool deviceOpen_ = false;
+    bool deviceTried_ = false;
     std::unique_ptr<Music> music_;
     MusicState musicState_ = MusicState::Stopped;
+    bool musicLoops_ = false;
     float musicVolume_ = 1;
+    std::vector<HeldEffect> held_; ///< Until the device is first tried.
 
     std::map<std::string, std::shared_ptr<Mix_Chunk>, std::less<>> effects_;
     std::vector<Channel> channels_; ///< Empty without a device.

@@ -26,7 +26,12 @@ bool VnRepository::saveEntity(const VnEntity& entity)
         return false;
     VnRandTool::initRandom();
     const int slack = VnRandTool::makeRandom() % kSlackRange;
-    const auto file = common::encodeRepositoryFile(text, md5FromEntity(entity), slack);
+    const std::string key = md5FromEntity(entity);
+    // Each write waits for the disk, and many a save changes nothing.
+    const auto stored = engine::readBytes(pathOf(entity));
+    if (stored && common::decodeRepositoryFile(*stored, key) == text)
+        return true;
+    const auto file = common::encodeRepositoryFile(text, key, slack);
     return file && engine::writeBytesAtomically(pathOf(entity), *file);
 }
 

@@ -1,6 +1,9 @@
 #include "driver/bare_game.h"
+#include "engine/audio/audio_player.h"
 #include "game/app/activity.h"
 #include "game/platform/vn_audio_controller.h"
+
+#include <cstdlib>
 
 namespace velorn {
 namespace {
@@ -52,6 +55,38 @@ TEST(AudioController, MusicStartedInAPauseWaitsForItsEndAndStoppedMusicStaysSile
     EXPECT_FALSE(audio.isBackgroundMusicPlaying());
     audio.playBackgroundMusic(VnBgmId::Title);
     EXPECT_TRUE(audio.isBackgroundMusicPlaying());
+}
+
+TEST(AudioController, WhatIsAskedForBeforeTheDeviceOpensSoundsOnceItDoes)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const test::BareGame game;
+    VnAudioController& audio = VnAudioController::getInstance();
+    engine::AudioPlayer& player = engine::AudioPlayer::instance();
+    audio.playBackgroundMusic(VnBgmId::Title);
+    const int looping = audio.playEffect(VnSeId::Decide, true);
+    const int stopped = audio.playEffect(VnSeId::Cancel, true);
+    audio.stopEffect(stopped);
+    EXPECT_TRUE(player.isEffectPlaying(looping));
+
+    ASSERT_TRUE(player.openDevice());
+    EXPECT_TRUE(audio.isBackgroundMusicPlaying());
+    EXPECT_TRUE(player.isEffectPlaying(looping));
+    EXPECT_FALSE(player.isEffectPlaying(stopped));
+    audio.stopAllEffects();
+    EXPECT_FALSE(player.isEffectPlaying(looping));
+    player.closeDevice();
+}
+
+TEST(AudioController, WithoutADeviceNothingIsHeldForLater)
+{
+    setenv("SDL_AUDIODRIVER", "none-such", 1);
+    const test::BareGame game;
+    engine::AudioPlayer& player = engine::AudioPlayer::instance();
+    const int held = VnAudioController::getInstance().playEffect(VnSeId::Decide, true);
+    ASSERT_FALSE(player.openDevice());
+    EXPECT_FALSE(player.isEffectPlaying(held));
+    EXPECT_FALSE(player.isEffectPlaying(VnAudioController::getInstance().playEffect(VnSeId::Cancel, true)));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "game/storage/vn_repository.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
@@ -35,6 +36,26 @@ TEST_F(EntityRepository, SavesPrivatelyAndLoadsAgain)
 
     EXPECT_FALSE(VnFriendInviteMasterEntity().save());
     EXPECT_FALSE(fs::exists(VnFileController::repositoryPath() + "00510.bin"));
+}
+
+TEST_F(EntityRepository, ASaveThatChangesNothingLeavesTheFileAlone)
+{
+    // A write puts a new file in the old one's place.
+    const auto fileNumber = [&] {
+        struct stat status {};
+        return ::stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
+    };
+    VnDefaultEntity entity;
+    entity.serverIndex = 1;
+    ASSERT_TRUE(entity.save());
+    const auto first = fileNumber();
+    ASSERT_TRUE(entity.save());
+    EXPECT_EQ(fileNumber(), first);
+
+    entity.serverIndex = 2;
+    ASSERT_TRUE(entity.save());
+    EXPECT_NE(fileNumber(), first);
+    EXPECT_EQ(loadedEntity<VnDefaultEntity>().serverIndex, 2);
 }
 
 TEST_F(EntityRepository, AFailedSaveKeepsTheOldFile)
