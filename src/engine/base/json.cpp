@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <new>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -132,7 +134,7 @@ public:
     bool StartObject()
     {
         // The records of a list are alike, so the one before tells how much room this one needs.
-        auto& members = nextPlace().data_.emplace<Dictionary>().entries_;
+        auto& members = fill<Dictionary>(nextPlace()).entries_;
         members.reserve(lastObjectSize_);
         return open({.members = &members});
     }
@@ -142,7 +144,7 @@ public:
         lastObjectSize_ = std::min(size, kLargestRecord);
         return close();
     }
-    bool StartArray() { return open({.elements = &nextPlace().data_.emplace<Array>()}); }
+    bool StartArray() { return open({.elements = &fill<Array>(nextPlace())}); }
     bool EndArray(std::size_t /*size*/) { return close(); }
 
 private:
@@ -175,8 +177,29 @@ private:
     template <class T, class... Args>
     bool add(Args... args)
     {
-        nextPlace().data_.emplace<T>(args...);
+        fill<T>(nextPlace(), args...);
         return true;
+    }
+
+    template <class T, class... Args>
+    static T& fill(Value& place, Args... args)
+    {
+        if (place.kind_ >= Value::Kind::String)
+            place.destroy();
+        T* made = nullptr;
+        if constexpr (std::is_same_v<T, bool>)
+            made = &place.data_.boolean, place.kind_ = Value::Kind::Boolean;
+        else if constexpr (std::is_same_v<T, int>)
+            made = &place.data_.integer, place.kind_ = Value::Kind::Integer;
+        else if constexpr (std::is_same_v<T, float>)
+            made = &place.data_.real, place.kind_ = Value::Kind::Float;
+        else if constexpr (std::is_same_v<T, std::string>)
+            made = &place.data_.text, place.kind_ = Value::Kind::String;
+        else if constexpr (std::is_same_v<T, Array>)
+            made = &place.data_.elements, place.kind_ = Value::Kind::Array;
+        else
+            made = &place.data_.members, place.kind_ = Value::Kind::Dictionary;
+        return *new (made) T(args...);
     }
 
     Value& nextPlace()

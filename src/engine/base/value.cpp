@@ -21,7 +21,7 @@ int saturate(double number)
 
 } // namespace
 
-// The special members are defined here so that the recursive variant is instantiated once, not in every user.
+// The special members are defined here so that the recursive containers are instantiated once, not in every user.
 Dictionary::Dictionary() = default;
 Dictionary::Dictionary(const Dictionary& other) = default;
 Dictionary::Dictionary(Dictionary&& other) noexcept = default;
@@ -93,20 +93,110 @@ bool Dictionary::operator==(const Dictionary& other) const
 }
 
 Value::Value() = default;
-Value::Value(bool value) : data_(value) {}
-Value::Value(int value) : data_(value) {}
-Value::Value(float value) : data_(value) {}
-Value::Value(double value) : data_(value) {}
-Value::Value(const char* text) : data_(std::string(text)) {}
-Value::Value(std::string_view text) : data_(std::string(text)) {}
-Value::Value(std::string text) : data_(std::move(text)) {}
-Value::Value(Array array) : data_(std::move(array)) {}
-Value::Value(Dictionary dictionary) : data_(std::move(dictionary)) {}
-Value::Value(const Value& other) = default;
-Value::Value(Value&& other) noexcept = default;
-Value& Value::operator=(const Value& other) = default;
-Value& Value::operator=(Value&& other) noexcept = default;
-Value::~Value() = default;
+Value::Value(bool value) : kind_(Kind::Boolean)
+{
+    data_.boolean = value;
+}
+Value::Value(int value) : kind_(Kind::Integer)
+{
+    data_.integer = value;
+}
+Value::Value(float value) : kind_(Kind::Float)
+{
+    data_.real = value;
+}
+Value::Value(double value) : kind_(Kind::Double)
+{
+    data_.precise = value;
+}
+Value::Value(const char* text) : Value(std::string(text)) {}
+Value::Value(std::string_view text) : Value(std::string(text)) {}
+Value::Value(std::string text) : kind_(Kind::String)
+{
+    new (&data_.text) std::string(std::move(text));
+}
+Value::Value(Array array) : kind_(Kind::Array)
+{
+    new (&data_.elements) Array(std::move(array));
+}
+Value::Value(Dictionary dictionary) : kind_(Kind::Dictionary)
+{
+    new (&data_.members) Dictionary(std::move(dictionary));
+}
+
+Value::Value(const Value& other)
+{
+    copyFrom(other);
+}
+
+Value::Value(Value&& other) noexcept
+{
+    moveFrom(other);
+}
+
+Value& Value::operator=(const Value& other)
+{
+    if (this != &other) {
+        // The other may live inside this one, so it is copied before this one lets go of it.
+        Value copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+Value& Value::operator=(Value&& other) noexcept
+{
+    if (this != &other) {
+        // The other may live inside this one: take it out first.
+        Value taken(std::move(other));
+        if (kind_ >= Kind::String)
+            destroy();
+        moveFrom(taken);
+    }
+    return *this;
+}
+
+void Value::copyFrom(const Value& other)
+{
+    switch (other.kind_) {
+    case Kind::String: new (&data_.text) std::string(other.data_.text); break;
+    case Kind::Array: new (&data_.elements) Array(other.data_.elements); break;
+    case Kind::Dictionary: new (&data_.members) Dictionary(other.data_.members); break;
+    case Kind::Boolean: data_.boolean = other.data_.boolean; break;
+    case Kind::Integer: data_.integer = other.data_.integer; break;
+    case Kind::Float: data_.real = other.data_.real; break;
+    case Kind::Double: data_.precise = other.data_.precise; break;
+    case Kind::None: break;
+    }
+    kind_ = other.kind_;
+}
+
+/// The other keeps its kind, emptied, as a moved-from string or vector does.
+void Value::moveFrom(Value& other) noexcept
+{
+    switch (other.kind_) {
+    case Kind::String: new (&data_.text) std::string(std::move(other.data_.text)); break;
+    case Kind::Array: new (&data_.elements) Array(std::move(other.data_.elements)); break;
+    case Kind::Dictionary: new (&data_.members) Dictionary(std::move(other.data_.members)); break;
+    case Kind::Boolean: data_.boolean = other.data_.boolean; break;
+    case Kind::Integer: data_.integer = other.data_.integer; break;
+    case Kind::Float: data_.real = other.data_.real; break;
+    case Kind::Double: data_.precise = other.data_.precise; break;
+    case Kind::None: break;
+    }
+    kind_ = other.kind_;
+}
+
+void Value::destroy() noexcept
+{
+    switch (kind_) {
+    case Kind::String: data_.text.~basic_string(); break;
+    case Kind::Array: data_.elements.~vector(); break;
+    case Kind::Dictionary: data_.members.~Dictionary(); break;
+    default: break;
+    }
+    kind_ = Kind::None;
+}
 
 const std::string& Value::string() const
 {
@@ -156,7 +246,19 @@ const Value& Value::at(std::size_t index) const
 
 bool Value::operator==(const Value& other) const
 {
-    return data_ == other.data_;
+    if (kind_ != other.kind_)
+        return false;
+    switch (kind_) {
+    case Kind::None: return true;
+    case Kind::Boolean: return data_.boolean == other.data_.boolean;
+    case Kind::Integer: return data_.integer == other.data_.integer;
+    case Kind::Float: return data_.real == other.data_.real;
+    case Kind::Double: return data_.precise == other.data_.precise;
+    case Kind::String: return data_.text == other.data_.text;
+    case Kind::Array: return data_.elements == other.data_.elements;
+    case Kind::Dictionary: return data_.members == other.data_.members;
+    }
+    return false;
 }
 
 } // namespace engine

@@ -4,7 +4,6 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 namespace engine {
@@ -71,21 +70,25 @@ public:
     Value(Value&& other) noexcept;
     Value& operator=(const Value& other);
     Value& operator=(Value&& other) noexcept;
-    ~Value();
+    ~Value()
+    {
+        if (kind_ >= Kind::String)
+            destroy();
+    }
 
-    Kind kind() const { return static_cast<Kind>(data_.index()); }
-    bool isNone() const { return kind() == Kind::None; }
+    Kind kind() const { return kind_; }
+    bool isNone() const { return kind_ == Kind::None; }
 
     /// The content when the value is of exactly that kind; otherwise none.
-    const bool* ifBool() const { return std::get_if<bool>(&data_); }
-    const int* ifInt() const { return std::get_if<int>(&data_); }
-    const float* ifFloat() const { return std::get_if<float>(&data_); }
-    const double* ifDouble() const { return std::get_if<double>(&data_); }
-    const std::string* ifString() const { return std::get_if<std::string>(&data_); }
-    const Array* ifArray() const { return std::get_if<Array>(&data_); }
-    const Dictionary* ifDictionary() const { return std::get_if<Dictionary>(&data_); }
-    Array* ifArray() { return std::get_if<Array>(&data_); }
-    Dictionary* ifDictionary() { return std::get_if<Dictionary>(&data_); }
+    const bool* ifBool() const { return kind_ == Kind::Boolean ? &data_.boolean : nullptr; }
+    const int* ifInt() const { return kind_ == Kind::Integer ? &data_.integer : nullptr; }
+    const float* ifFloat() const { return kind_ == Kind::Float ? &data_.real : nullptr; }
+    const double* ifDouble() const { return kind_ == Kind::Double ? &data_.precise : nullptr; }
+    const std::string* ifString() const { return kind_ == Kind::String ? &data_.text : nullptr; }
+    const Array* ifArray() const { return kind_ == Kind::Array ? &data_.elements : nullptr; }
+    const Dictionary* ifDictionary() const { return kind_ == Kind::Dictionary ? &data_.members : nullptr; }
+    Array* ifArray() { return kind_ == Kind::Array ? &data_.elements : nullptr; }
+    Dictionary* ifDictionary() { return kind_ == Kind::Dictionary ? &data_.members : nullptr; }
 
     /// The content, or an empty one for a value of another kind.
     const std::string& string() const;
@@ -105,7 +108,28 @@ public:
 private:
     friend class JsonTreeBuilder;
 
-    std::variant<std::monostate, bool, int, float, double, std::string, Array, Dictionary> data_;
+    /// Only strings and containers own anything, so every other kind is left with no call at all. A tagged union rather
+    /// than a variant: parsed trees are made and dropped by the thousand, and the variant's visits cost more than the
+    /// work that they dispatch.
+    union Content {
+        Content() {}
+        ~Content() {}
+
+        bool boolean;
+        int integer;
+        float real;
+        double precise;
+        std::string text;
+        Array elements;
+        Dictionary members;
+    };
+
+    void copyFrom(const Value& other);
+    void moveFrom(Value& other) noexcept;
+    void destroy() noexcept;
+
+    Content data_;
+    Kind kind_ = Kind::None;
 };
 
 struct DictionaryEntry {

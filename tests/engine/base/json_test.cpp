@@ -54,6 +54,24 @@ TEST(EngineDictionary, KeepsTheOrderOfFirstInsertion)
     EXPECT_TRUE(dictionary["absent"]["deeper"].at(3).isNone());
 }
 
+TEST(EngineValue, TakesAValueFromInsideItself)
+{
+    const std::string text = "a text too long to be kept inside the string";
+    Value copied = Array{Dictionary{{"text", text}}};
+    copied = copied.at(0);
+    EXPECT_TRUE(copied == (Dictionary{{"text", text}}));
+
+    Value moved = Array{Array{text, 2}};
+    moved = std::move(*moved.ifArray()->begin());
+    EXPECT_TRUE(moved == (Array{text, 2}));
+
+    Value kept = moved;
+    moved = 1.5;
+    EXPECT_TRUE(kept == (Array{text, 2}));
+    EXPECT_EQ(moved.kind(), Value::Kind::Double);
+    EXPECT_FALSE(Value(1) == Value(1.0f));
+}
+
 TEST(EngineDigest, MatchesKnownAnswersAndWrapsLines)
 {
     EXPECT_EQ(md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
