@@ -583,7 +583,6 @@ bool namesFile(const std::string& text, const std::string& file)
 constexpr std::pair<std::string_view, std::string_view> kNamedElsewhere[] = {
     {"repo/", "the repository's first files, named by their entities' ids"},
     {"kit/sample_", "the kit's samples, which the docs show"},
-    {"kit/", "the kit's pictures, which its components draw with and new screens start from"},
 };
 
 /// The dig's tables, which name the pictures of a folder by their bare names: `pic=spark`, `picture: brook_slime`.
