@@ -6,6 +6,8 @@
 #include "engine/gui/slider.h"
 #include "engine/gui/text_widget.h"
 
+#include <cmath>
+
 namespace velorn {
 namespace {
 
@@ -143,6 +145,12 @@ Widget* onTapOrHold(Node* parent, std::string_view name, float holdSeconds, std:
                 onTap();
         }
     });
+}
+
+bool hasLeft(const Widget& held)
+{
+    const engine::Point moved = held.touchMove() - held.touchStart();
+    return std::abs(moved.x) > held.size().width / 2 || std::abs(moved.y) > held.size().height / 2;
 }
 
 Widget* addTo(Node* parent, std::string_view name, Node* child)

@@ -48,6 +48,9 @@ Widget* onRelease(engine::Node* parent, std::string_view name, std::function<voi
 /// action may be empty.
 Widget* onTapOrHold(engine::Node* parent, std::string_view name, float holdSeconds, std::function<void()> onTap,
                     std::function<void()> onHold);
+/// Whether the finger that went down on the widget has since moved off it by more than half its width or height, so
+/// that a hold there is given up.
+bool hasLeft(const Widget& held);
 
 /// Adds a child to the named widget, and answers that widget.
 Widget* addTo(engine::Node* parent, std::string_view name, engine::Node* child);

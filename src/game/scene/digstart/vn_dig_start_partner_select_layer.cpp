@@ -15,8 +15,6 @@
 #include "game/ui/skill_balloon.h"
 #include "game/ui/touch/vn_ui_layer.h"
 
-#include <cmath>
-
 namespace velorn {
 namespace {
 
@@ -25,12 +23,6 @@ constexpr float kRowGap = 8;
 constexpr float kGapUnderHeader = 12;
 constexpr std::string_view kHoldTimer = "hold";
 constexpr float kHoldSeconds = 0.5f;
-
-bool hasLeft(const Widget& held)
-{
-    const engine::Point moved = held.touchMove() - held.touchStart();
-    return std::abs(moved.x) > held.size().width / 2 || std::abs(moved.y) > held.size().height / 2;
-}
 
 } // namespace
 

@@ -148,6 +148,8 @@ private:
     void confirmPoints(const GroupMaster& master);
     Widget* createGachaOmbryDialog(int coins, int price, bool eventLook);
     Widget* createDiscountGachaOmbryDialog(int coins, int gachaPrice, int discountPrice, bool eventLook);
+    /// The two buttons and the balance that both coin dialogs show.
+    void fillCoinDrawButtons(Widget* panel, int coins, int onePrice, int tenPrice, bool eventLook, bool tutorial);
     static Widget* getButtonByDialog(Widget* dialog);
     void bindDrawButton(Widget* dialog, std::string_view name, void (VnBasePubLayer::*handler)(Widget*, gui::Event));
     void onDialogDrawButton(Widget* sender, gui::Event event, bool paid, VnGachaEntity::PayType payType, bool multi);

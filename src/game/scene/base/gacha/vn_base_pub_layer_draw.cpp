@@ -182,30 +182,8 @@ void VnBasePubLayer::confirmPoints(const GroupMaster& master)
 Widget* VnBasePubLayer::createGachaOmbryDialog(int coins, int price, bool eventLook)
 {
     Widget* dialog = gui::loadLayout("BaseLayout/gacha_ombry_dialog.qvs");
-    Widget* panel = gui::find(dialog, "PanelDialog");
-    if (!panel)
-        return dialog;
-    Widget* one = gui::find(panel, "ButtonGacha1");
-    if (coins < price)
-        onTouch(one, {}, [this](Widget* sender, gui::Event event) { confBuyButtonEvent(sender, event); });
-    else
-        bindDrawButton(panel, "ButtonGacha1", &VnBasePubLayer::onConfOmbryCoinGachaDialogOne);
-    setNumber(one, "coinValueLabel", price);
-    if (eventLook)
-        setButtonPicture(one, kOneDrawEventLook);
-    if (layout_.tutorial)
-        VnWidgetFactory::setTutorialButonAnimation(one, true);
-
-    Widget* ten = gui::find(panel, "ButtonGacha2");
-    setPicture(ten, "kai", formatText("BaseLayout/texture/gacha_midasi_%02d.qvp", kTenDrawHeading));
-    setNumber(ten, "coinValueLabel", price * kTenDraws);
-    if (coins < price * kTenDraws || layout_.tutorial)
-        greyOut(ten);
-    else
-        bindDrawButton(panel, "ButtonGacha2", &VnBasePubLayer::onConfOmbryCoinGachaDialogMulti);
-    if (eventLook)
-        setButtonPicture(ten, kTenDrawsEventLook);
-    setNumber(panel, "AtlasLabelHaveGachaPt", coins);
+    if (Widget* panel = gui::find(dialog, "PanelDialog"))
+        fillCoinDrawButtons(panel, coins, price, price * kTenDraws, eventLook, layout_.tutorial);
     return dialog;
 }
 
@@ -216,26 +194,35 @@ Widget* VnBasePubLayer::createDiscountGachaOmbryDialog(int coins, int gachaPrice
     if (!panel)
         return dialog;
     setText(panel, "Label_19", message("GAME_MESS_0173", message("SYS_NAME_OMBRYCOIN"), gachaPrice, discountPrice));
+    // The discount is for a single draw, and is never offered during the tutorial.
+    fillCoinDrawButtons(panel, coins, discountPrice, gachaPrice * kTenDraws, eventLook, false);
+    return dialog;
+}
+
+void VnBasePubLayer::fillCoinDrawButtons(Widget* panel, int coins, int onePrice, int tenPrice, bool eventLook,
+                                         bool tutorial)
+{
     Widget* one = gui::find(panel, "ButtonGacha1");
-    if (coins < discountPrice)
+    if (coins < onePrice)
         onTouch(one, {}, [this](Widget* sender, gui::Event event) { confBuyButtonEvent(sender, event); });
     else
         bindDrawButton(panel, "ButtonGacha1", &VnBasePubLayer::onConfOmbryCoinGachaDialogOne);
-    setNumber(one, "coinValueLabel", discountPrice);
+    setNumber(one, "coinValueLabel", onePrice);
     if (eventLook)
         setButtonPicture(one, kOneDrawEventLook);
+    if (tutorial)
+        VnWidgetFactory::setTutorialButonAnimation(one, true);
 
     Widget* ten = gui::find(panel, "ButtonGacha2");
     setPicture(ten, "kai", formatText("BaseLayout/texture/gacha_midasi_%02d.qvp", kTenDrawHeading));
-    setNumber(ten, "coinValueLabel", gachaPrice * kTenDraws);
-    if (coins < gachaPrice * kTenDraws)
+    setNumber(ten, "coinValueLabel", tenPrice);
+    if (coins < tenPrice || tutorial)
         greyOut(ten);
     else
         bindDrawButton(panel, "ButtonGacha2", &VnBasePubLayer::onConfOmbryCoinGachaDialogMulti);
     if (eventLook)
         setButtonPicture(ten, kTenDrawsEventLook);
     setNumber(panel, "AtlasLabelHaveGachaPt", coins);
-    return dialog;
 }
 
 Widget* VnBasePubLayer::getButtonByDialog(Widget* dialog)

@@ -18,8 +18,6 @@
 #include "game/ui/touch/vn_ui_layer.h"
 #include "game/ui/widget/vn_slider.h"
 
-#include <cmath>
-
 namespace velorn {
 namespace {
 
@@ -47,12 +45,6 @@ constexpr std::array<std::string_view, 3> kReviewSearchTabPictures = {
 /// What only the friend list shows in the header.
 constexpr std::string_view kListHeaderParts[] = {"friendMaxLabel", "friendValueLabel", "sortValueLabel",
                                                  "entryListImage"};
-
-bool hasLeft(const Widget& held)
-{
-    const engine::Point moved = held.touchMove() - held.touchStart();
-    return std::abs(moved.x) > held.size().width / 2 || std::abs(moved.y) > held.size().height / 2;
-}
 
 } // namespace
 

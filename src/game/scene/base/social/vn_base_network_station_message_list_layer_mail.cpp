@@ -120,14 +120,9 @@ Widget* Screen::createRequestRow(const MailData& mail, int index)
 
 void Screen::selectMail(int index)
 {
-    VnMailEntity& box = mails();
-    const MailData* mail = box.getMailByTag(index);
+    const MailData* mail = mails().selectMailByTag(index);
     if (!mail)
         return;
-    box.selectedPosition = index;
-    box.mailId = mail->id.id;
-    box.friendUid = mail->senderUid;
-    box.save();
     if (mail->readFlg)
         makeupMultiButtonDialog();
     else
@@ -250,14 +245,9 @@ void Screen::cbMailDelete_OK() const
 
 void Screen::openFriendQuestion(int index, bool accept)
 {
-    VnMailEntity& box = mails();
-    const MailData* mail = box.getMailByTag(index);
+    const MailData* mail = mails().selectMailByTag(index);
     if (!mail)
         return;
-    box.selectedPosition = index;
-    box.mailId = mail->id.id;
-    box.friendUid = mail->senderUid;
-    box.save();
     if (accept) {
         friends().selectedUid = mail->senderUid;
         friends().save();

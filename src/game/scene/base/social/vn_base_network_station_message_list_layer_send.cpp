@@ -19,8 +19,6 @@
 #include "game/ui/overlay/vn_scene_dialog_layer.h"
 #include "game/ui/skill_balloon.h"
 
-#include <cmath>
-
 namespace velorn {
 namespace {
 
@@ -30,12 +28,6 @@ using SortType = VnFriendEntity::SortType;
 constexpr std::string_view kHoldTimer = "mailIconHold";
 constexpr float kHoldSeconds = 0.5f;
 constexpr int kMessageLength = 256;
-
-bool hasLeft(const Widget& held)
-{
-    const engine::Point moved = held.touchMove() - held.touchStart();
-    return std::abs(moved.x) > held.size().width / 2 || std::abs(moved.y) > held.size().height / 2;
-}
 
 } // namespace
 
