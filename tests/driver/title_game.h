@@ -90,6 +90,17 @@ public:
         pressBack();
     }
 
+    /// Makes a stocked account on another device, and from the logo of a fresh install takes it over; answers its keys
+    /// once its items have come.
+    server::AccountKeys migrateVeteran()
+    {
+        const server::AccountKeys keys = server().makeStockedAccount("Veteran", "old-device");
+        launch();
+        migrate(keys.transferCode);
+        EXPECT_TRUE(waitUntil([&] { return requestCount("item/list") > 0; })) << "the items never came";
+        return keys;
+    }
+
     /// From the logo of an install that has an account.
     void logIn()
     {

@@ -107,10 +107,7 @@ TEST(TitleJourney, AMigratedAccountSkipsTheStoryAndARepairFetchesEverythingAgain
     const test::TemporaryDirectory data;
     test::inFreshProcess([&] {
         TitleGame game({.dataDirectory = data.path()});
-        const server::AccountKeys keys = game.server().makeStockedAccount("Veteran", "old-device");
-        game.launch();
-        game.migrate(keys.transferCode);
-        ASSERT_TRUE(game.waitUntil([&] { return game.requestCount("item/list") > 0; }));
+        const server::AccountKeys keys = game.migrateVeteran();
         EXPECT_EQ(user().getUserId(), keys.uid);
         EXPECT_EQ(game.shown<VnLayerDemo>(), nullptr);
     });

@@ -36,10 +36,7 @@ TEST(TitleJourney, AReturningPlayerSeesBothBonusesOnceADay)
     const test::TemporaryDirectory data;
     test::inFreshProcess([&] {
         TitleGame game({.dataDirectory = data.path()});
-        const server::AccountKeys keys = game.server().makeStockedAccount("Veteran", "old-device");
-        game.launch();
-        game.migrate(keys.transferCode);
-        ASSERT_TRUE(game.waitUntil([&] { return game.requestCount("item/list") > 0; }));
+        game.migrateVeteran();
     });
     const test::DriverOptions nextDay{.dataDirectory = data.path(), .startTime = TitleGame::kStartTime + 86400};
     test::inFreshProcess([&] {
@@ -111,10 +108,7 @@ TEST(TitleJourney, AReturningPlayerSeesBothBonusesOnceADay)
 TEST(TitleJourney, TheDailyCardCopesWithAnyDayOfAnyCalendar)
 {
     TitleGame game;
-    const server::AccountKeys keys = game.server().makeStockedAccount("Veteran", "old-device");
-    game.launch();
-    game.migrate(keys.transferCode);
-    ASSERT_TRUE(game.waitUntil([&] { return game.requestCount("item/list") > 0; }));
+    game.migrateVeteran();
 
     struct Case {
         int length, day, stamps, page;
