@@ -6,6 +6,7 @@
 #include "game/net/vn_api.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 
 namespace velorn {
@@ -107,6 +108,11 @@ void VnRankingEntity::fetchRankData(const Value& row, int position)
 const Order* VnRankingEntity::getOrderData(int index) const
 {
     return elementAt(orders, index);
+}
+
+long long VnRankingEntity::Order::scoreValue() const
+{
+    return std::strtoll(score.c_str(), nullptr, 10);
 }
 
 } // namespace velorn

@@ -36,6 +36,9 @@ public:
         std::string name;
         std::string score;
         std::vector<Honor> honors;
+
+        /// The score is the server's text; anything that is no number counts as none.
+        long long scoreValue() const;
     };
 
     struct EventOverview {

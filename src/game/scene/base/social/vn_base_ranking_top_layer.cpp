@@ -98,12 +98,6 @@ std::string_view rowBackground(const Order& order)
     }
 }
 
-/// The score is the server's text; anything that is no number counts as none.
-long long scoreOf(const Order& order)
-{
-    return std::strtoll(order.score.c_str(), nullptr, 10);
-}
-
 float sumOfRowHeights(const gui::ListView& list)
 {
     const auto items = list.items();
@@ -400,7 +394,7 @@ void VnBaseRankingTopLayer::setupRankingUser(int index, Widget* row, const Order
     panel->addChild(icon);
     panel->setTag(order.unitMasterId);
     onTouch(panel, {}, [this](Widget* sender, gui::Event event) { onLongPress(sender, event); });
-    if (scoreOf(order) > 0)
+    if (order.scoreValue() > 0)
         addRankBadge(icon, row, order, ownPanel);
 }
 

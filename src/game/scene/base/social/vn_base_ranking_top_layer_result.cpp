@@ -14,7 +14,6 @@
 #include "game/ui/overlay/vn_status_scene_layer.h"
 
 #include <array>
-#include <cstdlib>
 
 namespace velorn {
 namespace {
@@ -66,11 +65,6 @@ Emblem emblemFor(int rank)
     return {"screen_anim/ranking_green/ranking_green.qvx", "ranking_green"};
 }
 
-long long scoreOf(const Order& order)
-{
-    return std::strtoll(order.score.c_str(), nullptr, 10);
-}
-
 /// The emblem's children for single ranks, and for the digits of two and of three.
 std::string rankChildName(int child)
 {
@@ -112,7 +106,7 @@ void VnBaseRankingTopLayer::openRankingResult()
 {
     const Order* own = ownOrder();
     VnSceneDialogLayer* dialogs = getView()->getDialogLayer();
-    if (!own || scoreOf(*own) < 1 || !dialogs)
+    if (!own || own->scoreValue() < 1 || !dialogs)
         return;
     Widget* result = gui::loadLayout(kResultLayout);
     if (!result)
@@ -263,16 +257,16 @@ void VnBaseRankingTopLayer::openRankChangeWindow()
         // The points to the next rank: to the nearest above with another score.
         long long above = 0;
         if (ownIndex_ > 0) {
-            above = scoreOf(rank.orders.front());
+            above = rank.orders.front().scoreValue();
             for (int index = ownIndex_ - 1; index >= 0; --index) {
                 if (rank.orders[index].score != own->score) {
-                    above = scoreOf(rank.orders[index]);
+                    above = rank.orders[index].scoreValue();
                     break;
                 }
             }
         }
         if (above > 0)
-            setText(window, "Label_4", formatText("%lld==", above - scoreOf(*own)));
+            setText(window, "Label_4", formatText("%lld==", above - own->scoreValue()));
         else
             hideWidget(window, "Label_4");
     }
