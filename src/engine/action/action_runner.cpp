@@ -43,11 +43,6 @@ void ActionRunner::stopIf(Predicate matches)
         Scheduler::instance().unscheduleUpdate(this);
 }
 
-void ActionRunner::stop(const Action* action)
-{
-    stopIf([action](const Playing& playing) { return playing.action.get() == action; });
-}
-
 void ActionRunner::stopByTag(int tag)
 {
     stopIf([tag](const Playing& playing) { return playing.tag == tag; });

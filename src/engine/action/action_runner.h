@@ -16,7 +16,6 @@ public:
     ~ActionRunner();
 
     void run(Ref<Action> action, int tag);
-    void stop(const Action* action);
     void stopByTag(int tag);
     void stopAll();
     int count() const { return static_cast<int>(playing_.size()); }

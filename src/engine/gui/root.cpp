@@ -45,11 +45,6 @@ Widget* Root::widgetAt(Point world) const
     return nullptr;
 }
 
-Widget* Root::touchedWidget() const
-{
-    return gesture_ ? gesture_->widget.get() : nullptr;
-}
-
 bool Root::touchBegan(const Touch& touch)
 {
     const Ref<Widget> widget = widgetAt(touch.location);

@@ -35,8 +35,6 @@ public:
 
     /// The widget that a touch at this point of the screen would go to.
     Widget* widgetAt(Point world) const;
-    /// The widget that holds the finger now.
-    Widget* touchedWidget() const;
 
     bool touchBegan(const Touch& touch) override;
     void touchMoved(const Touch& touch) override;

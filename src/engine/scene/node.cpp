@@ -261,12 +261,6 @@ void Node::runAction(Ref<Action> action, int tag)
     actions_->run(std::move(action), tag);
 }
 
-void Node::stopAction(const Action* action)
-{
-    if (actions_)
-        actions_->stop(action);
-}
-
 void Node::stopActionByTag(int tag)
 {
     if (actions_)

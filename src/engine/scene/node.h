@@ -121,7 +121,6 @@ public:
     void unscheduleAll();
 
     void runAction(Ref<Action> action, int tag = kNoTag);
-    void stopAction(const Action* action);
     void stopActionByTag(int tag);
     void stopAllActions();
     int runningActionCount() const;

@@ -61,13 +61,6 @@ void Label::setFontSize(int size)
     setStyle(std::move(style));
 }
 
-void Label::setArea(Size area)
-{
-    Style style = style_;
-    style.area = area;
-    setStyle(std::move(style));
-}
-
 void Label::setAlignment(TextAlignment alignment, VerticalAlignment verticalAlignment)
 {
     Style style = style_;

@@ -34,7 +34,6 @@ public:
     const Style& style() const { return style_; }
     void setStyle(Style style);
     void setFontSize(int size);
-    void setArea(Size area);
     void setAlignment(TextAlignment alignment, VerticalAlignment verticalAlignment = VerticalAlignment::Top);
     void setOutline(int width, Color color);
 

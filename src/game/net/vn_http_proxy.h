@@ -52,7 +52,6 @@ public:
     /// Puts another address in place of the built-in one, for a host that is told of a server or runs its own.
     static void setDefaultSourceURL(std::string url);
     std::string getSettingServerName() const;
-    int serverSourceIndex() const { return serverSourceIndex_; }
     /// Ignores a row that does not exist.
     void setServerSourceIndex(int index);
 

@@ -25,7 +25,6 @@ public:
     /// The server refused the request. Maintenance, and answers that never came or cannot be read, are not reported.
     virtual void cbNetworkError(int /*code*/, VnEntityId /*id*/, VnAPI /*api*/) {}
 
-    int inFlightCount() const { return inFlightCount_; }
     ConnectState connectState() const { return connectState_; }
     const Result& result() const { return result_; }
     const Lifetime& lifetime() const { return lifetime_; }

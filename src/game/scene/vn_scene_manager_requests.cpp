@@ -132,7 +132,7 @@ void VnSceneManager::sortResponse(VnHttpRequest& request, engine::Dictionary& re
         case VnResponseClass::Success: break;
         case VnResponseClass::FailureWithRetry:
             if (auto* dig = asDig(controller_))
-                dig->recordFailure(request.getAPI(), code);
+                dig->recordFailure(request.getAPI());
             reportFailure(request, message("GAME_MESS_0128", code), false);
             break;
         case VnResponseClass::FailureWithoutRetry: reportFailure(request, message("GAME_MESS_0128", code), true); break;

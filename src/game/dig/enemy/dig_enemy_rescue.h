@@ -25,7 +25,6 @@ public:
     void render(float depth, float rowPixels) override;
 
     int victimIndex() const { return victimIndex_; }
-    bool isRescued() const { return rescued_; }
     /// Also puts out the glow on its cell.
     void setRescued();
 

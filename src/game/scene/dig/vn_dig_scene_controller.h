@@ -14,17 +14,10 @@ public:
     void onFail(VnEntityId id, std::string_view message, bool withoutRetry) override;
 
     /// The last request that failed with a retry offered; the scene manager tells before it calls onFail().
-    void recordFailure(VnAPI api, int code)
-    {
-        failedApi_ = api;
-        failedCode_ = code;
-    }
-    VnAPI failedApi() const { return failedApi_; }
-    int failedCode() const { return failedCode_; }
+    void recordFailure(VnAPI api) { failedApi_ = api; }
 
 private:
     VnAPI failedApi_ = VnAPI::None;
-    int failedCode_ = 0;
 };
 
 } // namespace velorn

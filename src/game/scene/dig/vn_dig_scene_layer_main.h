@@ -61,7 +61,6 @@ public:
 
     /// One step of the dig. False when the rest of the frame's steps are to wait.
     bool step();
-    dig_system& digSystem() const { return *system_; }
     /// Whether taps move the party and the camera scrolls.
     bool isPlaying() const { return playing_; }
     bool hasEnded() const { return ended_; }

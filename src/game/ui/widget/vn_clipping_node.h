@@ -12,7 +12,6 @@ public:
 
     /// Off at first.
     void setClippingEnabled(bool enabled) { clips_ = enabled; }
-    bool isClippingEnabled() const { return clips_; }
 
     void visit() override;
 

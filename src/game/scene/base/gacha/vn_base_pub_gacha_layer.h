@@ -191,7 +191,6 @@ public:
     int unitCount() const { return unitCount_; }
     /// The tiers that the unit climbs through, its own last.
     const std::vector<TierFlashes>& tiersOf(int index) const { return animations_.units.at(index).tiers; }
-    bool isAllShown() const { return allShown_; }
     bool isDetailOpen() const { return detailOpen_; }
 
 protected:
