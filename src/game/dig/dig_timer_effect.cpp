@@ -17,6 +17,13 @@ constexpr int kMoteInterval = 4;
 constexpr int kClockInterval = 10;
 /// A clock that started later would outlast the effect.
 constexpr int kLastClockAt = 50;
+/// A clock stands in view: from 1 to 4.9 cells across, in tenths, and on one of 8 rows from the 4th below the top.
+constexpr int kClockLeftmostTenth = 10;
+constexpr int kClockTenthsSpread = 40;
+constexpr int kClockTopRow = 4;
+constexpr int kClockRows = 8;
+/// The rising number of a raised rate shows a tenth of it.
+constexpr int kShownRateDivisor = 10;
 
 /// How a running effect shows itself.
 struct Look {
@@ -93,9 +100,9 @@ void dig_timerEffect::announce(const Slot& slot)
                               effect_row::kCountNumber);
     };
     if (slot.kind == SkillKind::AttackUp)
-        showNumber(slot.value / 10, count_style::kAttackRate);
+        showNumber(slot.value / kShownRateDivisor, count_style::kAttackRate);
     else if (slot.kind == SkillKind::EnergyUp)
-        showNumber(slot.value / 10, count_style::kEnergyRate);
+        showNumber(slot.value / kShownRateDivisor, count_style::kEnergyRate);
     else if (slot.kind == SkillKind::PowerUp)
         showNumber(0, count_style::kPowerUp);
 
@@ -128,8 +135,8 @@ void dig_timerEffect::update()
 
 void dig_timerEffect::showClock()
 {
-    const float column = static_cast<float>(VnRandTool::randFromRange(10, 40)) * 0.1f;
-    const int row = VnRandTool::randFromRange(static_cast<int>(system_->getDepth() + 4), 8);
+    const float column = static_cast<float>(VnRandTool::randFromRange(kClockLeftmostTenth, kClockTenthsSpread)) * 0.1f;
+    const int row = VnRandTool::randFromRange(static_cast<int>(system_->getDepth() + kClockTopRow), kClockRows);
     system_->effects->set(column, static_cast<float>(row), effect_row::kClock);
 }
 

@@ -29,6 +29,11 @@ constexpr float kDriftUnit = 0.005f;
 /// Degrees for each cell that it drifts.
 constexpr float kTumble = 30;
 constexpr int kFlierDeadSteps = 2;
+/// How far beside the shaft, or below the top of the screen, a falling enemy has gone from sight.
+constexpr float kOffScreenSide = 3;
+constexpr float kOffScreenBelow = 14;
+/// Enemies of one kind start their step count anywhere below this, so as not to move in unison.
+constexpr int kStartStepSpread = 500;
 
 float roll(int span)
 {
@@ -37,7 +42,7 @@ float roll(int span)
 
 bool isOffScreen(engine::Point place, float depth)
 {
-    return place.x < -3 || place.x > kGridColumns + 3 || place.y > depth + 14;
+    return place.x < -kOffScreenSide || place.x > kGridColumns + kOffScreenSide || place.y > depth + kOffScreenBelow;
 }
 
 } // namespace
@@ -54,12 +59,12 @@ void dig_enemy_general::set(int x, int y, const tagEnemyParam* record, int attac
     // Enemies of one kind are not to act in unison.
     if (const int half = static_cast<int>(wait_) / 2; half >= 1)
         wait_ = roll(half) + wait_ / 2;
-    steps_ = VnRandTool::randFromRange(0, 500);
+    steps_ = VnRandTool::randFromRange(0, kStartStepSpread);
 
     cell_ = {x, y};
     attackPower_ = attack;
     takeShape();
-    crawlCount_ = VnRandTool::randFromRange(2, 3);
+    crawlCount_ = VnRandTool::randFromRange(kFewestCrawls, kCrawlSpread);
 }
 
 void dig_enemy_general::takeShape()

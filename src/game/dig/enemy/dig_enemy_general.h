@@ -91,6 +91,12 @@ private:
     /// The steps that a ghost has spent at the leader's side.
     int contactSteps_ = 0;
     Crawl crawl_ = Crawl::Up;
+    /// The cells between the spider's rests, and the steps of a rest, are drawn from these: at least the fewest, and
+    /// less than the spread more.
+    static constexpr int kFewestCrawls = 2;
+    static constexpr int kCrawlSpread = 3;
+    static constexpr int kShortestRest = 40;
+    static constexpr int kRestSpread = 60;
     /// Cells until the spider rests, or steps until it goes on.
     int crawlCount_ = 0;
     std::optional<KillKind> killKind_;

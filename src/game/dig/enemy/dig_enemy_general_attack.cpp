@@ -54,6 +54,10 @@ constexpr int kReach = 7;
 /// How far each row, from kReach above the leader to kReach below, counts as being: the party's way ahead is nearest.
 constexpr int kRowDistances[] = {6, 6, 6, 6, 5, 5, 4, 4, 1, 0, 0, 2, 3, 3, 4};
 constexpr int kClosedPenalty = 100;
+/// Above every score, so that any cell in reach does better.
+constexpr int kNoScore = 1000;
+/// A random amount below this is added to each score, so that near cells are chosen among alike.
+constexpr int kScoreJitter = 10;
 constexpr int kChangeDelay = 30;
 
 constexpr int kExplosionPower = 10;
@@ -75,14 +79,14 @@ bool isChangeable(int kind)
 std::optional<Cell> chooseBlockToChange(const dig_stage& stage, Cell leader)
 {
     std::optional<Cell> best;
-    int bestScore = 1000;
+    int bestScore = kNoScore;
     for (int dy = kReach; dy >= -kReach; --dy) {
         for (int dx = -kReach; dx < kReach; ++dx) {
             const Cell cell = leader + Cell{dx, dy};
             if (!isColumn(cell.x) || !isChangeable(stage.kindAt(cell.x, cell.y)))
                 continue;
             const int rows = kRowDistances[dy + kReach];
-            const int score = dx * dx + rows * rows + VnRandTool::randFromRange(0, 10) +
+            const int score = dx * dx + rows * rows + VnRandTool::randFromRange(0, kScoreJitter) +
                               (stage.isOpened(cell.x, cell.y) ? 0 : kClosedPenalty);
             if (score <= bestScore) {
                 bestScore = score;

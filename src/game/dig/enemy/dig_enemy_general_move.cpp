@@ -112,7 +112,7 @@ bool dig_enemy_general::crawl()
         animationTime_ = 0;
         if (crawlCount_-- > 1)
             return false;
-        crawlCount_ = VnRandTool::randFromRange(2, 3);
+        crawlCount_ = VnRandTool::randFromRange(kFewestCrawls, kCrawlSpread);
         return true;
     }
 
@@ -149,7 +149,7 @@ void dig_enemy_general::chooseCrawl()
         }
     }
     crawl_ = Crawl::Resting;
-    crawlCount_ = VnRandTool::randFromRange(40, 60);
+    crawlCount_ = VnRandTool::randFromRange(kShortestRest, kRestSpread);
 }
 
 void dig_enemy_general::putBack(Cell previous)

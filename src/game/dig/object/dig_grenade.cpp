@@ -23,6 +23,12 @@ constexpr int kBlastPower = 2;
 constexpr int kLastFrame = 16;
 constexpr int kFramesPerRow = 4;
 constexpr float kScale = 2;
+// A grenade is thrown sideways at up to this speed either way, and up at a little more than nothing up to this one.
+constexpr float kThrowSideways = 0.1f;
+constexpr float kThrowUp = 0.2f;
+constexpr float kLeastLift = 0.01f;
+/// Degrees of spin for each cell a step that it moves sideways.
+constexpr float kSpin = 400;
 
 float randomShare(int from, int span)
 {
@@ -46,8 +52,8 @@ void dig_grenade::set(float x, float y)
 {
     position_.x = x + engine::mix(kRadius, 1 - kRadius, randomShare(0, 100));
     position_.y = y + engine::mix(kRadius, 1 - kRadius, randomShare(0, 100));
-    velocity_.x = randomShare(-100, 200) * 0.1f;
-    velocity_.y = -randomShare(0, 100) * 0.2f - 0.01f;
+    velocity_.x = randomShare(-100, 200) * kThrowSideways;
+    velocity_.y = -randomShare(0, 100) * kThrowUp - kLeastLift;
     rotation_ = static_cast<float>(VnRandTool::randFromRange(0, 360));
 }
 
@@ -60,7 +66,7 @@ bool dig_grenade::update(dig_stage& stage)
     moveSideways(stage);
     moveUpOrDown(stage);
     velocity_.y = std::min(velocity_.y + kGravity, kTopSpeed);
-    rotation_ += velocity_.x * 400;
+    rotation_ += velocity_.x * kSpin;
     return true;
 }
 

@@ -19,6 +19,8 @@ constexpr engine::Point kParked{-200, -200};
 constexpr float kInPlaceAt = 900;
 constexpr float kSlideHeight = 380;
 constexpr float kSlideWidth = 300;
+/// The cosine's reach: the sign waits at the edge until its share of this falls under kSlideWidth.
+constexpr float kSlideReach = 1000;
 
 } // namespace
 
@@ -58,7 +60,7 @@ void DepthBoard::updateRemainBoard(dig_stage& stage, float depth)
     // Held to a half turn, or the sign would swing back in as the cosine comes round.
     const float phase = std::min(std::abs(fromTop - kInPlaceAt) / kSlideHeight, 1.0f) * engine::kPi / 2;
     if (widget_)
-        widget_->setPosition({std::max(0.0f, kSlideWidth - std::cos(phase) * 1000), kFieldHeight - fromTop});
+        widget_->setPosition({std::max(0.0f, kSlideWidth - std::cos(phase) * kSlideReach), kFieldHeight - fromTop});
 }
 
 void DepthBoard::render() const

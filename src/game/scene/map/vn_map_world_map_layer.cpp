@@ -17,6 +17,7 @@
 #include "game/scene/map/vn_map_scroll_view.h"
 #include "game/scene/vn_scene_manager.h"
 #include "game/tools/messages.h"
+#include "game/tools/vn_date_tool.h"
 #include "game/tools/vn_snap_tool.h"
 #include "game/ui/armature/vn_armature.h"
 #include "game/ui/touch/vn_ui_layer.h"
@@ -428,9 +429,9 @@ std::string VnMapWorldMapLayer::getVictimRequestMessage(bool withRequester) cons
 {
     const VnVictimEntity::VictimStatus& own = entity<VnVictimEntity>().status;
     const auto left = static_cast<int>(std::max(own.timeLeft - std::floor(elapsedSeconds_), 0.0));
-    const int hours = left / 3600;
-    const int minutes = left / 60 % 60;
-    const int seconds = left % 60;
+    const int hours = left / VnDateTool::kHour;
+    const int minutes = left % VnDateTool::kHour / VnDateTool::kMinute;
+    const int seconds = left % VnDateTool::kMinute;
     return withRequester ? message("GAME_MESS_0112", own.username, own.depth, hours, minutes, seconds)
                          : message("GAME_MESS_0113", own.depth, hours, minutes, seconds);
 }

@@ -13,6 +13,9 @@ namespace {
 
 /// The skills below this id work by themselves.
 constexpr int kFirstActiveSkillId = 10000;
+constexpr int kMillisecondsPerSecond = 1000;
+/// The cool time shows hundredths of a second.
+constexpr int kMillisecondsPerHundredth = 10;
 
 std::string critText(double crit)
 {
@@ -81,7 +84,8 @@ Widget* VnWidgetFactory::createSkillWidget(const VnDigSkillEntity& skills, int s
         const int milliseconds = skill.effects[1].target;
         setNumber(optional("skillCostValueLabel"), {}, skill.effects[1].value);
         setText(optional("skillCoolTimeValueLabel"), {},
-                formatText("%d.%02d", milliseconds / 1000, milliseconds % 1000 / 10));
+                formatText("%d.%02d", milliseconds / kMillisecondsPerSecond,
+                           milliseconds % kMillisecondsPerSecond / kMillisecondsPerHundredth));
     }
     return panel;
 }

@@ -29,6 +29,7 @@
 #include "game/ui/widget/vn_slider.h"
 
 #include <numeric>
+#include <utility>
 
 namespace velorn {
 namespace {
@@ -70,20 +71,26 @@ std::string honorPicture(int position)
     return formatText("ranking/honor_%02d.qvp", position);
 }
 
+constexpr int kTopRanks = 3;
+/// The badge of each band of ranks below the first three, by the band's last rank; below them all, the last badge.
+constexpr std::pair<int, std::string_view> kRankBadgeBands[] = {
+    {10, "ranking/ranking_order_04.qvp"},
+    {30, "ranking/ranking_order_05.qvp"},
+    {60, "ranking/ranking_order_06.qvp"},
+    {100, "ranking/ranking_order_07.qvp"},
+};
+constexpr std::string_view kLowestRankBadge = "ranking/ranking_order_08.qvp";
+
 /// Where the rank badge stands for the first three, the top ten and the bands below.
 std::string rankBadgePicture(int rank)
 {
-    if (rank >= 1 && rank <= 3)
+    if (rank >= 1 && rank <= kTopRanks)
         return formatText("ranking/ranking_order_%02d.qvp", rank);
-    if (rank >= 11 && rank <= 30)
-        return "ranking/ranking_order_05.qvp";
-    if (rank >= 31 && rank <= 60)
-        return "ranking/ranking_order_06.qvp";
-    if (rank >= 61 && rank <= 100)
-        return "ranking/ranking_order_07.qvp";
-    if (rank > 100)
-        return "ranking/ranking_order_08.qvp";
-    return "ranking/ranking_order_04.qvp";
+    for (const auto& [last, picture] : kRankBadgeBands) {
+        if (rank <= last)
+            return std::string(picture);
+    }
+    return std::string(kLowestRankBadge);
 }
 
 std::string_view rowBackground(const Order& order)

@@ -39,6 +39,15 @@ constexpr float kHonorStep = 50;
 constexpr float kHonorScale = 0.6f;
 constexpr float kHonorDrop = 0.4f;
 
+/// Each of the top ranks has an emblem, a white-in and a loop of its own.
+constexpr int kTopRanks = 3;
+constexpr int kSilverRanks = 10;
+constexpr int kBronzeRanks = 20;
+/// The emblem's children: a single rank from 1 to 9, then ten for each digit of a longer rank.
+constexpr int kTwoDigitOnes = 10;
+constexpr int kTwoDigitTens = 20;
+constexpr int kThreeDigitOnes = 30;
+constexpr int kThreeDigitTens = 40;
 constexpr int kRankChildren = 50;
 constexpr float kRankChangeDelay = 0.6f;
 constexpr engine::Point kOwnRowPlace{0, -54};
@@ -56,11 +65,11 @@ struct Emblem {
 
 Emblem emblemFor(int rank)
 {
-    if (rank <= 3)
+    if (rank <= kTopRanks)
         return {"screen_anim/ranking_emblem_top3/ranking_emblem_top3.qvx", "ranking_emblem_top3"};
-    if (rank <= 10)
+    if (rank <= kSilverRanks)
         return {"screen_anim/ranking_silver/ranking_silver.qvx", "ranking_silver"};
-    if (rank <= 20)
+    if (rank <= kBronzeRanks)
         return {"screen_anim/ranking_bronze/ranking_bronze.qvx", "ranking_bronze"};
     return {"screen_anim/ranking_green/ranking_green.qvx", "ranking_green"};
 }
@@ -69,7 +78,7 @@ Emblem emblemFor(int rank)
 std::string rankChildName(int child)
 {
     constexpr std::array<std::string_view, 4> kDigitNames{"rank_1%d", "rank_2%d", "rank_3%d", "rank_4%d"};
-    if (child >= 10 && child < 50)
+    if (child >= kTwoDigitOnes && child < kRankChildren)
         return formatText(kDigitNames.at(child / 10 - 1), child % 10);
     return formatText("rank_%02d", child);
 }
@@ -87,17 +96,17 @@ void hideAllBut(std::vector<int>& hidden, int first, int last, int kept)
 std::vector<int> VnBaseRankingTopLayer::hiddenRankChildren(int rank)
 {
     std::vector<int> hidden;
-    if (rank >= 4 && rank <= 9) {
+    if (rank > kTopRanks && rank < 10) {
         hideAllBut(hidden, 1, kRankChildren, rank);
-    } else if (rank >= 10 && rank <= 99) {
-        hideAllBut(hidden, 1, 9, 0);
-        hideAllBut(hidden, 10, 19, 10 + rank % 10);
-        hideAllBut(hidden, 20, 29, 20 + rank / 10);
-        hideAllBut(hidden, 30, kRankChildren, 0);
+    } else if (rank >= 10 && rank < 100) {
+        hideAllBut(hidden, 1, kTwoDigitOnes - 1, 0);
+        hideAllBut(hidden, kTwoDigitOnes, kTwoDigitTens - 1, kTwoDigitOnes + rank % 10);
+        hideAllBut(hidden, kTwoDigitTens, kThreeDigitOnes - 1, kTwoDigitTens + rank / 10);
+        hideAllBut(hidden, kThreeDigitOnes, kRankChildren, 0);
     } else if (rank >= 100) {
-        hideAllBut(hidden, 1, 29, 0);
-        hideAllBut(hidden, 30, 39, 30 + rank % 10);
-        hideAllBut(hidden, 40, 49, 40 + rank / 10 % 10);
+        hideAllBut(hidden, 1, kThreeDigitOnes - 1, 0);
+        hideAllBut(hidden, kThreeDigitOnes, kThreeDigitTens - 1, kThreeDigitOnes + rank % 10);
+        hideAllBut(hidden, kThreeDigitTens, kRankChildren - 1, kThreeDigitTens + rank / 10 % 10);
     }
     return hidden;
 }
@@ -184,9 +193,9 @@ void VnBaseRankingTopLayer::playEmblem(VnArmature* emblem, int rank)
     whenComplete(emblem, "move_in", [this, emblem, rank] {
         emblem->playAnimation("start");
         whenComplete(emblem, "start", [this, emblem, rank] {
-            const std::string whiteIn = rank <= 3 ? formatText("white_in_%d", rank) : std::string("white_in");
+            const std::string whiteIn = rank <= kTopRanks ? formatText("white_in_%d", rank) : std::string("white_in");
             emblem->playAnimation(whiteIn);
-            if (rank >= 4) {
+            if (rank > kTopRanks) {
                 scheduleOnce(kDigitTimer, kDigitDelay, [emblem = engine::Ref<VnArmature>(emblem), rank] {
                     for (const int child : hiddenRankChildren(rank)) {
                         if (engine::Bone* bone = emblem->armature().findBone(rankChildName(child)))
@@ -202,7 +211,7 @@ void VnBaseRankingTopLayer::playEmblem(VnArmature* emblem, int rank)
 void VnBaseRankingTopLayer::finishEmblem(VnArmature* emblem, int rank)
 {
     VnSceneDialogLayer* dialogs = getView()->getDialogLayer();
-    if (rank <= 3)
+    if (rank <= kTopRanks)
         emblem->playAnimation(formatText("emb_%d_loop", rank));
     if (auto* confetti = rank == 1 ? dialogs->childByTag<VnArmature>(kConfettiTag) : nullptr) {
         confetti->setVisible(true);
