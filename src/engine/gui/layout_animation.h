@@ -35,7 +35,6 @@ public:
     bool isPlaying() const { return playing_; }
 
     float totalTime() const { return timeline_.duration; }
-    float currentTime() const { return time_; }
     /// Poses the widgets at once. A time past the end is kept as given, and shows the end.
     void setCurrentTime(float seconds);
 

@@ -22,7 +22,6 @@ public:
     Widget* item(int index) const;
 
     /// The gap between two items.
-    float itemMargin() const { return line_.gap; }
     void setItemMargin(float gap) { line_.gap = gap; }
     /// For the items that have none of their own; at first they are centred.
     void setItemGravity(Gravity gravity) { line_.gravity = gravity; }

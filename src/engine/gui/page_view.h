@@ -11,7 +11,6 @@ public:
     PageView(const PageView&) = default;
 
     void addPage(Widget* page) { addChild(page); }
-    void removeAllPages() { removeAllWidgets(); }
     std::vector<Widget*> pages() const { return childWidgets(); }
     int pageCount() const { return static_cast<int>(pages().size()); }
     /// None for an index out of range.

@@ -30,7 +30,6 @@ public:
     /// Kept within the inner area.
     void jumpTo(Point offset);
     void jumpToTop() { scrollToPercent(0, 0); }
-    void jumpToBottom() { scrollToPercent(100, 0); }
     /// 0 is the top (or the left) and 100 the other end.
     void scrollToPercent(float percent, float seconds, bool slowsDown = false);
     /// From the finger's coming down, before it has moved.

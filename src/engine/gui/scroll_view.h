@@ -48,9 +48,7 @@ public:
     /// Kept within the limits; what is at the view's centre stays there.
     void setZoomScale(float scale) { zoomAbout(size().centre(), scale); }
     /// Both are 1 at first.
-    float minScale() const { return minScale_; }
     void setMinScale(float scale) { minScale_ = scale; }
-    float maxScale() const { return maxScale_; }
     void setMaxScale(float scale) { maxScale_ = scale; }
     bool canZoom() const override { return minScale_ < maxScale_; }
 

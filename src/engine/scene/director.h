@@ -50,7 +50,6 @@ public:
     /// While the animation is stopped, step() does nothing at all.
     void stopAnimation() { animating_ = false; }
     void startAnimation() { animating_ = true; }
-    bool isAnimating() const { return animating_; }
 
     /// Asks the host to close the application after this frame.
     void end() { ended_ = true; }

@@ -27,7 +27,6 @@ public:
     /// Whether a touch that the layer claims is kept from those behind it; at first it is.
     void setSwallowsTouches(bool swallows);
 
-    bool areKeysEnabled() const { return keysEnabled_; }
     void setKeysEnabled(bool enabled);
 
 protected:
