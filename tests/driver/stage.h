@@ -1,28 +1,19 @@
 #pragma once
 
+#include "driver/engine_printers.h"
 #include "driver/miss_watch.h"
 #include "engine/base/geometry.h"
 #include "engine/render/image.h"
 #include "engine/scene/node.h"
 
 #include <functional>
-#include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace engine {
-
-namespace gui {
+namespace engine::gui {
 class Widget;
 }
-
-void PrintTo(Color color, std::ostream* out);
-void PrintTo(Point point, std::ostream* out);
-void PrintTo(Size size, std::ostream* out);
-void PrintTo(Rect rect, std::ostream* out);
-
-} // namespace engine
 
 namespace test {
 
