@@ -32,6 +32,10 @@ constexpr float kReaperReachSquared = 3.5f;
 constexpr int kCriticalFactor = 3;
 /// No part of an enemy is further from its main cell.
 constexpr int kPartReach = 6;
+// How far below its row the enemies are cleared for the start of a dig, a check point and the goal.
+constexpr int kClearBelowStart = 3;
+constexpr int kClearBelowPoint = 4;
+constexpr int kClearBeforeGoal = 10;
 
 void releaseMember(dig_system& system)
 {
@@ -197,17 +201,17 @@ void dig_enemyManager::removeRows(int first, int end, bool sparesVictims)
 
 void dig_enemyManager::prepareStart(int row)
 {
-    removeRows(0, row + 3, true);
+    removeRows(0, row + kClearBelowStart, true);
 }
 
 void dig_enemyManager::preparePoint(int row)
 {
-    removeRows(row + 1, row + 4, true);
+    removeRows(row + 1, row + kClearBelowPoint, true);
 }
 
 void dig_enemyManager::prepareGoal(int row)
 {
-    removeRows(row + 1, row + 10, false);
+    removeRows(row + 1, row + kClearBeforeGoal, false);
 }
 
 void dig_enemyManager::goal()

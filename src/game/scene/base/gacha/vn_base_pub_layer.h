@@ -30,6 +30,7 @@ public:
     class GachaLayout {
     public:
         static constexpr int kSlots = 5;
+        static constexpr float kSpacing = 320;
         static constexpr float kCentre = 360;
         using Vec_N = std::array<int, kSlots>;
 
@@ -51,7 +52,7 @@ public:
         void setTitleName(std::string name) { textureNames.push_back(std::move(name)); }
 
         Widget* current = nullptr;
-        float spacing = 320;
+        float spacing = kSpacing;
         float glideSpeed = 20;
         bool gliding = false;
         bool moved = false;

@@ -15,6 +15,8 @@ constexpr float kCentreScale = 1.3f;
 constexpr float kSmallestScale = 0.6f;
 /// Of the button in the middle; the others sink by a tenth of their distance from it.
 constexpr float kBaseY = 28;
+/// A button stands a point lower for every this many that it stands aside.
+constexpr float kSideDrop = 10;
 constexpr float kMinimumGlide = 5;
 constexpr float kGlideShare = 3;
 /// The nearest-button searches look from far beyond either end of the ring.
@@ -45,7 +47,7 @@ void Layout::init(const VnGachaEntity& gachas, const VnGachaMasterEntity& master
 {
     clear();
     count = gachaCount;
-    spacing = 320;
+    spacing = kSpacing;
     for (int index = 0; index < count; ++index) {
         const VnGachaEntity::Gacha* gacha = gachas.getGacha(index);
         const auto* master = gacha ? masters.getGachaGroupMasterFromId(gacha->id) : nullptr;
@@ -73,7 +75,7 @@ void Layout::init(const VnGachaEntity& gachas, const VnGachaMasterEntity& master
         // The first places are measured from one spacing, and every later one from the centre.
         button->setPosition({std::trunc(xs[slot]), model.position().y});
         place(*button, button->position().x, spacing);
-        button->setY(model.position().y - std::trunc(std::abs(button->position().x - spacing) / 10));
+        button->setY(model.position().y - std::trunc(std::abs(button->position().x - spacing) / kSideDrop));
         panel.addChild(button);
     }
 }
@@ -112,7 +114,7 @@ void Layout::setGacha(Widget& button, int index) const
 void Layout::place(Widget& button, float x, float from) const
 {
     button.setX(x);
-    button.setY(kBaseY - std::abs(x - from) / 10);
+    button.setY(kBaseY - std::abs(x - from) / kSideDrop);
     button.setScale(std::max(kSmallestScale, kCentreScale - std::abs(x - from) / from));
 }
 
@@ -131,7 +133,7 @@ void Layout::moveButtons(float dx, bool clamp)
     for (Widget* button : slots) {
         float x = button->position().x + dx;
         int tag = -1;
-        if (x > 4 * spacing) {
+        if (x > (kSlots - 1) * spacing) {
             x -= kSlots * spacing;
             tag = wrapped(getNearButtonFromPos(kFarLeft)->tag() - 1);
         } else if (x < -spacing) {
