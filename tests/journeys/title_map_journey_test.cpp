@@ -5,6 +5,7 @@
 #include "game/entity/story/vn_tutorial_entity.h"
 #include "game/scene/demo/vn_layer_demo.h"
 #include "game/scene/digstart/vn_dig_start_dungeon_detail_layer.h"
+#include "game/ui/overlay/vn_status_scene_layer.h"
 #include "server/adventure/progress.h"
 #include "server/adventure/rescues.h"
 #include "server/adventure/treasures.h"
@@ -387,6 +388,9 @@ TEST(TitleJourney, TheLastBalloonComesAgainUntilTheTutorialsEndIsReportedAndLead
     game.takeRequests();
     game.wait(1);
     game.screenshot("map/16_bonus_battle");
+    // The battle hides the status bar, and leaves its plate rather than a black band.
+    EXPECT_FALSE(test::BareGame::view().getStatusLayer()->isVisible());
+    EXPECT_FALSE(test::isClose(test::pixelAt(game.capture(), {360, 1270}), engine::kBlack));
     game.tapWidget("skipButton");
     game.wait(1);
     game.tapWidget("Button_Next_Frame");

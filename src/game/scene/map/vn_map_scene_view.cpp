@@ -5,15 +5,33 @@
 #include "game/scene/map/vn_map_scene_controller.h"
 #include "game/scene/map/vn_map_scene_layer.h"
 #include "game/scene/vn_scene_manager.h"
+#include "game/tools/vn_snap_tool.h"
+#include "game/ui/touch/vn_ui_layer.h"
 
 namespace velorn {
+namespace {
+
+/// Under everything, so that the bar covers it whenever it shows.
+constexpr int kStatusBackingZ = -1;
+
+} // namespace
 
 bool VnMapSceneView::initWithControllerModel(VnSceneController* controller, VnSceneModel* model)
 {
     VnHubSceneView::initWithControllerModel(controller, model);
     registerStatusLayer();
     registerWebLayer(false);
+    addStatusBacking();
     return addChildAsMainLayer(createWithView<VnMapSceneLayer>(this));
+}
+
+void VnMapSceneView::addStatusBacking()
+{
+    // The map begins below the status bar, and the welcome bonus hides the bar: its empty plate stays behind in place
+    // of a black band.
+    VnUILayer* backing = VnUILayer::createIn(*this, kStatusBackingZ);
+    backing->setTouchEnabled(false);
+    VnSnapTool::snap(backing->addLayout("BaseLayout/mapStatusBacking.qvs"), VnSnapTool::PLACE::Top);
 }
 
 VnMapSceneLayer* VnMapSceneView::mapLayer() const

@@ -17,6 +17,9 @@ public:
 
 protected:
     void onEnter() override;
+
+private:
+    void addStatusBacking();
 };
 
 } // namespace velorn
