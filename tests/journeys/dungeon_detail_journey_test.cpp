@@ -72,6 +72,13 @@ server::RescueRequest requestOf(server::Context& context, int uid, server::Rescu
             .posted = context.now()};
 }
 
+/// How far the facts' box of the page in sight reaches above its first row, and below the row named.
+std::pair<float, float> factsMargins(const Game& game, std::string_view lastRow)
+{
+    const Widget* box = game.widgetInSight("missionInfoPanel/Panel");
+    return {box->size().height - box->childWidgets().front()->bounds().top(), gui::find(box, lastRow)->bounds().y};
+}
+
 TEST(DigJourney, ThePanelPagesThroughTheMissionsAndCloses)
 {
     Game game;
@@ -80,6 +87,8 @@ TEST(DigJourney, ThePanelPagesThroughTheMissionsAndCloses)
     EXPECT_EQ(game.textOf("missionNameLabel"), "Mind Your Head");
     EXPECT_EQ(game.textOf("meterLabel"), message("GAME_PARAM_INT_METER_TO_INT_METER", 130, 210, 80));
     EXPECT_FALSE(game.widgetInSight("mainPanel/rightButton"));
+    const auto [above, below] = factsMargins(game, "actionLabel");
+    EXPECT_FLOAT_EQ(above, below) << "a mission with no entry condition leaves no empty row";
     game.screenshot("dig_start/detail");
 
     const auto swipe = [&](float by) {
@@ -199,6 +208,8 @@ TEST(DigJourney, AMissionWhoseConditionIsNotMetCannotBeStarted)
     openPanel(game, 11);
     EXPECT_TRUE(game.shows(message("PLAY_CONDITION_QUEST", 3, 1)));
     EXPECT_FALSE(game.widgetInSight("normalGameButton")->isTouchEnabled());
+    const auto [above, below] = factsMargins(game, "playConditionLabel");
+    EXPECT_FLOAT_EQ(above, below);
     game.screenshot("dig_start/detail_closed");
 }
 

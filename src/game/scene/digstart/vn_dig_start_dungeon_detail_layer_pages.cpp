@@ -46,6 +46,21 @@ Widget* fill(Widget* page, std::string_view holder, std::string_view layout)
     return content && addTo(page, holder, content) ? content : nullptr;
 }
 
+/// The entry condition has the last row of the facts' box. A mission without one gets a box as high as its other
+/// rows, in the middle of the room that three would take.
+void dropConditionRow(Widget* box)
+{
+    const Widget* stamina = box ? gui::findOptional(box, "actionLabel") : nullptr;
+    const Widget* condition = box ? gui::findOptional(box, "playConditionLabel") : nullptr;
+    if (!stamina || !condition)
+        return;
+    const float row = stamina->position().y - condition->position().y;
+    box->setSize({box->size().width, box->size().height - row});
+    box->setY(box->position().y + row / 2);
+    for (Widget* child : box->childWidgets())
+        child->setY(child->position().y - row);
+}
+
 } // namespace
 
 void VnDigStartDungeonDetailLayer::setupMenu()
@@ -71,6 +86,8 @@ void VnDigStartDungeonDetailLayer::addPage(const Mission& mission)
     wireButtons(page, {""});
     Widget* info = fill(page, "missionInfoPanel", "BaseLayout/missionInfoPanel.qvs");
     setInfoPanel(info, mission);
+    if (playConditionText(mission.master).empty())
+        dropConditionRow(gui::findOptional(info, "Panel"));
     setSoulPanel(fill(page, "itemListPanel", "BaseLayout/missionItemListPanel.qvs"), mission);
 
     Widget* console = nullptr;
