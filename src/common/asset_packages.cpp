@@ -7,7 +7,7 @@ void appendNumbered(std::vector<std::string>& names, const std::string& prefix, 
 {
     for (int i = 0; i < count; ++i) {
         const std::string number = std::to_string(i);
-        names.push_back(prefix + std::string(digits - number.size(), '0') + number);
+        names.push_back(std::string(prefix).append(digits - number.size(), '0').append(number));
     }
 }
 

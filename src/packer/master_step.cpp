@@ -56,8 +56,10 @@ void packMasters(Pack& pack)
     const std::string merged = sources.dump();
     try {
         for (const auto& [id, text] : masterFiles(common::masters::read(merged))) {
-            pack.add("repo/" + common::repositoryFileName(id),
-                     common::encodeRepositoryFile(text, common::repositoryKey(id)).value(), origin);
+            const auto file = common::encodeRepositoryFile(text, common::repositoryKey(id));
+            if (!file)
+                throw std::runtime_error("cannot compress " + common::repositoryFileName(id));
+            pack.add("repo/" + common::repositoryFileName(id), *file, origin);
         }
     } catch (const std::runtime_error& error) {
         throw SourceError(origin, error.what());

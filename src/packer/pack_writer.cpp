@@ -46,7 +46,7 @@ struct Manifest {
     {
         std::string text = stamp + '\n';
         for (const auto& [file, fingerprint] : files)
-            text += fingerprint + ' ' + file + '\n';
+            text.append(fingerprint).append(" ").append(file).append("\n");
         writeFile(path, text);
     }
 };
@@ -139,7 +139,13 @@ private:
 
         std::string bytes;
         try {
-            bytes = encoded ? common::encodeResource(output.make()).value() : output.make();
+            bytes = output.make();
+            if (encoded) {
+                std::optional<std::string> stored = common::encodeResource(bytes);
+                if (!stored)
+                    throw SourceError(output.origin, "cannot be compressed");
+                bytes = std::move(*stored);
+            }
         } catch (const SourceError&) {
             throw;
         } catch (const std::exception& error) {
@@ -148,7 +154,7 @@ private:
         try {
             if (cached)
                 writeFile(cacheFile, bytes);
-        } catch (const std::exception&) {
+        } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): only the cache is lost
             // A cache that cannot be written only costs time.
         }
         return bytes;

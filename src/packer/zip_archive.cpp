@@ -37,7 +37,9 @@ void writeZip(const std::string& path, const std::string& root, const std::vecto
     std::unique_ptr<std::remove_pointer_t<zipFile>, decltype(close)> zip(zipOpen(path.c_str(), APPEND_STATUS_CREATE));
     bool written = zip != nullptr;
     for (const std::string& name : entries)
-        written = written && addEntry(zip.get(), name, name.ends_with('/') ? "" : readFile(root + "/" + name));
+        written =
+            written && addEntry(zip.get(), name,
+                                name.ends_with('/') ? "" : readFile((std::filesystem::path(root) / name).string()));
     if (!written || close(zip.release()) != ZIP_OK)
         throw std::runtime_error("cannot write " + path);
 }

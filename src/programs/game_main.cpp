@@ -60,18 +60,24 @@ int main(int argc, char** argv)
 {
     host::HostOptions options{.dataDirectory = host::DataDirectory::defaultPath(), .opensBrowser = true};
 
-    CLI::App app("Ombry Dungeon, a digging game. The mouse is your finger, the wheel zooms the map, Esc goes back.");
-    app.set_version_flag("--version", "Ombry Dungeon " + std::string(common::settings::kVersion));
-    app.add_option("--data-dir", options.dataDirectory, "Where your game is saved")
-        ->type_name("DIR")
-        ->capture_default_str();
-    app.add_option("--server", options.serverInfoUrl,
-                   "The address of a server's information file; without it, the game runs a server of its own")
-        ->type_name("URL");
     int frameLimit = 0;
-    // Hidden: for timing the start.
-    app.add_option("--frames", frameLimit, "Ends after so many frames")->group("");
-    CLI11_PARSE(app, argc, argv);
+    try {
+        CLI::App app(
+            "Ombry Dungeon, a digging game. The mouse is your finger, the wheel zooms the map, Esc goes back.");
+        app.set_version_flag("--version", "Ombry Dungeon " + std::string(common::settings::kVersion));
+        app.add_option("--data-dir", options.dataDirectory, "Where your game is saved")
+            ->type_name("DIR")
+            ->capture_default_str();
+        app.add_option("--server", options.serverInfoUrl,
+                       "The address of a server's information file; without it, the game runs a server of its own")
+            ->type_name("URL");
+        // Hidden: for timing the start.
+        app.add_option("--frames", frameLimit, "Ends after so many frames")->group("");
+        CLI11_PARSE(app, argc, argv);
+    } catch (const CLI::Error& error) {
+        // Only a mistake in the options above comes here: what a user types is answered by the parse.
+        return fail(error.what());
+    }
 
     // A broken connection is an error to show, not a reason to die.
     std::signal(SIGPIPE, SIG_IGN);

@@ -22,18 +22,24 @@ int main(int argc, char** argv)
 {
     packer::PackOptions options{.cacheDirectory = defaultCacheDirectory(), .jobs = std::thread::hardware_concurrency()};
 
-    CLI::App app("Turns the game's content into the files that the game and its server read.");
-    app.add_option("content", options.contentDirectory, "The content folder")
-        ->required()
-        ->check(CLI::ExistingDirectory);
-    app.add_option("output", options.outputDirectory, "The folder to bring up to date")->required();
-    app.add_option("--cache", options.cacheDirectory, "Where finished pictures and sounds are kept")
-        ->capture_default_str();
-    app.add_option("-j,--jobs", options.jobs, "Threads")->envname("OMBRY_JOBS");
     std::vector<std::string> shown;
-    app.add_option("--show", shown,
-                   "Pack nothing: draw the pictures with these texts in their names into the output PNG");
-    CLI11_PARSE(app, argc, argv);
+    try {
+        CLI::App app("Turns the game's content into the files that the game and its server read.");
+        app.add_option("content", options.contentDirectory, "The content folder")
+            ->required()
+            ->check(CLI::ExistingDirectory);
+        app.add_option("output", options.outputDirectory, "The folder to bring up to date")->required();
+        app.add_option("--cache", options.cacheDirectory, "Where finished pictures and sounds are kept")
+            ->capture_default_str();
+        app.add_option("-j,--jobs", options.jobs, "Threads")->envname("OMBRY_JOBS");
+        app.add_option("--show", shown,
+                       "Pack nothing: draw the pictures with these texts in their names into the output PNG");
+        CLI11_PARSE(app, argc, argv);
+    } catch (const CLI::Error& error) {
+        // Only a mistake in the options above comes here: what a user types is answered by the parse.
+        std::cerr << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
 
     const packer::PackResult result =
         shown.empty() ? packer::writePack(options)

@@ -12,15 +12,18 @@ namespace server {
 using Switches = Switchboard::Switches;
 
 struct GameServer::Parts {
-    explicit Parts(const ServerOptions& options) : realm(options)
+    explicit Parts(const ServerOptions& options) : realm(options), listener(seeded(realm), switchboard, options) {}
+
+    /// The listener serves from the moment it is made, so the simulated players are there first.
+    static Realm& seeded(Realm& realm)
     {
         realm.transact(0, createSimulatedPlayers);
-        listener.emplace(realm, switchboard, options);
+        return realm;
     }
 
     Realm realm;
     Switchboard switchboard;
-    std::optional<Listener> listener;
+    Listener listener;
 };
 
 std::unique_ptr<GameServer> GameServer::start(const ServerOptions& options, std::string* error)
@@ -43,7 +46,7 @@ GameServer::~GameServer()
 
 std::string GameServer::origin() const
 {
-    return parts_->listener->origin();
+    return parts_->listener.origin();
 }
 
 std::string GameServer::informationUrl() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 namespace engine {
@@ -46,10 +47,10 @@ inline constexpr Color kBlack{0, 0, 0};
 inline constexpr Color kClear{0, 0, 0, 0};
 
 /// The colour `share` of the way from one to the other.
-constexpr Color mix(Color from, Color to, float share)
+inline Color mix(Color from, Color to, float share)
 {
     const auto blend = [share](int a, int b) {
-        return static_cast<int>(static_cast<float>(a) + static_cast<float>(b - a) * share + 0.5f);
+        return static_cast<int>(std::lround(static_cast<float>(a) + static_cast<float>(b - a) * share));
     };
     return Color::clamped(blend(from.r, to.r), blend(from.g, to.g), blend(from.b, to.b), blend(from.a, to.a));
 }

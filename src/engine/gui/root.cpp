@@ -69,14 +69,15 @@ bool Root::touchBegan(const Touch& touch)
 
 void Root::touchMoved(const Touch& touch)
 {
-    if (!follows(touch))
+    Gesture* followed = gestureOf(touch);
+    if (!followed)
         return;
-    for (ScrollPanel* scroller : gesture_->scrollers) {
-        if (!gesture_->dragged && scroller->takesDrag(touch))
-            gesture_->dragged = scroller;
+    for (ScrollPanel* scroller : followed->scrollers) {
+        if (!followed->dragged && scroller->takesDrag(touch))
+            followed->dragged = scroller;
     }
 
-    const Gesture gesture = *gesture_;
+    const Gesture gesture = *followed;
     if (gesture.dragged)
         gesture.dragged->drag(touch);
     if (gesture.widget->isRunning() && gesture_)
@@ -85,14 +86,12 @@ void Root::touchMoved(const Touch& touch)
 
 void Root::touchEnded(const Touch& touch)
 {
-    if (!follows(touch))
+    const std::optional<Gesture> gesture = endGestureOf(touch);
+    if (!gesture || !gesture->widget->isRunning())
         return;
-    const Gesture gesture = endGesture();
-    if (!gesture.widget->isRunning())
-        return;
-    const bool isTap = !gesture.dragged && gesture.widget->contains(touch.location);
-    gesture.widget->handleTouch(isTap ? Event::Ended : Event::Cancelled, touch, false);
-    for (ScrollPanel* scroller : gesture.scrollers) {
+    const bool isTap = !gesture->dragged && gesture->widget->contains(touch.location);
+    gesture->widget->handleTouch(isTap ? Event::Ended : Event::Cancelled, touch, false);
+    for (ScrollPanel* scroller : gesture->scrollers) {
         if (isTap && scroller->isRunning())
             scroller->tapped(touch);
     }
@@ -100,25 +99,29 @@ void Root::touchEnded(const Touch& touch)
 
 void Root::touchCancelled(const Touch& touch)
 {
-    if (!follows(touch))
-        return;
-    const Gesture gesture = endGesture();
-    if (gesture.widget->isRunning())
-        gesture.widget->handleTouch(Event::Cancelled, touch, false);
+    const std::optional<Gesture> gesture = endGestureOf(touch);
+    if (gesture && gesture->widget->isRunning())
+        gesture->widget->handleTouch(Event::Cancelled, touch, false);
 }
 
 void Root::touchLost(const Touch& touch)
 {
-    if (follows(touch))
-        endGesture();
+    endGestureOf(touch);
 }
 
-Root::Gesture Root::endGesture()
+std::optional<Root::Gesture> Root::endGestureOf(const Touch& touch)
 {
-    Gesture gesture = *std::exchange(gesture_, std::nullopt);
-    gesture.widget->held_ = gesture.widget->pressed_ = false;
-    for (ScrollPanel* scroller : gesture.scrollers)
-        scroller->letGo();
+    return gestureOf(touch) ? endGesture() : std::nullopt;
+}
+
+std::optional<Root::Gesture> Root::endGesture()
+{
+    std::optional<Gesture> gesture = std::exchange(gesture_, std::nullopt);
+    if (gesture) {
+        gesture->widget->held_ = gesture->widget->pressed_ = false;
+        for (ScrollPanel* scroller : gesture->scrollers)
+            scroller->letGo();
+    }
     return gesture;
 }
 

@@ -55,8 +55,11 @@ private:
         ScrollPanel* dragged = nullptr;
     };
 
-    bool follows(const Touch& touch) const { return gesture_ && gesture_->touchId == touch.id; }
-    Gesture endGesture();
+    /// The gesture of this finger, if it is the one followed.
+    Gesture* gestureOf(const Touch& touch) { return gesture_ && gesture_->touchId == touch.id ? &*gesture_ : nullptr; }
+    /// The gesture of this finger, which ends here; nothing when another finger or none is followed.
+    std::optional<Gesture> endGestureOf(const Touch& touch);
+    std::optional<Gesture> endGesture();
 
     std::optional<Gesture> gesture_;
 };

@@ -83,11 +83,15 @@ Point ScrollMotion::step(Point offset, Rect range, float seconds)
     if (seconds <= 0)
         return offset;
     if (glide_) {
-        glide_->elapsed += seconds;
-        if (glide_->elapsed >= glide_->seconds)
-            return std::exchange(glide_, std::nullopt)->to;
-        const float share = glide_->elapsed / glide_->seconds;
-        return mix(glide_->from, glide_->to, glide_->slowsDown ? share * (2 - share) : share);
+        Glide& glide = *glide_;
+        glide.elapsed += seconds;
+        if (glide.elapsed >= glide.seconds) {
+            const Point end = glide.to;
+            glide_.reset();
+            return end;
+        }
+        const float share = glide.elapsed / glide.seconds;
+        return mix(glide.from, glide.to, glide.slowsDown ? share * (2 - share) : share);
     }
     if (held_) {
         speed_ = mix(speed_, std::exchange(draggedThisFrame_, {}) / seconds, kSpeedSmoothing);

@@ -46,7 +46,7 @@ void TouchDispatcher::remove(TouchListener& listener)
     const auto present = std::ranges::find(registrations_, &listener, &Registration::listener);
     if (present == registrations_.end())
         return;
-    const auto registration = *present;
+    const auto registration = std::move(*present);
     registration->listener = nullptr;
     registrations_.erase(present);
     for (const auto& finger : std::vector(fingers_)) {

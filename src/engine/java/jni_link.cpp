@@ -181,7 +181,7 @@ std::string toNativeString(JNIEnv& env, jstring text)
     std::string bytes;
     try {
         utf8::utf16to8(units.begin(), units.end(), std::back_inserter(bytes));
-    } catch (const utf8::exception&) {
+    } catch (const utf8::invalid_utf16&) { // NOLINT(bugprone-empty-catch): the characters before it are kept
         // Half a surrogate pair, as a length limit leaves it: keep what came before.
     }
     return bytes;
@@ -189,12 +189,9 @@ std::string toNativeString(JNIEnv& env, jstring text)
 
 jstring toJavaString(JNIEnv& env, std::string_view text)
 {
+    // A text cut inside a character ends in a replacement mark.
     std::string valid;
-    try {
-        utf8::replace_invalid(text.begin(), text.end(), std::back_inserter(valid));
-    } catch (const utf8::exception&) {
-        // The text ends inside a character: keep what came before.
-    }
+    utf8::replace_invalid(text.begin(), text.end(), std::back_inserter(valid));
     std::vector<jchar> units;
     utf8::utf8to16(valid.begin(), valid.end(), std::back_inserter(units));
     return env.NewString(units.data(), static_cast<jsize>(units.size()));

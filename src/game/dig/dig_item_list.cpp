@@ -40,6 +40,7 @@ void dig_item::setItemList(gui::ListView& list, const gui::Listener& listener, c
 {
     const int width = static_cast<int>(list.size().width);
     const int columns = std::max(1, width / kCellSide);
+    const int margin = width % kCellSide / 2;
     Widget* row = nullptr;
     int openedTag = 0;
     for (int index = 0; index < static_cast<int>(items.size()); ++index) {
@@ -52,7 +53,7 @@ void dig_item::setItemList(gui::ListView& list, const gui::Listener& listener, c
         if (!cell)
             return;
         showItem(*cell, items[index], openedTag);
-        cell->setPosition({static_cast<float>(width % kCellSide / 2 + index % columns * kCellSide), 0});
+        cell->setPosition({static_cast<float>(margin + index % columns * kCellSide), 0});
         cell->setTag(index);
         cell->setTouchEnabled(touchable);
         cell->setTouchListener(listener);

@@ -145,8 +145,11 @@ void dig_system::initializeDeckStatus()
 
 void dig_system::updateDeckStatus()
 {
-    if (int& fever = deckStatus[static_cast<std::size_t>(DECK_STATUS::Fever)]; fever > 0 && --fever == 0)
-        stopLoopSE(VnSeId::FeverLoop);
+    if (int& fever = deckStatus[static_cast<std::size_t>(DECK_STATUS::Fever)]; fever > 0) {
+        --fever;
+        if (fever == 0)
+            stopLoopSE(VnSeId::FeverLoop);
+    }
 
     for (const Ailment& ailment : kAilments) {
         int& steps = deckStatus[static_cast<std::size_t>(ailment.status)];

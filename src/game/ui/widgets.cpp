@@ -130,21 +130,23 @@ Widget* onTapOrHold(Node* parent, std::string_view name, float holdSeconds, std:
 {
     // The listener is copied for every event, and so shares what it has to remember.
     const auto held = std::make_shared<bool>(false);
-    return onTouch(parent, name, [=](Widget* sender, gui::Event event) {
-        if (event == gui::Event::Began) {
-            *held = false;
-            if (onHold) {
-                sender->scheduleOnce(kHoldTimer, holdSeconds, [held, onHold] {
-                    *held = true;
-                    onHold();
-                });
-            }
-        } else if (event != gui::Event::Moved || (sender->touchMove() - sender->touchStart()).length() > kHoldSlack) {
-            sender->unschedule(kHoldTimer);
-            if (event == gui::Event::Ended && !*held && onTap)
-                onTap();
-        }
-    });
+    return onTouch(parent, name,
+                   [=, onTap = std::move(onTap), onHold = std::move(onHold)](Widget* sender, gui::Event event) {
+                       if (event == gui::Event::Began) {
+                           *held = false;
+                           if (onHold) {
+                               sender->scheduleOnce(kHoldTimer, holdSeconds, [held, onHold] {
+                                   *held = true;
+                                   onHold();
+                               });
+                           }
+                       } else if (event != gui::Event::Moved ||
+                                  (sender->touchMove() - sender->touchStart()).length() > kHoldSlack) {
+                           sender->unschedule(kHoldTimer);
+                           if (event == gui::Event::Ended && !*held && onTap)
+                               onTap();
+                       }
+                   });
 }
 
 bool hasLeft(const Widget& held)

@@ -116,8 +116,8 @@ void Store::deliverNext()
 {
     const std::string purchaseData = std::move(due_.front());
     due_.pop_front();
-    VnChargeController::onSuccess(common::Receipt::parse(purchaseData)->productId, purchaseData,
-                                  common::signReceipt(purchaseData));
+    if (const std::optional<common::Receipt> receipt = common::Receipt::parse(purchaseData))
+        VnChargeController::onSuccess(receipt->productId, purchaseData, common::signReceipt(purchaseData));
 }
 
 bool Store::save() const

@@ -97,7 +97,8 @@ const std::string* Browser::resource(const std::string& address)
     } else if (isNew && isLocal(address_)) {
         entry->second = readLocal(address);
     }
-    return entry->second ? &*entry->second : nullptr;
+    const std::optional<std::string>& bytes = entry->second;
+    return bytes ? &*bytes : nullptr;
 }
 
 void Browser::layOutIfStale()

@@ -21,7 +21,7 @@ constexpr int kPointsPerInch = 72;
 constexpr double kRuleWidth = 2;
 constexpr double kQuarterTurn = std::numbers::pi / 2;
 
-void setColor(cairo_t* canvas, litehtml::web_color color)
+void setColor(cairo_t* canvas, const litehtml::web_color& color)
 {
     constexpr double kFull = engine::kOpaque;
     cairo_set_source_rgba(canvas, color.red / kFull, color.green / kFull, color.blue / kFull, color.alpha / kFull);
@@ -241,7 +241,7 @@ void Painter::draw_borders(litehtml::uint_ptr, const litehtml::borders& borders,
     traceBox(canvas_, inner, borders.radius, std::max({left, top, right, bottom}));
     cairo_clip(canvas_);
 
-    const auto paintSide = [this](int width, litehtml::web_color color, const position& band) {
+    const auto paintSide = [this](int width, const litehtml::web_color& color, const position& band) {
         setColor(canvas_, color);
         if (width > 0)
             cairo_rectangle(canvas_, band.x, band.y, band.width, band.height);

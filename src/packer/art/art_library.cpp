@@ -56,9 +56,9 @@ void ArtLibrary::define(pugi::xml_node definition)
     } else if (kind == "part" || kind == "table") {
         Definitions& definitions = kind == "part" ? parts_ : tables_;
         const std::string name = definition.attribute("name").value();
-        for (auto [other, end] = definitions.equal_range(name); other != end; ++other)
-            if (other->second.root() == definition.root())
-                throw SourceError(originOf(definition), "this file already has a " + kind + " '" + name + "'");
+        const auto [first, end] = definitions.equal_range(name);
+        if (std::any_of(first, end, [&](const auto& other) { return other.second.root() == definition.root(); }))
+            throw SourceError(originOf(definition), "this file already has a " + kind + " '" + name + "'");
         definitions.emplace(name, definition);
     } else if (kind != "picture" && kind != "font") {
         throw SourceError(originOf(definition), "expected let, part, table, picture or font");

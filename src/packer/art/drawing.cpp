@@ -359,7 +359,7 @@ void Drawing::setAttributes(pugi::xml_node node, const Attributes& attributes, c
 
 std::string Drawing::paint(const std::string& value, const Scope& scope)
 {
-    const std::string resolved = resolvePaint(value, scope);
+    std::string resolved = resolvePaint(value, scope);
     const std::vector<std::string> words = splitWords(resolved);
     if (words.size() == 1)
         return resolved;

@@ -73,7 +73,7 @@ public:
 
     std::string paddedExpression()
     {
-        const std::string value = expression();
+        std::string value = expression();
         if (!take(":"))
             return value;
         const bool zeros = rest_.starts_with('0');

@@ -245,6 +245,7 @@ private:
         require(std::ssize(slots_) <= kAnimationCount,
                 "an enemy has at most " + std::to_string(kAnimationCount) + " animations");
         std::vector<Animation> animations;
+        animations.reserve(kAnimationCount);
         for (const std::string& name : slots_)
             animations.push_back(lookUp(animations_, name, "animation"));
         animations.resize(kAnimationCount);

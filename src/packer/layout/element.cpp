@@ -300,9 +300,12 @@ private:
         Scope scope{
             {{"name", words.get("name")}}, outer.depth == 0 ? words.where.text() : outer.usedAt, outer.depth + 1};
         for (const auto& [parameter, fallback] : definition.parameters) {
-            if (!words.has(parameter) && !fallback)
-                throw Fault(words.where, name + " needs " + parameter + '=');
-            scope.variables[parameter] = words.has(parameter) ? words.get(parameter) : *fallback;
+            if (words.has(parameter))
+                scope.variables[parameter] = words.get(parameter);
+            else if (fallback)
+                scope.variables[parameter] = *fallback;
+            else
+                throw Fault(words.where, std::string(name).append(" needs ").append(parameter).append("="));
             if (!isOneOf(parameter, "w h"))
                 words.values.erase(parameter);
         }

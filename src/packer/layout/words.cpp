@@ -26,7 +26,10 @@ private:
     {
         while (text_[next_] == ' ')
             ++next_;
-        return text_[next_] == letter && ++next_;
+        if (text_[next_] != letter)
+            return false;
+        ++next_;
+        return true;
     }
 
     float sum()

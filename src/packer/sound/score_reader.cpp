@@ -289,9 +289,11 @@ private:
         for (std::size_t i = 0; i < score.tracks.size(); ++i) {
             const std::vector<Note> once = score.tracks[i].notes;
             for (double shift = trackSeconds_[i]; shift < score.loopLength - kTolerance; shift += trackSeconds_[i])
-                for (Note note : once)
-                    if ((note.start += shift) < score.loopLength - kTolerance)
+                for (Note note : once) {
+                    note.start += shift;
+                    if (note.start < score.loopLength - kTolerance)
                         score.tracks[i].notes.push_back(note);
+                }
         }
     }
 

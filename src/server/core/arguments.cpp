@@ -46,7 +46,7 @@ const Json& Arguments::at(const char* key) const
 const Json& Arguments::list(const char* key) const
 {
     static const Json kNone = Json::array();
-    if (!has(key) || at(key) == "")
+    if (!has(key) || isEmptyText(at(key)))
         return kNone;
     if (!at(key).is_array())
         refuse("a list was expected");

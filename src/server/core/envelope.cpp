@@ -86,7 +86,7 @@ Json openBody(Context& context, Channel& channel, const Json& header)
         channel.pattern = pattern;
         // The game writes an empty dictionary as an empty string.
         const Json body = text.empty() ? Json("") : parseGameJson(text);
-        if (!body.is_object() && body != "")
+        if (!body.is_object() && !isEmptyText(body))
             refuse("the body is not an object");
         return body.is_object() ? body : Json::object();
     }

@@ -55,7 +55,7 @@ private:
         if (auto faulty = answerInPlaceOfEndpoint())
             return *faulty;
 
-        Json result = envelope(isFault(Fault::Kind::ErrorCode) ? fault_->value : 0, "");
+        Json result = envelope(fault_ && fault_->kind == Fault::Kind::ErrorCode ? fault_->value : 0, "");
         attachBody(result, channel_, runEndpoint(call));
         result.update(call.beside, true);
         if (isFault(Fault::Kind::DayChange))
@@ -105,18 +105,21 @@ private:
 
     std::optional<std::string> answerInPlaceOfEndpoint() const
     {
-        if (isFault(Fault::Kind::ErrorCode) && fault_->value != 0 && fault_->value != kOtherSuccessCode)
-            return seal(envelope(fault_->value, "ordered by a test"));
-        if (isFault(Fault::Kind::PlainText))
-            return common::encrypt(channel_.key, fault_->text);
-        if (isFault(Fault::Kind::WrongKey))
+        if (!fault_)
+            return std::nullopt;
+        const Fault& fault = *fault_;
+        if (fault.kind == Fault::Kind::ErrorCode && fault.value != 0 && fault.value != kOtherSuccessCode)
+            return seal(envelope(fault.value, "ordered by a test"));
+        if (fault.kind == Fault::Kind::PlainText)
+            return common::encrypt(channel_.key, fault.text);
+        if (fault.kind == Fault::Kind::WrongKey)
             return common::encrypt(channel_.key + '?', envelope(0, "").dump());
-        if (!isFault(Fault::Kind::Body))
+        if (fault.kind != Fault::Kind::Body)
             return std::nullopt;
 
         Json result = envelope(0, "");
-        if (!fault_->text.empty())
-            attachBody(result, channel_, Json::parse(fault_->text));
+        if (!fault.text.empty())
+            attachBody(result, channel_, Json::parse(fault.text));
         return seal(result);
     }
 

@@ -6,6 +6,12 @@ namespace server {
 
 using Json = nlohmann::json;
 
+/// The game sends an empty list or dictionary as an empty string.
+inline bool isEmptyText(const Json& value)
+{
+    return value.is_string() && value.get_ref<const std::string&>().empty();
+}
+
 namespace detail {
 
 struct FieldWriter {

@@ -104,7 +104,7 @@ ScramblePattern renewPattern(Context& context, const Channel& current)
 
     auto& patterns = context.state<Sessions>().patterns;
     patterns = {{fresh}};
-    if (current.scrambleType == kOwnScramble)
+    if (current.scrambleType == kOwnScramble && current.pattern)
         patterns.push_back({*current.pattern});
     return fresh;
 }

@@ -44,7 +44,8 @@ Json list(Call& call)
 Json start(Call& call)
 {
     const auto row = rowOf(call.args.text("product_name"));
-    require(row.has_value(), "no such product");
+    if (!row)
+        throw Refusal{"no such product"};
 
     const Account& account = call.state<Account>();
     const int month = monthOf(call.now());

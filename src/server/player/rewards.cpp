@@ -131,7 +131,9 @@ bool spend(Player& player, const Reward& cost)
         return true;
 
     if (cost.type == RewardType::Item) {
-        if ((player.items[cost.id] -= cost.num) == 0)
+        int& held = player.items[cost.id];
+        held -= cost.num;
+        if (held == 0)
             player.items.erase(cost.id);
     } else if (cost.type == RewardType::OmbryCoins) {
         const int given = std::min(player.freeGold, cost.num);

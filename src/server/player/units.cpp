@@ -18,7 +18,8 @@ const masters::GachaRate& drawRate(Context& context, const masters::Gacha& gacha
 {
     int ticket = context.roll(100);
     for (const masters::GachaRate& rate : gacha.rates) {
-        if ((ticket -= rate.percent) < 0)
+        ticket -= rate.percent;
+        if (ticket < 0)
             return rate;
     }
     return gacha.rates.at(0);

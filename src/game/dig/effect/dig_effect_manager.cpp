@@ -143,7 +143,9 @@ void dig_effectManager::initBlockMask()
 engine::Material dig_effectManager::pictureOf(const tagEffectparam& row)
 {
     prepare(row.texture);
-    return row.texture >= 0 && row.texture < std::ssize(pictures_) ? *pictures_[row.texture] : engine::Material{};
+    if (row.texture < 0 || row.texture >= std::ssize(pictures_))
+        return {};
+    return pictures_[row.texture].value_or(engine::Material{});
 }
 
 int dig_effectManager::set(float x, float y, float targetX, float targetY, int row, int attack)

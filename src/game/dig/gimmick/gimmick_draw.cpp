@@ -122,8 +122,10 @@ void gimmick_lava::renderLayerB(float scrollOffset, VnRenderTexture& field) cons
             }
             if (stage().typeAt(x, y) != block_type::kSpecial)
                 frostedCells.push_back(cell);
-            if (hot)
-                hotParts.push_back(*std::exchange(hot, std::nullopt));
+            if (hot) {
+                hotParts.push_back(*hot);
+                hot.reset();
+            }
         }
         if (hot)
             hotParts.push_back(*hot);

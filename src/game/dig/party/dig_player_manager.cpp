@@ -103,7 +103,8 @@ void dig_playerManager::chooseLeader()
 
     // The tap that is under way goes with the lead.
     const dig_unit* former = getUnit(std::exchange(leaderSlot_, slot));
-    const engine::Point target = former && former->target() ? former->target()->point() : kNowhere;
+    const std::optional<Cell> formerTarget = former ? former->target() : std::nullopt;
+    const engine::Point target = formerTarget ? formerTarget->point() : kNowhere;
     setTargetPos(slot, target.x, target.y);
 }
 
@@ -120,7 +121,10 @@ void dig_playerManager::updateHolds()
         if (held <= 0 && isWebbed) {
             unit->damage();
             held = kWebHold;
-        } else if (held > 0 && --held == 0) {
+        } else if (held > 0) {
+            --held;
+            if (held > 0)
+                continue;
             if (system_->getLife() > 0)
                 unit->toWait();
             if (isWebbed) {

@@ -79,6 +79,8 @@ void dig_unit::initGoal()
 
 void dig_unit::goalAction()
 {
+    if (!goalSteps_)
+        return;
     const int step = ++*goalSteps_;
     if (step < 0)
         return;

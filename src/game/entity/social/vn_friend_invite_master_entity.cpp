@@ -22,6 +22,7 @@ std::vector<std::string> InviteReward::getRewardContentString(const VnItemMaster
                                                               const VnDigUnitMasterEntity& unitMaster) const
 {
     std::vector<std::string> texts;
+    texts.reserve(rewards.size());
     for (const Reward& reward : rewards)
         texts.push_back(itemMaster.getRewardContentString(reward, unitMaster));
     return texts;

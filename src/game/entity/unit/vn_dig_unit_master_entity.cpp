@@ -85,6 +85,7 @@ const Level* VnDigUnitMasterEntity::getUnitLevelMaster(int growType, int lv) con
 std::vector<int> VnDigUnitMasterEntity::getUnitMasterIdList() const
 {
     std::vector<int> ids;
+    ids.reserve(units.size());
     for (const Unit& unit : units)
         ids.push_back(unit.masterId);
     return ids;

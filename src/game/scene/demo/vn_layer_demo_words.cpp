@@ -44,6 +44,8 @@ POSITION placeNamed(const std::string& word)
 
 void VnLayerDemo::decode()
 {
+    if (!budget_)
+        return;
     std::string word;
     while (!finished_ && *budget_ + engine::Scheduler::kRoundingAllowance >= 1 / kStepsPerSecond) {
         switch (script_.Decode(word)) {

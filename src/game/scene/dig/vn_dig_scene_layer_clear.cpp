@@ -264,8 +264,11 @@ void VnDigSceneLayer_Clear::startLoop(VnSeId sound)
 
 void VnDigSceneLayer_Clear::stopLoop()
 {
-    if (loopSound_)
-        VnAudioController::getInstance().stopEffect(*std::exchange(loopSound_, std::nullopt));
+    if (loopSound_) {
+        const auto sound = *loopSound_;
+        loopSound_.reset();
+        VnAudioController::getInstance().stopEffect(sound);
+    }
 }
 
 void VnDigSceneLayer_Clear::offerButtons(Buttons buttons, const Action& onReady)

@@ -127,7 +127,7 @@ void VnDigSceneLayer_Clear::countUp(std::string_view label, int total, Action ne
     skippable_ = true;
     skipRequested_ = false;
     startLoop(VnSeId::CountLoop);
-    tick_ = [=, this, shown = std::make_shared<int>(0)](float seconds) {
+    tick_ = [=, this, next = std::move(next), shown = std::make_shared<int>(0)](float seconds) {
         const float step = std::max(kLeastCountStep, static_cast<float>(total) * seconds * kCountRate);
         *shown = skipRequested_ ? total : std::min(total, *shown + static_cast<int>(step));
         setNumber(expPanel_, label, *shown);

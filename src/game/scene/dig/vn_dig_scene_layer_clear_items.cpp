@@ -75,7 +75,8 @@ void VnDigSceneLayer_Clear::initGetItem()
 /// Calls `turn` until it answers false. The time stands still while a cell is being opened, unless the player skips.
 void VnDigSceneLayer_Clear::everyInterval(float interval, std::function<bool()> turn, Action next)
 {
-    tick_ = [=, this, timer = std::make_shared<float>(0)](float seconds) {
+    tick_ = [=, this, turn = std::move(turn), next = std::move(next),
+             timer = std::make_shared<float>(0)](float seconds) {
         if (!isOpeningCell_ || skipRequested_)
             *timer += seconds;
         if (*timer <= interval)

@@ -61,8 +61,9 @@ constexpr int kLargeCloudArea = 256;
 
 Rect cloudPiece(int index, bool mirrored)
 {
-    const Point corner{static_cast<float>(index % 2) * kCloudPiece.width,
-                       static_cast<float>(index / 2) * kCloudPiece.height};
+    const int column = index % 2;
+    const int row = index / 2;
+    const Point corner{static_cast<float>(column) * kCloudPiece.width, static_cast<float>(row) * kCloudPiece.height};
     if (!mirrored)
         return Rect::of(corner, kCloudPiece);
     return Rect::of(corner + Point{kCloudPiece.width - 1, kCloudPiece.height - 1}, kCloudPiece * -1);
@@ -364,7 +365,7 @@ void VnMapScrollView::touchEnded(const engine::Touch& touch)
 {
     const bool isTap = touchCount() == 1 && !isTouchMoved();
     // Unlike the game's other scroll views, the map coasts on after a drag.
-    ScrollView::touchEnded(touch);
+    endTouchCoasting(touch);
     if (!isTap || !isVisible() || newLineRunning_)
         return;
     if (const Dungeon* dungeon = getTouchDungeon(container()->toLocal(touch.location)))

@@ -70,7 +70,7 @@ void VnTitleRankingNowLayer::keyBackClickedWebView()
     if (isHandlingBackKey())
         return;
     onCloseWebSceneLayer();
-    VnTitleSceneLayer::keyBackClicked();
+    keyBackToTitle();
 }
 
 } // namespace velorn

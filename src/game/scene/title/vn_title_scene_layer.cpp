@@ -64,6 +64,11 @@ void VnTitleSceneLayer::showHubBars()
 
 void VnTitleSceneLayer::keyBackClicked()
 {
+    keyBackToTitle();
+}
+
+void VnTitleSceneLayer::keyBackToTitle()
+{
     if (isCovered() || openUnableTutorialDialog() || isHandlingBackKey())
         return;
     setHandlingBackKey(true);

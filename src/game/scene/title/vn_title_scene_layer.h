@@ -33,6 +33,8 @@ protected:
 
     /// The back key of the screens that offer to quit.
     void keyBackToTerminate();
+    /// The back key of a screen that leads back to the title.
+    void keyBackToTitle();
 
 private:
     /// During the opening story, says that there is no way back and answers true.

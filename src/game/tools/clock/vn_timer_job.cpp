@@ -22,7 +22,10 @@ void VnTimerJob::elapse(float seconds)
     // The observer may let go of the job.
     const engine::Ref<VnTimerJob> keepAlive(this);
     fire();
-    if (repeatCount < 0 || --repeatCount > 0)
+    const bool endless = repeatCount < 0;
+    if (!endless)
+        --repeatCount;
+    if (endless || repeatCount > 0)
         countdown = interval;
     else
         usedUp_ = true;

@@ -64,7 +64,7 @@ public:
     void setTouchPriorityFromParent();
     void touchMoved(const engine::Touch& touch) override;
     /// Unlike a plain VnScrollView, the list coasts on.
-    void touchEnded(const engine::Touch& touch) override { ScrollView::touchEnded(touch); }
+    void touchEnded(const engine::Touch& touch) override { endTouchCoasting(touch); }
 
     // The slider, which is the frame's sibling while the frame is on stage.
 

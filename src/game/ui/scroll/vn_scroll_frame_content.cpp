@@ -195,7 +195,10 @@ void VnScrollFrameContent::tickItems(float seconds)
         settled_ = true;
     } else if (!movingHold && position() != settledOffset_) {
         unsettle();
-    } else if (holdArmed_ && (holdTimer_ += seconds) >= holdDuration) {
+    } else if (holdArmed_) {
+        holdTimer_ += seconds;
+        if (holdTimer_ < holdDuration)
+            return;
         holdArmed_ = false;
         holdFired_ = true;
         if (touched_ && delegate)

@@ -19,6 +19,10 @@ public:
     }
 
     void touchEnded(const engine::Touch& touch) override { endTouchInPlace(touch); }
+
+protected:
+    /// For a view that coasts on after a drag, as the engine's scroll view does.
+    void endTouchCoasting(const engine::Touch& touch) { engine::ScrollView::touchEnded(touch); }
 };
 
 } // namespace velorn

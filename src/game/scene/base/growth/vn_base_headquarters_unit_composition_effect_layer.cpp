@@ -150,9 +150,12 @@ void VnBaseHeadquartersUnitCompositionEffectLayer::showLevelUp()
 {
     if (grade_)
         grade_->setVisible(false);
-    if (!levelUp_ && (levelUp_ = addArmature("synth_levelup", kLevelUpZ))) {
-        levelUp_->setY(size().height / 4);
-        levelUp_->setScale(kBannerScale);
+    if (!levelUp_) {
+        levelUp_ = addArmature("synth_levelup", kLevelUpZ);
+        if (levelUp_) {
+            levelUp_->setY(size().height / 4);
+            levelUp_->setScale(kBannerScale);
+        }
     }
     play(levelUp_, "levelup");
     const VnDigUnitEntity::UnitSynthLevelUp& gained = result_.levelUps[levelUpsShown_];

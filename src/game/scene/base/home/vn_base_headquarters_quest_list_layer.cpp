@@ -132,7 +132,7 @@ void VnBaseHeadquartersQuestListLayer::setQuestTitle(Widget* parent, std::string
 {
     if (quest.kind != Kind::Daily)
         setText(parent, label, quest.name);
-    else if (const std::optional<std::string> condition = helper_->createQuestConditionString(quest))
+    else if (const auto condition = helper_ ? helper_->createQuestConditionString(quest) : std::nullopt)
         setText(parent, label, *condition);
 }
 
@@ -154,7 +154,8 @@ void VnBaseHeadquartersQuestListLayer::addRow(const Quest& quest)
     showWidget(row, "ImageClear", tab_ == QuestTab::Achieved);
     if (quest.unread)
         addTo(row, "PanelNew", VnArmature::createScreenAnimation("common_new", "start"));
-    showRewards(row, helper_->rewardsOf(quest.id));
+    if (helper_)
+        showRewards(row, helper_->rewardsOf(quest.id));
 }
 
 void VnBaseHeadquartersQuestListLayer::updateBadges()

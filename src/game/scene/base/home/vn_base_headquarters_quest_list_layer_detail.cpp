@@ -35,7 +35,7 @@ void VnBaseHeadquartersQuestListLayer::openDetail()
     const Quest* quest = quests().getQuestFromId(selections().shownQuestId);
     VnSceneDialogLayer* dialogs = getView()->getDialogLayer();
     Widget* dialog = quest && dialogs ? gui::loadLayout("BaseLayout/questDetail.qvs") : nullptr;
-    if (!dialog)
+    if (!dialog || !helper_)
         return;
 
     setQuestTitle(dialog, "Panel_Title/Label_Title", *quest);
@@ -71,7 +71,7 @@ void VnBaseHeadquartersQuestListLayer::setupGoButton(Widget& dialog, const Quest
         return;
     }
 
-    const Condition condition = helper_->conditionOf(quest.id);
+    const Condition condition = helper_ ? helper_->conditionOf(quest.id) : Condition{};
     switch (condition.goal) {
     case QuestGoal::None:
     case QuestGoal::CompleteQuests:
@@ -177,6 +177,8 @@ void VnBaseHeadquartersQuestListLayer::goToDungeon(const Condition& condition)
 
 void VnBaseHeadquartersQuestListLayer::openRewardDialog(int questId)
 {
+    if (!helper_)
+        return;
     for (const Reward& reward : helper_->rewardsOf(questId)) {
         if (reward.type == REWARD_TYPE::Unit)
             selections().setNeedUpdate(NeedUpdateKind::UnitList);

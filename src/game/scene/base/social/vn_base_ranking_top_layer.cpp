@@ -385,6 +385,7 @@ void VnBaseRankingTopLayer::setupRankingUser(int index, Widget* row, const Order
         addHonorPictures(row, order);
         if (order.honors.size() >= 2 && honorLabel) {
             std::vector<std::string> texts;
+            texts.reserve(order.honors.size());
             for (const auto& honor : order.honors)
                 texts.push_back(honor.caption);
             labelCyclers_.push_back(VnLabelComposition::create(honorLabel, std::move(texts)));

@@ -73,8 +73,9 @@ void Detail::setAdjucentCard(Side side)
     if (!hasCard(side))
         return;
     const int step = side - kCentre;
+    const int neighbour = index_ + step;
     cardHolder_->addChild(
-        VnWidgetFactory::createUnitDetailStatusWidget(cardHolder_, swipeList_[static_cast<std::size_t>(index_ + step)],
+        VnWidgetFactory::createUnitDetailStatusWidget(cardHolder_, swipeList_[static_cast<std::size_t>(neighbour)],
                                                       static_cast<float>(step) * kCardWidth, kNeighbourExtraWidth),
         0, side);
 }
