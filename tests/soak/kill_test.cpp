@@ -2,7 +2,10 @@
 #include "game/entity/gacha/vn_gacha_entity.h"
 #include "game/platform/vn_charge_controller.h"
 #include "game/platform/vn_charge_manager.h"
+#include "host/application.h"
+#include "host/java_side.h"
 #include "server/core/context.h"
+#include "server/core/database.h"
 #include "server/player/player.h"
 #include "soak/soak_size.h"
 
@@ -29,8 +32,11 @@ constexpr int kFullDiskEvery = 5;
 
 /// What the game processes tell each other, one after another, in memory that outlives them.
 struct Ledger {
-    /// Coins, and units at a draw's price, at the last audit.
+    /// The account that the first start made, and that every later one must log into.
+    int uid = 0;
+    /// Coins, and units at a draw's price, at the last audit; and the receipts that the server had credited by then.
     int worth = -1;
+    int receipts = 0;
     /// Since then: the purchases that the player has begun to confirm, and those whose confirmation went through.
     int begun = 0;
     int confirmed = 0;
@@ -44,22 +50,42 @@ int worthOf(const server::Player& player)
     return player.gold() + kPriceOfADraw * static_cast<int>(player.units.size());
 }
 
-/// Nothing paid for is lost or doubled: a draw turns coins into a unit, and only a purchase adds to the sum.
+/// The start logged into the account of the first one: the session that the login gave is in use.
+void expectLoggedIn(BaseGame& game, Ledger& ledger)
+{
+    const std::vector<server::RequestRecord> requests = game.server().requests();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_TRUE(requests.back().hasSession) << "no login";
+    if (ledger.uid == 0)
+        ledger.uid = BaseGame::user().getUserId();
+    EXPECT_EQ(BaseGame::user().getUserId(), ledger.uid);
+    EXPECT_EQ(requests.back().uid, ledger.uid);
+}
+
+/// Nothing paid for is lost or doubled: a draw turns coins into a unit, only a purchase adds to the sum, and each
+/// purchase that the store has charged for is credited once against its receipt, by the time the next start settles.
 void audit(BaseGame& game, Ledger& ledger)
 {
+    expectLoggedIn(game, ledger);
+    const host::Store& store = game.application().javaSide().store();
+    EXPECT_TRUE(game.waitUntil([&] { return store.unfinished().empty(); }, 5)) << "a purchase was not delivered";
     game.wait(1);
     game.edit([&](server::Context& context) {
         server::Player& player = context.player();
+        const int receipts = context.database().countAliases(server::Alias::Receipt, ledger.uid);
         if (ledger.worth >= 0) {
             const int gained = worthOf(player) - ledger.worth;
-            EXPECT_GE(gained, kCoinsInAHandful * ledger.confirmed);
-            EXPECT_LE(gained, kCoinsInAHandful * ledger.begun);
-            ledger.purchases += gained / kCoinsInAHandful;
+            const int credited = receipts - ledger.receipts;
+            EXPECT_EQ(gained, kCoinsInAHandful * credited);
+            EXPECT_GE(credited, ledger.confirmed);
+            EXPECT_LE(credited, ledger.begun);
+            ledger.purchases += credited;
         }
         constexpr std::size_t kKeptUnits = 20;
         player.units.resize(kKeptUnits);
         player.freeGold = 1000;
         ledger.worth = worthOf(player);
+        ledger.receipts = receipts;
     });
     ledger.begun = ledger.confirmed = 0;
 }

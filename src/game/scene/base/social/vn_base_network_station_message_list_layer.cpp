@@ -33,8 +33,6 @@ constexpr std::pair<std::string_view, Button> kButtons[] = {
     {"acceptButton", Button::AcceptButton},
 };
 
-/// By tab, from 1.
-constexpr std::string_view kEmptyTexts[] = {"GAME_MESS_0077", "GAME_MESS_0079", "GAME_MESS_0078"};
 constexpr std::string_view kTickers[] = {"SHORTCUT_MSG_MAIL", "SHORTCUT_MSG_MAIL_RESCUE", "SHORTCUT_MSG_MAIL_SEND"};
 
 constexpr int kEmptyFontSize = 36;
