@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <csignal>
 #include <random>
@@ -30,6 +31,10 @@ constexpr int kCoinsInAHandful = 6;
 constexpr int kPriceOfADraw = 5;
 constexpr int kFullDiskEvery = 5;
 
+enum class Doing { Purchase, Draw, List, DownloadCheck };
+constexpr std::size_t kDoings = 4;
+constexpr const char* kDoingNames[kDoings] = {"purchases", "draws", "lists", "version checks"};
+
 /// What the game processes tell each other, one after another, in memory that outlives them.
 struct Ledger {
     /// The account that the first start made, and that every later one must log into.
@@ -43,7 +48,18 @@ struct Ledger {
     long draws = 0;
     long purchases = 0;
     std::atomic<bool> busy = false;
+    /// What the game was doing when it was killed, and how often each was hit.
+    std::atomic<Doing> doing = Doing::Purchase;
+    std::atomic<bool> downloading = false;
+    std::array<long, kDoings> hits{};
+    long hitsWhileDownloading = 0;
 };
+
+void begin(Ledger& ledger, BaseGame& game, Doing doing)
+{
+    ledger.downloading = game.assets().running() > 0;
+    ledger.doing = doing;
+}
 
 int worthOf(const server::Player& player)
 {
@@ -100,9 +116,13 @@ void audit(BaseGame& game, Ledger& ledger)
     gacha.gachaGroupMasterId = offer->id;
     gacha.payType = VnGachaEntity::PayType::OmbryCoin;
     gacha.drawCount = 1;
-    game.assets().deleteVersion();
-    game.assets().checkUpdate();
-    game.assets().updateStart();
+    // Every package again, so that a kill may fall in the middle of a download or an unpacking.
+    const auto downloadAll = [&] {
+        game.assets().deleteVersion();
+        game.assets().checkUpdate();
+        game.assets().updateStart();
+    };
+    downloadAll();
     game.setHoldsTime(false);
 
     if (fullDisk) {
@@ -112,6 +132,7 @@ void audit(BaseGame& game, Ledger& ledger)
     }
     ledger.busy = true;
     while (true) {
+        begin(ledger, game, Doing::Purchase);
         VnChargeManager::getInstance().selectedRow = kHandful;
         game.request(VnAPI::ChargeStart);
         VnChargeController::purchase(kHandful);
@@ -119,9 +140,15 @@ void audit(BaseGame& game, Ledger& ledger)
         game.confirmPurchase();
         // A store that cannot record the purchase turns it down.
         ledger.confirmed += fullDisk ? 0 : 1;
+        begin(ledger, game, Doing::Draw);
         game.request(VnAPI::GachaDraw, VnEntityId::Gacha);
         ++ledger.draws;
+        begin(ledger, game, Doing::List);
         game.request(VnAPI::UnitList, VnEntityId::DigUnit);
+        if (game.assets().running() == 0) {
+            begin(ledger, game, Doing::DownloadCheck);
+            downloadAll();
+        }
     }
 }
 
@@ -154,6 +181,8 @@ TEST(SoakKills, TheNextStartLogsInAndNothingPaidForIsLostOrDoubled)
         std::this_thread::sleep_for(std::chrono::microseconds(random() % 1'000'000));
         kill(child, SIGKILL);
         waitpid(child, &status, 0);
+        ++ledger.hits[static_cast<std::size_t>(ledger.doing.load())];
+        ledger.hitsWhileDownloading += ledger.downloading ? 1 : 0;
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "round " << round << " ended by itself";
     }
     test::inFreshProcess([&] {
@@ -161,6 +190,11 @@ TEST(SoakKills, TheNextStartLogsInAndNothingPaidForIsLostOrDoubled)
         audit(game, ledger);
     });
     std::printf("%ld kills, over %ld purchases and %ld draws\n", kills, ledger.purchases, ledger.draws);
+    std::printf("killed in");
+    for (std::size_t doing = 0; doing < kDoings; ++doing)
+        std::printf(" %s %ld,", kDoingNames[doing], ledger.hits[doing]);
+    std::printf(" while a package was downloading %ld; rounds on a full disk %ld\n", ledger.hitsWhileDownloading,
+                kills / kFullDiskEvery);
 }
 
 } // namespace

@@ -15,7 +15,10 @@ const unsigned kSeed = soakSize("OMBRY_SOAK_SEED", 1);
 void unleash(Driver& game)
 {
     Monkey monkey(game, kSeed);
+    const std::uint64_t first = engine::Director::instance().frameCount();
     monkey.play(soakSize("OMBRY_SOAK_FRAMES", 8000));
+    std::printf("%llu frames from seed %u\n",
+                static_cast<unsigned long long>(engine::Director::instance().frameCount() - first), kSeed);
     for (const auto& [screen, moves] : monkey.movesByScreen())
         std::printf("%6ld moves on %s\n", moves, screen.c_str());
 }

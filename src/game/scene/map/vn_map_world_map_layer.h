@@ -33,7 +33,7 @@ public:
 
     bool isFinishedCompulsionTutorial() const override;
     /// Where the player's own rescue request waits, and for how much longer.
-    std::string getVictimRequestMessage(bool withRequester) const;
+    std::string getVictimRequestMessage(bool withRequester) const override;
     void enableShortcutButton(bool enabled);
 
     // The main layer's cover has closed, and opened again, for a page change.
