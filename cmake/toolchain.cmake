@@ -25,6 +25,7 @@ if(OMBRY_SANITIZERS)
     add_compile_options(-fsanitize=${OMBRY_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer -g1)
     # GCC's flow analysis misfires inside the standard library once it is instrumented.
     add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
+    add_compile_options($<$<CXX_COMPILER_ID:Clang>:-fsanitize-ignorelist=${CMAKE_CURRENT_LIST_DIR}/sanitizer_ignore.txt>)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${OMBRY_SANITIZERS})
     if(OMBRY_SANITIZERS MATCHES "address")

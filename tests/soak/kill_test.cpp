@@ -2,7 +2,10 @@
 #include "game/entity/gacha/vn_gacha_entity.h"
 #include "game/platform/vn_charge_controller.h"
 #include "game/platform/vn_charge_manager.h"
+#include "host/application.h"
+#include "host/java_side.h"
 #include "server/core/context.h"
+#include "server/core/database.h"
 #include "server/player/player.h"
 #include "soak/soak_size.h"
 
@@ -11,6 +14,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <csignal>
 #include <random>
@@ -27,39 +31,77 @@ constexpr int kCoinsInAHandful = 6;
 constexpr int kPriceOfADraw = 5;
 constexpr int kFullDiskEvery = 5;
 
+enum class Doing { Purchase, Draw, List, DownloadCheck };
+constexpr std::size_t kDoings = 4;
+constexpr const char* kDoingNames[kDoings] = {"purchases", "draws", "lists", "version checks"};
+
 /// What the game processes tell each other, one after another, in memory that outlives them.
 struct Ledger {
-    /// Coins, and units at a draw's price, at the last audit.
+    /// The account that the first start made, and that every later one must log into.
+    int uid = 0;
+    /// Coins, and units at a draw's price, at the last audit; and the receipts that the server had credited by then.
     int worth = -1;
+    int receipts = 0;
     /// Since then: the purchases that the player has begun to confirm, and those whose confirmation went through.
     int begun = 0;
     int confirmed = 0;
     long draws = 0;
     long purchases = 0;
     std::atomic<bool> busy = false;
+    /// What the game was doing when it was killed, and how often each was hit.
+    std::atomic<Doing> doing = Doing::Purchase;
+    std::atomic<bool> downloading = false;
+    std::array<long, kDoings> hits{};
+    long hitsWhileDownloading = 0;
 };
+
+void begin(Ledger& ledger, BaseGame& game, Doing doing)
+{
+    ledger.downloading = game.assets().running() > 0;
+    ledger.doing = doing;
+}
 
 int worthOf(const server::Player& player)
 {
     return player.gold() + kPriceOfADraw * static_cast<int>(player.units.size());
 }
 
-/// Nothing paid for is lost or doubled: a draw turns coins into a unit, and only a purchase adds to the sum.
+/// The start logged into the account of the first one: the session that the login gave is in use.
+void expectLoggedIn(BaseGame& game, Ledger& ledger)
+{
+    const std::vector<server::RequestRecord> requests = game.server().requests();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_TRUE(requests.back().hasSession) << "no login";
+    if (ledger.uid == 0)
+        ledger.uid = BaseGame::user().getUserId();
+    EXPECT_EQ(BaseGame::user().getUserId(), ledger.uid);
+    EXPECT_EQ(requests.back().uid, ledger.uid);
+}
+
+/// Nothing paid for is lost or doubled: a draw turns coins into a unit, only a purchase adds to the sum, and each
+/// purchase that the store has charged for is credited once against its receipt, by the time the next start settles.
 void audit(BaseGame& game, Ledger& ledger)
 {
+    expectLoggedIn(game, ledger);
+    const host::Store& store = game.application().javaSide().store();
+    EXPECT_TRUE(game.waitUntil([&] { return store.unfinished().empty(); }, 5)) << "a purchase was not delivered";
     game.wait(1);
     game.edit([&](server::Context& context) {
         server::Player& player = context.player();
+        const int receipts = context.database().countAliases(server::Alias::Receipt, ledger.uid);
         if (ledger.worth >= 0) {
             const int gained = worthOf(player) - ledger.worth;
-            EXPECT_GE(gained, kCoinsInAHandful * ledger.confirmed);
-            EXPECT_LE(gained, kCoinsInAHandful * ledger.begun);
-            ledger.purchases += gained / kCoinsInAHandful;
+            const int credited = receipts - ledger.receipts;
+            EXPECT_EQ(gained, kCoinsInAHandful * credited);
+            EXPECT_GE(credited, ledger.confirmed);
+            EXPECT_LE(credited, ledger.begun);
+            ledger.purchases += credited;
         }
         constexpr std::size_t kKeptUnits = 20;
         player.units.resize(kKeptUnits);
         player.freeGold = 1000;
         ledger.worth = worthOf(player);
+        ledger.receipts = receipts;
     });
     ledger.begun = ledger.confirmed = 0;
 }
@@ -74,9 +116,13 @@ void audit(BaseGame& game, Ledger& ledger)
     gacha.gachaGroupMasterId = offer->id;
     gacha.payType = VnGachaEntity::PayType::OmbryCoin;
     gacha.drawCount = 1;
-    game.assets().deleteVersion();
-    game.assets().checkUpdate();
-    game.assets().updateStart();
+    // Every package again, so that a kill may fall in the middle of a download or an unpacking.
+    const auto downloadAll = [&] {
+        game.assets().deleteVersion();
+        game.assets().checkUpdate();
+        game.assets().updateStart();
+    };
+    downloadAll();
     game.setHoldsTime(false);
 
     if (fullDisk) {
@@ -86,6 +132,7 @@ void audit(BaseGame& game, Ledger& ledger)
     }
     ledger.busy = true;
     while (true) {
+        begin(ledger, game, Doing::Purchase);
         VnChargeManager::getInstance().selectedRow = kHandful;
         game.request(VnAPI::ChargeStart);
         VnChargeController::purchase(kHandful);
@@ -93,9 +140,15 @@ void audit(BaseGame& game, Ledger& ledger)
         game.confirmPurchase();
         // A store that cannot record the purchase turns it down.
         ledger.confirmed += fullDisk ? 0 : 1;
+        begin(ledger, game, Doing::Draw);
         game.request(VnAPI::GachaDraw, VnEntityId::Gacha);
         ++ledger.draws;
+        begin(ledger, game, Doing::List);
         game.request(VnAPI::UnitList, VnEntityId::DigUnit);
+        if (game.assets().running() == 0) {
+            begin(ledger, game, Doing::DownloadCheck);
+            downloadAll();
+        }
     }
 }
 
@@ -128,6 +181,8 @@ TEST(SoakKills, TheNextStartLogsInAndNothingPaidForIsLostOrDoubled)
         std::this_thread::sleep_for(std::chrono::microseconds(random() % 1'000'000));
         kill(child, SIGKILL);
         waitpid(child, &status, 0);
+        ++ledger.hits[static_cast<std::size_t>(ledger.doing.load())];
+        ledger.hitsWhileDownloading += ledger.downloading ? 1 : 0;
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "round " << round << " ended by itself";
     }
     test::inFreshProcess([&] {
@@ -135,6 +190,11 @@ TEST(SoakKills, TheNextStartLogsInAndNothingPaidForIsLostOrDoubled)
         audit(game, ledger);
     });
     std::printf("%ld kills, over %ld purchases and %ld draws\n", kills, ledger.purchases, ledger.draws);
+    std::printf("killed in");
+    for (std::size_t doing = 0; doing < kDoings; ++doing)
+        std::printf(" %s %ld,", kDoingNames[doing], ledger.hits[doing]);
+    std::printf(" while a package was downloading %ld; rounds on a full disk %ld\n", ledger.hitsWhileDownloading,
+                kills / kFullDiskEvery);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/gui/widget.h"
 #include "engine/scene/director.h"
+#include "engine/scene/menu_item.h"
 #include "game/scene/vn_scene_layer.h"
 #include "game/ui/overlay/vn_overlay_layer.h"
 #include "server/game_server.h"
@@ -24,6 +25,9 @@ constexpr int kMovesUntilStuck = 1200;
 constexpr std::size_t kFewScreens = 3;
 constexpr std::string_view kEverPresent[] = {"VnStatusSceneLayer", "VnBaseTransitionLayer", "VnTapEffectSceneLayer"};
 constexpr std::size_t kRememberedMoves = 40;
+/// A slow answer is held until that many moves have been made meanwhile, and at most this long in real time.
+constexpr int kMostMovesWhileSlow = 40;
+constexpr int kSlowAnswerMilliseconds = 20'000;
 
 std::string classNameOf(const engine::Node& node)
 {
@@ -33,9 +37,24 @@ std::string classNameOf(const engine::Node& node)
     return std::string(qualified.substr(qualified.rfind(':') + 1));
 }
 
-Point middleOf(const Widget& widget)
+Point middleOf(const engine::Node& node)
 {
-    return widget.toWorld(widget.localBounds().centre());
+    return node.toWorld(node.localBounds().centre());
+}
+
+/// What a player sees as something to press: a widget that takes touches, or a choice of a menu.
+bool isControl(const engine::Node& node)
+{
+    if (const auto* widget = dynamic_cast<const Widget*>(&node))
+        return widget->isTouchEnabled();
+    const auto* item = dynamic_cast<const engine::MenuItem*>(&node);
+    return item && item->isEnabled();
+}
+
+std::string nameOf(const engine::Node& node)
+{
+    const auto* widget = dynamic_cast<const Widget*>(&node);
+    return widget ? widget->name() : "menu item " + std::to_string(node.tag());
 }
 
 } // namespace
@@ -51,6 +70,8 @@ void Monkey::play(long frames)
         ++movesByScreen_[screenName()];
         move();
         game_.step(below(4) == 0 ? below(60) : below(8));
+        if (movesWhileSlow_ > 0 && --movesWhileSlow_ == 0)
+            answerSlowRequest();
 
         recent.insert(fingerprint());
         if (recent.size() > kFewScreens) {
@@ -59,6 +80,8 @@ void Monkey::play(long frames)
         }
         EXPECT_LT(++movesAmongFew, kMovesUntilStuck) << "There seems to be no way out of " << screenName();
     }
+    if (movesWhileSlow_ > 0)
+        answerSlowRequest();
     if (testing::Test::HasFailure()) {
         game_.screenshot(std::string("soak/") + std::to_string(director.frameCount()));
         for (const std::string& move : lastMoves_)
@@ -72,7 +95,7 @@ void Monkey::move()
         return;
     const int roll = below(200);
     if (roll < 120) {
-        tapSomeWidget();
+        tapSomeControl();
     } else if (roll < 170) {
         note("tap anywhere");
         game_.tap(somePoint());
@@ -111,39 +134,62 @@ bool Monkey::answerHostView()
     return true;
 }
 
-void Monkey::tapSomeWidget()
+void Monkey::tapSomeControl()
 {
-    std::vector<Widget*> candidates;
+    std::vector<engine::Node*> candidates;
     for (engine::Node* node : game_.shownNodes()) {
-        auto* widget = dynamic_cast<Widget*>(node);
-        if (widget && widget->isTouchEnabled() && kScreen.contains(middleOf(*widget)))
-            candidates.push_back(widget);
+        if (isControl(*node) && kScreen.contains(middleOf(*node)))
+            candidates.push_back(node);
     }
     if (candidates.empty())
         return;
 
     // Of a few, the one tapped least so far: otherwise the ever-present bars would lead away from every screen at once.
-    const auto taps = [&](const Widget* widget) -> int& { return tapsByWidget_[widget->name()]; };
-    Widget* chosen = candidates[below(candidates.size())];
+    const auto taps = [&](const engine::Node* node) -> int& { return tapsByControl_[nameOf(*node)]; };
+    engine::Node* chosen = candidates[below(candidates.size())];
     for (int others = below(4); others > 0; --others) {
-        Widget* other = candidates[below(candidates.size())];
+        engine::Node* other = candidates[below(candidates.size())];
         chosen = taps(other) < taps(chosen) ? other : chosen;
     }
     ++taps(chosen);
-    note("tap " + chosen->name());
+    note("tap " + nameOf(*chosen));
     game_.tap(middleOf(*chosen));
 }
 
 void Monkey::troubleTheServer()
 {
     using enum server::Fault::Kind;
-    const server::Fault faults[] = {{DropBefore}, {DropBefore},   {DropAfter},       {DropAfter}, {Delay, 20},
-                                    {Delay, 20},  {ErrorCode, 1}, {ErrorCode, 9004}, {DayChange}, {Maintenance}};
-    if (below(3) != 0)
+    const server::Fault faults[] = {{DropBefore},
+                                    {DropBefore},
+                                    {DropAfter},
+                                    {DropAfter},
+                                    {Delay, 20},
+                                    {Delay, 20},
+                                    {ErrorCode, 1},
+                                    {ErrorCode, 9004},
+                                    {DayChange},
+                                    {Maintenance},
+                                    {WrongKey},
+                                    {PlainText, 0, "<html>"},
+                                    {Delay, kSlowAnswerMilliseconds}};
+    if (below(3) != 0 || movesWhileSlow_ > 0)
         return;
     const server::Fault& fault = faults[below(std::size(faults))];
-    note("fault " + std::to_string(static_cast<int>(fault.kind)));
+    note("fault " + std::to_string(static_cast<int>(fault.kind)) + ' ' + std::to_string(fault.value));
     game_.server().inject(fault);
+    // Time goes on while the next answer is held, so that the player can tap at whatever waits for it.
+    if (fault.kind == Delay && fault.value == kSlowAnswerMilliseconds) {
+        game_.setHoldsTime(false);
+        movesWhileSlow_ = 1 + below(kMostMovesWhileSlow);
+    }
+}
+
+void Monkey::answerSlowRequest()
+{
+    note("slow answer given");
+    movesWhileSlow_ = 0;
+    game_.server().releaseDelayed();
+    game_.setHoldsTime(true);
 }
 
 Point Monkey::somePoint()

@@ -8,8 +8,9 @@
 
 namespace test {
 
-/// Plays at random: taps, holds, drags, back presses, typing, trips to the background, and a server that drops and
-/// fails requests. The same seed plays the same way.
+/// Plays at random: taps, holds, drags, back presses, typing, trips to the background, and a server that drops, fails,
+/// garbles and holds back answers. The same seed plays the same way, but for what other threads get done while an
+/// answer is held back.
 class Monkey {
 public:
     Monkey(Driver& game, unsigned seed) : game_(game), random_(seed) {}
@@ -23,8 +24,9 @@ public:
 private:
     void move();
     bool answerHostView();
-    void tapSomeWidget();
+    void tapSomeControl();
     void troubleTheServer();
+    void answerSlowRequest();
     engine::Point somePoint();
     int below(std::size_t count) { return static_cast<int>(random_() % count); }
     void note(std::string move);
@@ -36,7 +38,9 @@ private:
     std::mt19937 random_;
     std::deque<std::string> lastMoves_;
     std::map<std::string, long> movesByScreen_;
-    std::map<std::string, int> tapsByWidget_;
+    std::map<std::string, int> tapsByControl_;
+    /// While above 0, an answer is held back and the game's time runs on.
+    int movesWhileSlow_ = 0;
 };
 
 } // namespace test

@@ -113,6 +113,13 @@ void Database::removeAliases(Alias kind, int uid)
     run(*file_, "DELETE FROM aliases WHERE kind = ? AND uid = ?", static_cast<int>(kind), uid);
 }
 
+int Database::countAliases(Alias kind, int uid)
+{
+    return selectOne<int>(*file_, "SELECT COUNT(*) FROM aliases WHERE kind = ? AND uid = ?", static_cast<int>(kind),
+                          uid)
+        .value_or(0);
+}
+
 std::optional<std::string> Database::answer(const std::string& digest)
 {
     return selectOne<std::string>(*file_, "SELECT text FROM answers WHERE digest = ?", digest);

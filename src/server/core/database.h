@@ -36,6 +36,8 @@ public:
     std::optional<int> resolve(Alias kind, std::string_view name);
     void setAlias(Alias kind, std::string_view name, int uid);
     void removeAliases(Alias kind, int uid);
+    /// How many names of that kind lead to the account.
+    int countAliases(Alias kind, int uid);
 
     /// The answer once given to the request of that digest. Only a player's latest answers are kept whole: an older
     /// request is still known, with an empty answer.
