@@ -77,8 +77,8 @@ template <class Place>
 bool readPlainNumber(std::string_view text, Place&& place)
 {
     constexpr int kExactDigits = std::numeric_limits<double>::digits10;
-    constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const bool negative = text.starts_with('-');
     if (negative)
         text.remove_prefix(1);
@@ -108,20 +108,51 @@ bool readPlainNumber(std::string_view text, Place&& place)
     return true;
 }
 
+bool isNumberCharacter(char c)
+{
+    return (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-';
+}
+
+/// The text of the number that touches `at`, which is its first character or the one just past its last. Numbers
+/// stand between structural characters and white space, which the in-place reading never overwrites.
+std::string_view numberTextAround(const char* at, const char* textBegin)
+{
+    const char* begin = at;
+    while (begin > textBegin && isNumberCharacter(begin[-1]))
+        --begin;
+    const char* end = at;
+    while (isNumberCharacter(*end))
+        ++end;
+    return {begin, static_cast<std::size_t>(end - begin)};
+}
+
 } // namespace
 
 /// Builds the tree as the reader reports it. Every value is made in its final place, which stays put while it is being
 /// filled, because its container does not grow meanwhile.
 class JsonTreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, JsonTreeBuilder> {
 public:
+    explicit JsonTreeBuilder(const rapidjson::InsituStringStream& stream) : stream_(stream) {}
+
     Value takeRoot() { return std::move(root_); }
 
     bool Null() { return true; }
     bool Bool(bool value) { return add<bool>(value); }
-    bool RawNumber(const char* text, std::size_t length, bool /*copy*/)
+    // Whole numbers come read; one beyond an integer's range is held at its end, as its text would be.
+    bool Int(int value) { return add<int>(value); }
+    bool Uint(unsigned value) { return add<int>(static_cast<int>(std::min<unsigned>(value, kLargestInteger))); }
+    bool Int64(std::int64_t value)
     {
-        if (!readPlainNumber({text, length}, [this](auto number) { add<decltype(number)>(number); }))
-            nextPlace() = readNumber({text, length});
+        return add<int>(static_cast<int>(std::clamp<std::int64_t>(value, kSmallestInteger, kLargestInteger)));
+    }
+    bool Uint64(std::uint64_t /*value*/) { return add<int>(kLargestInteger); }
+    /// Whether a number with a point or an exponent is whole once the exponent is applied shows only in its text. While
+    /// the reader reports a number, its stream still stands at the number's start.
+    bool Double(double /*value*/)
+    {
+        const std::string_view text = numberTextAround(stream_.src_, stream_.head_);
+        if (!readPlainNumber(text, [this](auto number) { add<decltype(number)>(number); }))
+            nextPlace() = readNumber(text);
         return true;
     }
     bool String(const char* text, std::size_t length, bool /*copy*/) { return add<std::string>(text, length); }
@@ -149,7 +180,7 @@ public:
 
 private:
     struct Container {
-        std::vector<DictionaryEntry>* members = nullptr;
+        Dictionary::Entries* members = nullptr;
         Array* elements = nullptr;
         /// One bit for each key so far, by a crude hash: most keys are known to be new without a search.
         std::uint64_t keyBits = 0;
@@ -214,7 +245,7 @@ private:
         return current_.elements->emplace_back();
     }
 
-    Value& placeOfKey(std::vector<DictionaryEntry>& members)
+    Value& placeOfKey(Dictionary::Entries& members)
     {
         const std::size_t hash = key_.empty() ? 0 : key_.size() * 7 + static_cast<unsigned char>(key_.front());
         const std::uint64_t bit = std::uint64_t{1} << hash % 64;
@@ -225,6 +256,10 @@ private:
         return members.emplace_back(NewEntry{key_}).value;
     }
 
+    static constexpr int kLargestInteger = std::numeric_limits<int>::max();
+    static constexpr int kSmallestInteger = std::numeric_limits<int>::min();
+
+    const rapidjson::InsituStringStream& stream_;
     Value root_;
     Container current_;
     std::vector<Container> outer_;
@@ -237,10 +272,9 @@ namespace {
 std::optional<Value> parseStrictly(std::string text)
 {
     text.reserve(text.size() + kScanSlack);
-    JsonTreeBuilder builder;
     rapidjson::InsituStringStream stream(text.data());
-    constexpr unsigned kFlags = rapidjson::kParseInsituFlag | rapidjson::kParseNumbersAsStringsFlag;
-    if (rapidjson::Reader().Parse<kFlags>(stream, builder).IsError())
+    JsonTreeBuilder builder(stream);
+    if (rapidjson::Reader().Parse<rapidjson::kParseInsituFlag>(stream, builder).IsError())
         return std::nullopt;
     return builder.takeRoot();
 }

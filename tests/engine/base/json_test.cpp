@@ -19,6 +19,9 @@ TEST(EngineJson, ReadsEachKindOfValue)
         {"1e-1", 0.1f},
         {"0.33333333333", 0.33333333333f},
         {"99999999999", 2147483647},
+        {"3000000000", 2147483647},
+        {"-99999999999", -2147483647 - 1},
+        {"123456789012345678901234", 2147483647},
         {"-1234567890", -1234567890},
         {"-0.5", -0.5f},
         {"0.1", static_cast<float>(0.1)},
@@ -32,6 +35,8 @@ TEST(EngineJson, ReadsEachKindOfValue)
         {"\"two\nlines \\\\\"", "two\nlines \\"},
         {R"({"a": [1], "b": 2, "a": {"a": 3}})", Dictionary{{"a", Dictionary{{"a", 3}}}, {"b", 2}}},
         {"[1, null, 2.0]", Array{1, 2.0f}},
+        {"[ 2.0 ,1e1,-2.5e-1]", Array{2.0f, 10, -0.25f}},
+        {R"({"a\"\u00e9b":1.0,"c":{"d":4e0}})", Dictionary{{"a\"\u00e9b", 1.0f}, {"c", Dictionary{{"d", 4}}}}},
         {R"({"z": 1, "gone": null, "a": {"b": []}})", Dictionary{{"z", 1}, {"a", Dictionary{{"b", Array()}}}}},
     };
     for (const auto& [text, expected] : cases)
