@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/block_store.h"
+
 #include <cstddef>
 #include <initializer_list>
 #include <string>
@@ -11,7 +13,7 @@ namespace engine {
 class Value;
 struct DictionaryEntry;
 
-using Array = std::vector<Value>;
+using Array = std::vector<Value, StoredAllocator<Value>>;
 
 /// Values by name, in the order in which the names were first set. Request digests depend on that order.
 class Dictionary {
@@ -44,8 +46,9 @@ public:
 
 private:
     friend class JsonTreeBuilder;
+    using Entries = std::vector<DictionaryEntry, StoredAllocator<DictionaryEntry>>;
 
-    std::vector<DictionaryEntry> entries_;
+    Entries entries_;
 };
 
 /// The in-memory form of JSON and of property lists. The kinds are distinct: the text "1", the integer 1 and the
