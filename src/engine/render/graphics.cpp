@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::string_view kTexturedFragment =
     "void main() { gl_FragColor = texture2D(u_texture, v_texCoord) * v_color; }";
+constexpr std::string_view kUntintedFragment = "void main() { gl_FragColor = texture2D(u_texture, v_texCoord); }";
 constexpr std::string_view kPlainFragment = "void main() { gl_FragColor = v_color; }";
 
 constexpr std::size_t kQuadVertices = 6;
@@ -84,6 +85,7 @@ void Graphics::start(Size frameSize)
 {
     frame_ = makeRef<Texture>(nearestPixel(frameSize.width), nearestPixel(frameSize.height));
     texturedProgram_ = ShaderProgram::create(kTexturedFragment);
+    untintedProgram_ = ShaderProgram::create(kUntintedFragment);
     plainProgram_ = ShaderProgram::create(kPlainFragment);
     glDisable(GL_DITHER);
     beginFrame(frame_->bounds());
@@ -178,14 +180,18 @@ void Graphics::drawQuad(const Material& material, Rect place, Rect source, Color
     if (!isRasterising())
         return;
     const Rect texCoords = material.texture ? material.texture->coordinatesOf(source) : kWholeTexture;
-    writeQuad(gather(material, kQuadVertices), drawTransform(), place, texCoords, vertexColor(color, material.blend));
+    const Color shown = vertexColor(color, material.blend);
+    writeQuad(gather(material, kQuadVertices), drawTransform(), place, texCoords, shown);
+    gatheredTinted_ = gatheredTinted_ || shown != kWhite;
 }
 
 void Graphics::drawTriangles(const Material& material, std::span<const Vertex> vertices)
 {
     if (!isRasterising())
         return;
-    std::ranges::transform(vertices, gather(material, vertices.size()), [&](const Vertex& vertex) {
+    Vertex* gathered = gather(material, vertices.size());
+    gatheredTinted_ = true;
+    std::ranges::transform(vertices, gathered, [&](const Vertex& vertex) {
         return Vertex{drawTransform().apply(vertex.position), vertexColor(vertex.color, material.blend),
                       vertex.texCoord};
     });
@@ -246,7 +252,9 @@ void Graphics::submit(const Transform& projection)
 {
     // Taken out, so that the last thing drawn does not keep its texture in use.
     const Material material = std::exchange(gatheredMaterial_, {});
-    const auto& standardProgram = material.texture ? texturedProgram_ : plainProgram_;
+    // Most pictures are drawn as they are, and the software driver's fragments cost less without the colour.
+    const bool tinted = std::exchange(gatheredTinted_, false);
+    const auto& standardProgram = !material.texture ? plainProgram_ : tinted ? texturedProgram_ : untintedProgram_;
     (material.shader ? material.shader : standardProgram)->use(projection);
     applyBlend(material.blend);
     glActiveTexture(GL_TEXTURE1);

@@ -83,6 +83,7 @@ private:
     Ref<Texture> frame_;
     Ref<ShaderProgram> texturedProgram_;
     Ref<ShaderProgram> plainProgram_;
+    Ref<ShaderProgram> untintedProgram_;
     bool rasterising_ = true;
 
     Target target_;
@@ -90,6 +91,7 @@ private:
 
     Material gatheredMaterial_;
     std::vector<Vertex> gathered_;
+    bool gatheredTinted_ = false;
 };
 
 /// Narrows the scissor box to a rectangle under the current matrix for as long as it lives.

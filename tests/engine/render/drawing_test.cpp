@@ -92,6 +92,22 @@ TEST_F(EngineDrawing, EachBlendCountsOpacityOnce)
     }
 }
 
+TEST_F(EngineDrawing, EachSpriteOfABatchKeepsItsOwnTint)
+{
+    // Alike but for their tint, so that they are drawn together, in both orders.
+    Sprite& first = addQuarters();
+    Sprite& second = addQuarters();
+    Sprite& third = addQuarters();
+    second.setPosition({30, 0});
+    third.setPosition({60, 0});
+    second.setColor({255, 0, 0});
+    expectPixels(capture(), {{{15, 5}, kWhite}, {{45, 5}, kRed}, {{75, 5}, kWhite}, {{35, 15}, kRed}});
+
+    second.setColor(kWhite);
+    first.setOpacity(0);
+    expectPixels(capture(), {{{15, 5}, kBlack}, {{45, 5}, kWhite}, {{75, 5}, kWhite}});
+}
+
 TEST_F(EngineDrawing, OneSpriteDrawnManyTimesKeepsTheStateOfEachMoment)
 {
     const Ref<ShaderProgram> masked = ShaderProgram::create(R"(
