@@ -51,7 +51,9 @@ bool hasFraction(std::string_view number)
     if (exponentText.starts_with('+'))
         exponentText.remove_prefix(1);
     int exponent = 0;
-    std::from_chars(exponentText.begin(), exponentText.end(), exponent);
+    // An exponent beyond an integer's range is refused when positive, but not when negative: that one is a fraction.
+    if (std::from_chars(exponentText.begin(), exponentText.end(), exponent).ec == std::errc::result_out_of_range)
+        return exponentText.starts_with('-');
     return exponent < fractionDigits;
 }
 
