@@ -8,13 +8,8 @@ namespace {
 constexpr std::size_t kGrain = 16;
 constexpr std::size_t kLargestKept = 4096;
 constexpr std::size_t kShelves = kLargestKept / kGrain;
-#if defined(__SANITIZE_ADDRESS__)
-/// The address checker sees a block's misuse only when the block really goes back.
-constexpr std::size_t kMostBytesKept = 0;
-#else
 /// Enough for the tree of a text of a few hundred kilobytes.
-constexpr std::size_t kMostBytesKept = std::size_t{1} << 20;
-#endif
+constexpr std::size_t kMostBytesKept = kKeepsBlocks ? std::size_t{1} << 20 : 0;
 
 struct FreeBlock {
     FreeBlock* next;
@@ -57,7 +52,7 @@ constexpr std::size_t shelfOf(std::size_t bytes)
 
 void* take(std::size_t bytes)
 {
-    if (bytes == 0 || bytes > kLargestKept)
+    if (bytes == 0 || bytes > kLargestKept || !kKeepsBlocks)
         return ::operator new(bytes);
     const std::size_t shelf = shelfOf(bytes);
     Shelves& shelves = tShelves;

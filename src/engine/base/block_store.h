@@ -12,6 +12,20 @@ namespace engine {
 /// of bytes and returns the rest, and everything it keeps, to the general allocator when it ends.
 namespace block_store {
 
+/// The address checker sees a block's misuse only when the block really goes back, and the whole of an overrun only
+/// when the block has the size asked for: under it, nothing is kept.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kKeepsBlocks = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kKeepsBlocks = false;
+#else
+inline constexpr bool kKeepsBlocks = true;
+#endif
+#else
+inline constexpr bool kKeepsBlocks = true;
+#endif
+
 void* take(std::size_t bytes);
 void give(void* block, std::size_t bytes) noexcept;
 

@@ -11,9 +11,8 @@ namespace {
 
 TEST(EngineBlockStore, ServesABlockOnlyToRequestsThatItFits)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the store keeps nothing for the address checker";
-#endif
+    if (!block_store::kKeepsBlocks)
+        GTEST_SKIP() << "the store keeps nothing for the address checker";
     // Each pair shares a shelf, and the next pair's first size does not fit the one before.
     const std::pair<std::size_t, std::size_t> sameShelf[] = {{1, 16}, {17, 32}, {641, 656}, {4081, 4096}};
     for (const auto& [given, taken] : sameShelf) {
