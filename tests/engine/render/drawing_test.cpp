@@ -106,6 +106,12 @@ TEST_F(EngineDrawing, EachSpriteOfABatchKeepsItsOwnTint)
     second.setColor(kWhite);
     first.setOpacity(0);
     expectPixels(capture(), {{{15, 5}, kBlack}, {{45, 5}, kWhite}, {{75, 5}, kWhite}});
+
+    // A tinted sprite that starts a batch, handing the one before to the driver.
+    first.setOpacity(255);
+    first.setBlend(kBlendAdditive);
+    second.setColor({255, 0, 0});
+    expectPixels(capture(), {{{15, 5}, kWhite}, {{45, 5}, kRed}, {{75, 5}, kWhite}});
 }
 
 TEST_F(EngineDrawing, OneSpriteDrawnManyTimesKeepsTheStateOfEachMoment)
