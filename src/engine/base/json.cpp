@@ -57,13 +57,10 @@ bool hasFraction(std::string_view number)
     return exponent < fractionDigits;
 }
 
-Value readNumber(std::string_view text)
+/// A number that the reader could not take as a whole number: one with a point or an exponent, or one too long for 64
+/// bits. Whole once its exponent is applied, it is an integer, held at the end of the range that it passes.
+Value readRealNumber(std::string_view text)
 {
-    int integer = 0;
-    if (const auto [end, error] = std::from_chars(text.begin(), text.end(), integer);
-        error == std::errc() && end == text.end())
-        return integer;
-
     double real = 0;
     std::from_chars(text.begin(), text.end(), real);
     if (!hasFraction(text))
@@ -72,11 +69,10 @@ Value readNumber(std::string_view text)
     return static_cast<float>(std::clamp(real, -kLargest, kLargest));
 }
 
-/// A number without an exponent and with few digits, as nearly all numbers are, read in one pass; none for any other.
-/// Such a fraction is exact as a whole number over a power of ten, so the one division rounds it as reading the text
-/// does.
-template <class Place>
-bool readPlainNumber(std::string_view text, Place&& place)
+/// A number with a point, without an exponent and with few digits, as nearly all real numbers are, read in one pass;
+/// none for any other. Such a fraction is exact as a whole number over a power of ten, so the one division rounds it as
+/// reading the text does.
+std::optional<float> readPlainFraction(std::string_view text)
 {
     constexpr int kExactDigits = std::numeric_limits<double>::digits10;
     static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
@@ -84,8 +80,8 @@ bool readPlainNumber(std::string_view text, Place&& place)
     const bool negative = text.starts_with('-');
     if (negative)
         text.remove_prefix(1);
-    if (text.empty() || text.size() > kExactDigits + 1)
-        return false;
+    if (text.size() > kExactDigits + 1)
+        return std::nullopt;
 
     std::int64_t whole = 0;
     int fractionDigits = -1;
@@ -96,18 +92,13 @@ bool readPlainNumber(std::string_view text, Place&& place)
         } else if (c == '.' && fractionDigits < 0) {
             fractionDigits = 0;
         } else {
-            return false;
+            return std::nullopt;
         }
     }
-    if (fractionDigits < 0) {
-        if (text.size() > std::numeric_limits<int>::digits10)
-            return false;
-        place(static_cast<int>(negative ? -whole : whole));
-        return true;
-    }
+    if (fractionDigits < 0)
+        return std::nullopt;
     const double real = static_cast<double>(whole) / kPowersOfTen[fractionDigits];
-    place(static_cast<float>(negative ? -real : real));
-    return true;
+    return static_cast<float>(negative ? -real : real);
 }
 
 bool isNumberCharacter(char c)
@@ -153,8 +144,9 @@ public:
     bool Double(double /*value*/)
     {
         const std::string_view text = numberTextAround(stream_.src_, stream_.head_);
-        if (!readPlainNumber(text, [this](auto number) { add<decltype(number)>(number); }))
-            nextPlace() = readNumber(text);
+        if (const std::optional<float> fraction = readPlainFraction(text))
+            return add<float>(*fraction);
+        nextPlace() = readRealNumber(text);
         return true;
     }
     bool String(const char* text, std::size_t length, bool /*copy*/) { return add<std::string>(text, length); }
