@@ -414,6 +414,9 @@ TEST(UnitBaseJourney, TheMenuStripLeadsToTheClassUpListWhichWarnsOfADearDeck)
     EXPECT_TRUE(game.shows(message("GAME_MESS_0055")));
     game.tapWidget("yesButton");
     ASSERT_TRUE(game.reaches(Status::DeckEdit));
+    // The total tells the cost against the limit, and is not coloured for it.
+    const Widget* cost = game.widgetInSight("totalCostValueLabel");
+    EXPECT_EQ(cost->color(), engine::kWhite) << game.textOf("totalCostValueLabel");
 }
 
 TEST(UnitBaseJourney, OnlyAUnitWhoseRecipeIsMetCanBeChosenForAClassUp)
