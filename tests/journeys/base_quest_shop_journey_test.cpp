@@ -176,7 +176,10 @@ TEST(BaseJourney, SoulsAreExchangedForAUnit)
     game.screenshot("shop/exchange");
     EXPECT_EQ(game.shows(message("GAME_WORD_OBTAINED")), offer->isOnce);
 
-    game.hold(game.widgetInSight("ImageIcon", static_cast<int>(offer - offers.begin()))->worldPosition(), 0.6f);
+    // A finger that wanders less than half the icon still holds it.
+    const Widget* held = game.widgetInSight("ImageIcon", static_cast<int>(offer - offers.begin()));
+    const engine::Point icon = held->toWorld(held->localBounds().centre());
+    game.drag(icon, icon + engine::Point{40, 0}, 0.6f);
     ASSERT_TRUE(game.reaches(Status::DetailFromShop));
     EXPECT_EQ(game.textOf("unitNameLabel"), rewardName(offer->product));
     game.tapWidget("backButton");

@@ -430,7 +430,10 @@ TEST(UnitBaseJourney, OnlyAUnitWhoseRecipeIsMetCanBeChosenForAClassUp)
     EXPECT_FALSE(game.canPress("baseButton"));
     game.tapUnit(kTamsin);
     game.screenshot("units/class_up");
-    game.holdWidget("baseUnitImagePanel");
+    // The unit's picture is held however far the finger wanders on it.
+    const Widget* held = game.widgetInSight("baseUnitImagePanel");
+    const engine::Point picture = held->toWorld(held->localBounds().centre());
+    game.drag(picture, picture + engine::Point{60, 80}, 1.1f);
     ASSERT_TRUE(game.reaches(Status::DetailFromClassUpList));
     game.tapWidget("backButton");
     ASSERT_TRUE(game.reaches(Status::ClassUpBaseList));
