@@ -415,6 +415,7 @@ TEST(UnitBaseJourney, TheMenuStripLeadsToTheClassUpListWhichWarnsOfADearDeck)
     game.tapWidget("yesButton");
     ASSERT_TRUE(game.reaches(Status::DeckEdit));
     // The total tells the cost against the limit, and is not coloured for it.
+    game.screenshot("units/deck_over_cost");
     const Widget* cost = game.widgetInSight("totalCostValueLabel");
     EXPECT_EQ(cost->color(), engine::kWhite) << game.textOf("totalCostValueLabel");
 }
