@@ -194,6 +194,13 @@ TEST(BaseJourney, TheUnitBoxGrowsOnlyWhenTheServerSaysSo)
 {
     BaseGame game;
     game.open(Status::Shop);
+    // Exactly the price, so that the expansion leaves nothing over.
+    game.edit([&](server::Context& context) {
+        context.player().paidGold = 0;
+        context.player().freeGold = game.user().getUnitExtendedPrice();
+    });
+    game.request(VnAPI::UserData);
+    game.open(Status::Shop);
     game.tapWidget("Button_3");
     game.screenshot("shop/unit_box");
     const int size = game.user().getMaxUnit();
@@ -215,6 +222,10 @@ TEST(BaseJourney, TheUnitBoxGrowsOnlyWhenTheServerSaysSo)
     EXPECT_EQ(premium(), coins - game.user().getUnitExtendedPrice());
     EXPECT_EQ(game.textOf("srcValueLabel"), std::to_string(size));
     EXPECT_EQ(game.textOf("dstValueLabel"), std::to_string(size + 5));
+    // Though no coin is left for another, it is the growth that is told, and the reload that is offered.
+    EXPECT_TRUE(game.shows(message("GAME_MESS_0042")));
+    EXPECT_EQ(game.widgetInSight("blank_btn3/button"), nullptr);
+    EXPECT_NE(game.widgetInSight("blank_btn2/button"), nullptr);
 
     // It is the price that decides what is affordable, to the last coin.
     for (const int lacking : {0, 1}) {
