@@ -136,6 +136,11 @@ TEST(DigJourney, ALongHaulIsSkippedAndItsFirstArtifactExplained)
     // Unskipped, the rest would take over half a minute.
     ASSERT_TRUE(game.waitUntil([&] { return game.balloon() == kArtifactScript; }, 12));
     game.readBalloon(kArtifactScript);
+    // The word on the article follows two seconds after the first balloon closed.
+    game.wait(1.9f);
+    EXPECT_EQ(game.balloon(), 0);
+    game.wait(0.2f);
+    EXPECT_EQ(game.balloon(), kArtifactScript + 1);
     ASSERT_TRUE(game.waitUntil([&] { return game.widgetInSight("tutoBalloon") != nullptr; }));
     game.screenshot("dig_ui/result_artifact");
     EXPECT_TRUE(game.widgetInSight("article/seriesLabel"));
