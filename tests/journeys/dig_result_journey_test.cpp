@@ -72,6 +72,12 @@ TEST(DigJourney, TheResultHasALevelUpFindsAndAFriendApplication)
     const server::Player before = game.player();
     ASSERT_TRUE(DigBot(game).finish());
 
+    // A tap during the count does not skip the level-up that it leads to.
+    ASSERT_TRUE(game.waitUntil([&] { return game.widgetInSight("LABEL_EXP") && game.textOf("LABEL_EXP") != "0"; }));
+    game.tap({360, 400});
+    game.step();
+    EXPECT_NE(game.textOf("LABEL_EXP"), std::to_string(game.player().exp - before.exp));
+    EXPECT_FALSE(game.widgetInSight("LABEL_BEF_LEVEL"));
     ASSERT_TRUE(game.awaits("BTN_NEXT"));
     game.wait(1);
     game.screenshot("dig_ui/result_level_up");
