@@ -126,6 +126,8 @@ TEST_F(HubOverlayJourney, ShortcutsLeadAwayUnlessCurrentOrSwitchedOff)
     EXPECT_THAT(std::exchange(game.view().shortcuts, {}), ElementsAre(Deck));
 
     screen.enableSystemButoon(false);
+    // Marking the deck while the bar is off opens no way round a tutorial.
+    game.shortcutBar().setCurrentButton(Deck);
     game.shortcutBar().setTutorialAnim();
     game.wait(0.2f);
     game.screenshot("hub/tutorial_shortcut");
