@@ -185,10 +185,11 @@ void dig_stage::shuffleBlocks(int percent)
     std::vector<bool> movable;
     for (const Cell cell : window) {
         const int type = typeAt(cell.x, cell.y);
-        // Every hollow stays, seen or not, for a change leaves one empty and so would only wipe out the block that it
-        // was swapped with. A victim stays too: the party frees it where it was laid, and could not free it elsewhere.
-        movable.push_back(cell.y > 1 && !isSpaceAll(cell.x, cell.y) && type != block_type::kEnemy &&
-                          type != block_type::kEnemyPart && kindAt(cell.x, cell.y) != block_kind::kVictim);
+        const int kind = kindAt(cell.x, cell.y);
+        // A hollow stays even where nobody has seen it, for a change leaves it empty and so would only wipe out the
+        // block that it was swapped with. A victim stays too: the party frees it where it was laid, and nowhere else.
+        movable.push_back(cell.y > 1 && !isSpace(cell.x, cell.y) && kind != block_kind::kEmpty &&
+                          type != block_type::kEnemy && type != block_type::kEnemyPart && kind != block_kind::kVictim);
         deleteEffect(cell, effect_row::kAny);
     }
 
