@@ -199,7 +199,7 @@ void VnDigSceneLayer_halfway::endCountUp()
     if (newlyCleared_ && (hasNextMission_ || hasRewards_)) {
         enter(State::BeforeNewMission);
         // For good: the count-up of a later goal is not skipped.
-        onRelease(point_, {}, [] {});
+        onRelease(point_, {}, [this] { cbNone(); });
         return;
     }
     enter(State::Idle);
