@@ -120,8 +120,8 @@ void VnDigSceneLayer_halfway::openGoal(int depth)
 
     record_ = depth;
     previousBest_ = system_->dungeon.reachedDepthBefore;
-    // The best is the dungeon's, kept from earlier runs, so a goal above it leaves it as it is: else the game over of
-    // a later mission would call a depth short of it a new best.
+    // The best is the dungeon's, from earlier runs too, so a goal short of it leaves it as it is: else a game over
+    // later in this run would call a depth short of it a new best.
     system_->dungeon.reachedDepthBefore = std::max(previousBest_, depth);
 
     player_.play(kPointLayout, "open_clear_mission");
