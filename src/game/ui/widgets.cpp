@@ -148,8 +148,13 @@ Widget* onTapOrHold(Node* parent, std::string_view name, float holdSeconds, Hold
 
 bool hasLeft(const Widget& held)
 {
+    return hasLeft(held, held.size());
+}
+
+bool hasLeft(const Widget& held, engine::Size area)
+{
     const engine::Point moved = held.touchMove() - held.touchStart();
-    return std::abs(moved.x) > held.size().width / 2 || std::abs(moved.y) > held.size().height / 2;
+    return std::abs(moved.x) > area.width / 2 || std::abs(moved.y) > area.height / 2;
 }
 
 Widget* addTo(Node* parent, std::string_view name, Node* child)

@@ -58,6 +58,8 @@ Widget* onTapOrHold(engine::Node* parent, std::string_view name, float holdSecon
 /// Whether the finger that went down on the widget has since moved off it by more than half its width or height, so
 /// that a hold there is given up.
 bool hasLeft(const Widget& held);
+/// The same, with the half of `area` in place of the widget's own: a part of a list cell that starts the cell's hold.
+bool hasLeft(const Widget& held, engine::Size area);
 
 /// Adds a child to the named widget, and answers that widget.
 Widget* addTo(engine::Node* parent, std::string_view name, engine::Node* child);
