@@ -13,5 +13,7 @@ inline constexpr std::array kEveryDamage{Damage::Truncated, Damage::Zeroed, Dama
 std::string_view nameOf(Damage damage);
 /// Cuts the file to half its length, overwrites it with zeros, inverts a byte in its middle, or deletes it.
 void damageFile(const std::string& path, Damage damage);
+/// Whether the file holds a record that the entity of that id can read.
+bool isSoundRepositoryFile(const std::string& path, int entityId);
 
 } // namespace test

@@ -1,12 +1,8 @@
 #include "common/stored_file.h"
 #include "driver/damaged_file.h"
 #include "driver/title_game.h"
-#include "engine/io/files.h"
 #include "game/app/vn_game_manager.h"
 #include "game/entity/user/vn_user_entity.h"
-#include "server/core/context.h"
-#include "server/player/account.h"
-#include "server/player/player.h"
 
 #include <filesystem>
 
@@ -35,29 +31,9 @@ std::string accountFile(const test::TemporaryDirectory& data)
     return repository(data) + common::repositoryFileName(kAccount);
 }
 
-/// The account that migrateVeteran() moved onto this device.
-int veteran(TitleGame& game)
+bool isSound(const std::string& path)
 {
-    int uid = 0;
-    game.server().edit(0, [&](server::Context& context) {
-        for (const server::Player* player : context.allPlayers())
-            uid = player->name == "Veteran" ? player->uid : uid;
-    });
-    return uid;
-}
-
-/// A new transfer code of the veteran's account.
-std::string transferCode(TitleGame& game)
-{
-    std::string code;
-    game.server().edit(veteran(game), [&](server::Context& context) { code = server::issueTransferCode(context); });
-    return code;
-}
-
-bool isReadable(const std::string& path)
-{
-    const auto bytes = engine::readBytes(path);
-    return bytes && common::decodeRepositoryFile(*bytes, common::repositoryKey(kAccount));
+    return test::isSoundRepositoryFile(path, kAccount);
 }
 
 TEST(LostFilesJourney, ADamagedAccountFileComesBackFromItsCopyAndTheSameAccountLogsIn)
@@ -72,9 +48,9 @@ TEST(LostFilesJourney, ADamagedAccountFileComesBackFromItsCopyAndTheSameAccountL
             game.launch();
             game.logIn();
             ASSERT_TRUE(game.waitUntil([&] { return game.requestCount("item/list") > 0; }));
-            EXPECT_EQ(user().getUserId(), veteran(game));
+            EXPECT_EQ(user().getUserId(), game.uidOf("Veteran"));
             EXPECT_EQ(game.requestCount("user/regist") + game.requestCount("user/inherit"), 0);
-            EXPECT_TRUE(isReadable(accountFile(data)));
+            EXPECT_TRUE(isSound(accountFile(data)));
         });
     }
 }
@@ -87,22 +63,16 @@ TEST(LostFilesJourney, WithTheAccountFileAndItsCopyLostThePlayerIsToldAndTakesTh
         TitleGame game({.dataDirectory = data.path()});
         test::damageFile(accountFile(data), test::Damage::Zeroed);
         test::damageFile(accountFile(data) + ".bak", test::Damage::Deleted);
-        const std::string code = transferCode(game);
         game.launch();
         game.passNotice();
         ASSERT_TRUE(game.waitUntil([&] { return game.shows(message("GAME_MESS_ACCOUNT_LOST")); }));
         game.wait(0.5f);
         game.screenshot("title/13_account_lost");
-        game.tapWidget("yesButton");
-        ASSERT_TRUE(game.waitUntil([&] { return game.showsPage(); }));
-        for (const char digit : code)
-            game.tapLink(std::string(1, digit));
-        game.tapLink("Move the account");
-        game.pressBack();
+        game.takeBack(game.newTransferCode(game.uidOf("Veteran")));
         ASSERT_TRUE(game.waitUntil([&] { return game.requestCount("item/list") > 0; }));
-        EXPECT_EQ(user().getUserId(), veteran(game));
+        EXPECT_EQ(user().getUserId(), game.uidOf("Veteran"));
         EXPECT_EQ(game.requestCount("user/regist"), 0);
-        EXPECT_TRUE(isReadable(accountFile(data)));
+        EXPECT_TRUE(isSound(accountFile(data)));
     });
 }
 
@@ -149,7 +119,7 @@ TEST(LostFilesJourney, SavesThatFailAreToldOnceAndThePlayerPlaysOn)
         ASSERT_TRUE(game.waitUntil([&] { return game.requestCount("item/list") > 0; }));
         game.wait(3);
         EXPECT_FALSE(game.shows(message("GAME_MESS_SAVE_ERROR"))) << "told once, not at every save";
-        EXPECT_EQ(user().getUserId(), veteran(game));
+        EXPECT_EQ(user().getUserId(), game.uidOf("Veteran"));
     });
 }
 

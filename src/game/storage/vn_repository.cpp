@@ -93,7 +93,7 @@ bool VnRepository::loadEntity(VnEntity& entity)
         const auto copy = engine::readBytes(copyPath);
         found = found || copy;
         record = storedRecord(copy, key);
-        if (record.ifDictionary()) {
+        if (copy && record.ifDictionary()) {
             engine::log(path + " cannot be read: its last good copy takes its place");
             writeFile(path, *copy);
         } else if (found) {
