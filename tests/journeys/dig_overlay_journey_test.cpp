@@ -148,6 +148,7 @@ TEST(DigJourney, AnEndlessDungeonOffersOneContinueAndNoRescue)
     game.pressBack();
     ASSERT_TRUE(game.awaits("BackButton"));
     game.screenshot("dig_ui/pause_endless");
+    EXPECT_TRUE(game.shows("Nothing found yet.")) << "an empty finds box says so";
     game.tapWidget("BackButton");
 
     setCoins(game, 10);
@@ -235,6 +236,7 @@ TEST(DigJourney, ThePauseMenuExplainsSkillsResumesAndRetires)
     game.enterForeground();
     ASSERT_TRUE(game.awaits("BackButton"));
     game.screenshot("dig_ui/pause");
+    EXPECT_FALSE(game.shows("Nothing found yet."));
     const int depth = game.depth();
     EXPECT_EQ(game.textOf("missionValueLabel"), message("GAME_PARAM_INT_METER_PER_INT_METER", depth, 60, 60 - depth));
 
