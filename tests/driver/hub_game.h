@@ -56,6 +56,7 @@ public:
 
     HubGame()
     {
+        markAsSample();
         signUp();
         goTo<Controller>();
         screen_ = velorn::createWithView<Screen>(&view());

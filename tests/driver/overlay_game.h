@@ -13,6 +13,7 @@ class OverlayGame : public BareGame {
 public:
     OverlayGame()
     {
+        markAsSample();
         auto* root = velorn::VnUILayer::createIn(screen());
         root->addLayout("kit/sample_screen.qvs");
         auto* button = engine::make<engine::gui::Widget>();

@@ -181,7 +181,8 @@ Image Stage::capture()
 
 void Stage::screenshot(std::string_view name)
 {
-    const auto file = std::filesystem::path(OMBRY_SCREENS_DIR) / (std::string(name) + ".png");
+    const auto file =
+        std::filesystem::path(OMBRY_SCREENS_DIR) / (sample_ ? "samples" : "") / (std::string(name) + ".png");
     std::filesystem::create_directories(file.parent_path());
     EXPECT_TRUE(capture().savePng(file)) << file;
 }

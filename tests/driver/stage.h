@@ -90,13 +90,17 @@ public:
 
     /// Steps one frame and answers its pixels.
     engine::Image capture();
-    /// capture(), saved as screens/<name>.png in the build directory.
+    /// capture(), saved as screens/<name>.png in the build directory; below screens/samples/ for a stage that only
+    /// stands in for the game, which `./dev screens` then puts on sheets of its own.
     void screenshot(std::string_view name);
 
     void expectMiss(std::string text) { misses_.expect(std::move(text)); }
     void allowMiss(std::string text) { misses_.allow(std::move(text)); }
 
 protected:
+    /// For a fixture whose screen is one that no player sees, such as the kit's sample screen.
+    void markAsSample() { sample_ = true; }
+
     enum class TouchPhase { Press, Move, Lift };
 
     // How frames and input reach whatever is on stage.
@@ -109,6 +113,7 @@ private:
     std::vector<engine::Node*> shownLabels() const;
 
     MissWatch misses_;
+    bool sample_ = false;
 };
 
 /// The pixel of a captured frame or a texture under a point, counted from the bottom left.

@@ -1,5 +1,7 @@
 #include "driver/dig_journey_game.h"
+#include "engine/gui/panel.h"
 #include "game/dig/dig_item.h"
+#include "game/dig/dig_skill.h"
 #include "game/entity/unit/vn_dig_skill_entity.h"
 #include "game/scene/dig/vn_dig_scene_controller.h"
 #include "game/ui/overlay/vn_purchase_product_scene_layer.h"
@@ -60,6 +62,18 @@ TEST(DigJourney, TheBriefingACheckPointAndAFirstGoal)
     ASSERT_TRUE(DigBot(game).digToGoal());
     ASSERT_TRUE(game.awaits("returnButton"));
     game.screenshot("dig_ui/goal");
+    // A skill that becomes ready under the goal's screen cannot be fired, and its frame does not flicker there.
+    game.system().skill->addActiveSkillPoint(dig_skill::kMaxEnergy, false);
+    const auto* frame = dynamic_cast<engine::gui::Panel*>(game.shownWidgets("SKILL_COLOR_01").at(0));
+    ASSERT_NE(frame, nullptr);
+    game.wait(0.1f);
+    ASSERT_TRUE(game.system().getActiveSkillActive(0));
+    const engine::Color held = frame->backgroundColor();
+    EXPECT_NE(held, engine::kClear);
+    for (int step = 0; step < 10; ++step) {
+        game.wait(1.0f / 60);
+        EXPECT_EQ(frame->backgroundColor(), held);
+    }
     EXPECT_EQ(game.textOf("HISCORE"), "New best! 420.0 m");
     EXPECT_EQ(game.shownWidgets("ItemCellContainer/ItemImage").size(), 2U);
     EXPECT_FALSE(game.offers("continueButton"));
@@ -159,6 +173,7 @@ TEST(DigJourney, AnEndlessDungeonOffersOneContinueAndNoRescue)
     game.pressBack();
     ASSERT_TRUE(game.awaits("BackButton"));
     game.screenshot("dig_ui/pause_endless");
+    EXPECT_TRUE(game.shows("Nothing found yet.")) << "an empty finds box says so";
     game.tapWidget("BackButton");
 
     setCoins(game, 10);
@@ -246,6 +261,7 @@ TEST(DigJourney, ThePauseMenuExplainsSkillsResumesAndRetires)
     game.enterForeground();
     ASSERT_TRUE(game.awaits("BackButton"));
     game.screenshot("dig_ui/pause");
+    EXPECT_FALSE(game.shows("Nothing found yet."));
     const int depth = game.depth();
     EXPECT_EQ(game.textOf("missionValueLabel"), message("GAME_PARAM_INT_METER_PER_INT_METER", depth, 60, 60 - depth));
 

@@ -6,6 +6,7 @@
 #include "game/scene/title/vn_title_company_scene_layer.h"
 #include "game/scene/title/vn_title_update_scene_layer.h"
 #include "game/storage/vn_file_controller.h"
+#include "game/tools/messages.h"
 
 #include <gmock/gmock.h>
 
@@ -33,6 +34,8 @@ TEST(TitleJourney, AFreshInstallSignsUpAndReachesTheMapThroughTheOpeningStory)
     game.awaitScreen<VnTitleTouchStartSceneLayer>();
     game.wait(1);
     game.screenshot("title/03_start");
+    EXPECT_TRUE(game.shows(message("TITLE_PORTAL"))) << "the portal's button names the portal at the first start too";
+    EXPECT_THAT(game.textOf("eButton/versionLabel"), HasSubstr("version: "));
 
     game.tap(TitleGame::kMiddle);
     game.tap(TitleGame::kMiddle);

@@ -33,6 +33,8 @@ constexpr int kSheetHeight = 2060;
 /// Chosen pictures that would fill more screens than this are shown at half size.
 constexpr float kMostAtFullSize = 6;
 constexpr const char* kSheetFolder = "sheets";
+/// Where the stages that stand in for the game put their screenshots.
+constexpr const char* kSampleFolder = "samples/";
 constexpr const char* kChosenFile = "chosen.png";
 
 struct Request {
@@ -157,11 +159,12 @@ std::vector<Tile> armatureTiles(const Request& request)
     return tiles;
 }
 
-std::vector<Tile> screenshotTiles(const Request& request)
+/// The screenshots of the game itself, or those of the stages that only stand in for it.
+std::vector<Tile> screenshotTiles(const Request& request, bool samples = false)
 {
     std::vector<Tile> tiles;
     for (const std::string& name : wantedFiles(request, request.directory, ".png")) {
-        if (name == kChosenFile || name.starts_with(kSheetFolder))
+        if (name == kChosenFile || name.starts_with(kSheetFolder) || name.starts_with(kSampleFolder) != samples)
             continue;
         if (auto image = Image::decode(readBytes(request.directory / name).value_or("")))
             tiles.push_back({fs::path(name).replace_extension(), std::move(*image)});
@@ -180,6 +183,7 @@ bool saveChosen(const Request& request)
     std::vector<Tile> tiles = layoutTiles(request);
     std::ranges::move(armatureTiles(request), std::back_inserter(tiles));
     std::ranges::move(screenshotTiles(request), std::back_inserter(tiles));
+    std::ranges::move(screenshotTiles(request, true), std::back_inserter(tiles));
     if (tiles.empty()) {
         std::fputs("No layout, armature or screenshot has such a name.\n", stderr);
         return false;
@@ -200,7 +204,8 @@ bool saveAll(const Request& request)
     fs::create_directories(folder);
     bool saved = true;
     for (const auto& [title, tiles] :
-         {std::pair{"layouts-", layoutTiles(request)}, std::pair{"screenshots-", screenshotTiles(request)}}) {
+         {std::pair{"layouts-", layoutTiles(request)}, std::pair{"screenshots-", screenshotTiles(request)},
+          std::pair{"samples-", screenshotTiles(request, true)}}) {
         int number = 0;
         for (const Image& sheet : screens::makeSheets(tiles, 2, kSheetHeight))
             saved &= save(sheet, folder / (title + std::to_string(++number) + ".png"));

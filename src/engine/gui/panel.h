@@ -15,6 +15,7 @@ public:
 
     /// Its alpha counts.
     void setBackgroundColor(Color color) { backgroundColor_ = color; }
+    Color backgroundColor() const { return backgroundColor_; }
     void setBackgroundPicture(std::string_view file) { background_.load(file); }
     void setSlice(std::optional<Margin> borders) { background_.slice = borders; }
     /// Whether the children are cut off at the panel's edge, for touches too.

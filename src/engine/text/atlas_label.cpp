@@ -1,5 +1,6 @@
 #include "engine/text/atlas_label.h"
 
+#include "engine/base/diagnostics.h"
 #include "engine/render/graphics.h"
 #include "engine/render/texture_cache.h"
 
@@ -24,12 +25,11 @@ void AtlasLabel::draw()
     if (!texture() || cell_.width < 1 || cell_.height < 1)
         return;
     const int columns = static_cast<int>(texture()->size().width / cell_.width);
-    const int rows = static_cast<int>(texture()->size().height / cell_.height);
 
     Rect place = Rect::of({}, cell_);
     for (const char character : text()) {
         const int index = static_cast<unsigned char>(character) - static_cast<unsigned char>(firstCharacter_);
-        if (index >= 0 && index < columns * rows) {
+        if (index >= 0 && index < cellCount()) {
             const int row = index / columns;
             const Point corner{static_cast<float>(index % columns) * cell_.width,
                                static_cast<float>(row) * cell_.height};
@@ -39,9 +39,25 @@ void AtlasLabel::draw()
     }
 }
 
+int AtlasLabel::cellCount() const
+{
+    if (!texture() || cell_.width < 1 || cell_.height < 1)
+        return 0;
+    return static_cast<int>(texture()->size().width / cell_.width) *
+           static_cast<int>(texture()->size().height / cell_.height);
+}
+
 void AtlasLabel::layOut()
 {
     setSize({static_cast<float>(text().size()) * cell_.width, cell_.height});
+    // A strip that lacks a character would quietly show a gap where a digit or a unit should stand.
+    if (cellCount() == 0)
+        return;
+    for (const char character : text()) {
+        const int index = static_cast<unsigned char>(character) - static_cast<unsigned char>(firstCharacter_);
+        if (character != ' ' && (index < 0 || index >= cellCount()))
+            reportMiss("glyph", texture()->name() + " '" + std::string(1, character) + "'");
+    }
 }
 
 } // namespace engine

@@ -4,8 +4,8 @@
 
 namespace engine {
 
-/// One line of text from a picture of equal cells, which hold consecutive characters row by row. A character that has
-/// no cell, such as the space that pads a number, leaves its place empty.
+/// One line of text from a picture of equal cells, which hold consecutive characters row by row. A space, which pads a
+/// number, needs no cell and leaves its place empty; any other character without a cell is reported as a missing glyph.
 class AtlasLabel : public TextNode {
 public:
     AtlasLabel() = default;
@@ -21,6 +21,8 @@ protected:
     void layOut() override;
 
 private:
+    int cellCount() const;
+
     Size cell_;
     char firstCharacter_ = '0';
 };

@@ -96,6 +96,8 @@ TEST_F(EngineText, TextIsAlignedInItsAreaAndOutlinedInAColourOfItsOwn)
 
 TEST_F(EngineText, AtlasAndBitmapLabelsPickTheirCellsAndSkipUnknownCharacters)
 {
+    // A strip that lacks a character is a fault of the art; a space pads a number and needs no cell.
+    expectMiss("glyph: fonts/cells.png '9'");
     // Two rows of two cells; only the last is red.
     Image cells = Image::filled(20, 20, kGreen);
     for (int i = 0; i < 100; ++i)

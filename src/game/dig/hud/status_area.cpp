@@ -31,7 +31,13 @@ constexpr float kPauseMargin = 20;
 constexpr Color kUnavailable{80, 80, 80};
 constexpr Color kShielded{0, 144, 255};
 constexpr Color kUnshielded{255, 0, 0};
-constexpr std::array<Color, 5> kFlicker{{{255, 0, 0}, {0, 0, 255}, {255, 255, 0}, {0, 255, 0}, {255, 0, 255}}};
+// A usable skill's frame flickers through red, blue, yellow, green and violet, each in the lamp-lit shade of the rest
+// of the game: danger, sky, gold, leaf and violet.
+constexpr std::array<Color, 5> kFlicker{
+    {{217, 80, 63}, {76, 155, 224}, {245, 184, 61}, {116, 184, 74}, {155, 107, 219}}};
+/// Once the goal is reached or the party has fallen a skill can no longer be fired, and its frame holds still in gold
+/// under the screens that follow.
+constexpr Color kHeld = kFlicker[2];
 
 // The skill's icon fills its button while the skill is usable, and otherwise sits in a corner of the unit's picture.
 constexpr float kUsableScale = 0.9375f;
@@ -149,8 +155,13 @@ void StatusArea::updateSlot(int slot, const dig_system& system)
     // The play layer disables a button when it takes its skill.
     widgets.icon->setEnabled(true);
     widgets.icon->setTouchEnabled(usable);
-    widgets.colourPanel->setBackgroundColor(usable ? kFlicker[VnRandTool::randFromRange(0, kFlicker.size())]
-                                                   : engine::kClear);
+    if (usable) {
+        // The colour is drawn even when held, so that the dig's random numbers run as they always do.
+        const Color flicker = kFlicker[VnRandTool::randFromRange(0, kFlicker.size())];
+        widgets.colourPanel->setBackgroundColor(system.goalReached || system.getLife() <= 0 ? kHeld : flicker);
+    } else {
+        widgets.colourPanel->setBackgroundColor(engine::kClear);
+    }
     widgets.skillIcon->setScale(usable ? kUsableScale : kCornerScale);
     widgets.skillIcon->setPosition(usable ? engine::Point{} : kCorner);
 }

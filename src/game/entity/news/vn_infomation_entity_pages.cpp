@@ -114,9 +114,6 @@ std::string VnInfomationEntity::createDetailHtml(std::string_view templatePath, 
 
 std::string VnInfomationEntity::createContents(const VnBannerEntity& banners, const std::string& folder) const
 {
-    if (news.empty())
-        return "<div id='notFound'>" + message("NOTHING_INFO_LIST") + "</div>";
-
     std::string cells;
     for (const Notice& notice : news) {
         if (notice.categoryId < kFirstCategory || notice.categoryId > kLastCategory)
@@ -125,6 +122,9 @@ std::string VnInfomationEntity::createContents(const VnBannerEntity& banners, co
         cells += notice.categoryId == kEventCategory ? eventCell(notice, banners, folder) : plainCell(notice, folder);
         cells += "</a>";
     }
+    // A list whose every notice is of a kind that has no cell would otherwise be an empty page.
+    if (cells.empty())
+        return "<div id='notFound'>" + message("NOTHING_INFO_LIST") + "</div>";
     return cells;
 }
 

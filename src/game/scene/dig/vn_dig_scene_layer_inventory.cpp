@@ -165,6 +165,7 @@ void VnDigSceneLayer_inventory::refreshItems()
         return;
     list_->removeAllItems();
     dig_item::setItemList(*list_, {}, system_->item->items(), true);
+    showWidget(panel_, "emptyLabel", list_->itemCount() == 0);
     list_->jumpToTop();
     slider_->setEnabled(list_->innerSize().height > list_->size().height);
     slider_->setPercent(0);

@@ -33,7 +33,10 @@ TEST_F(NewsEntity, IsNewOnlyWhenAListBringsAnUnknownNotice)
 
 TEST_F(NewsEntity, ListsPlainAndEventCells)
 {
-    EXPECT_EQ(news.createContents(banners, "F"), "<div id='notFound'>" + message("NOTHING_INFO_LIST") + "</div>");
+    const std::string notFound = "<div id='notFound'>" + message("NOTHING_INFO_LIST") + "</div>";
+    EXPECT_EQ(news.createContents(banners, "F"), notFound);
+    answer(news, VnAPI::InfomationList, R"([{"info_id": 3, "category_id": 11}])");
+    EXPECT_EQ(news.createContents(banners, "F"), notFound) << "no notice that has a cell";
 
     VnGameManager::getInstance().getDataVersionEntity().setDownloadURL("http://assets/");
     banners.banners = {{.mid = 2, .type = 1, .url = "home.png"}, {.mid = 2, .type = 6, .url = "fair.png"}};

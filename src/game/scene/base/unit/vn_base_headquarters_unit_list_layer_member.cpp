@@ -13,6 +13,8 @@
 #include "game/tools/text_format.h"
 #include "game/ui/factory/vn_widget_factory.h"
 
+#include <cstdlib>
+
 namespace velorn {
 namespace {
 
@@ -39,8 +41,9 @@ void setFadeAction(Widget* label)
 /// One label for each sign, which the strip has in its cells ";" (zero), "<" (minus) and "=" (plus).
 void setGapParame(Widget* panel, const std::string& name, int gap)
 {
-    setFadeAction(setText(showWidget(panel, name + "_r", gap < 0), {}, formatText("<%d", -gap)));
-    setFadeAction(setText(showWidget(panel, name + "_b", gap > 0), {}, formatText("=%d", gap)));
+    // The hidden labels are written too, so they are given the size of the gap and never a minus sign.
+    setFadeAction(setText(showWidget(panel, name + "_r", gap < 0), {}, formatText("<%d", std::abs(gap))));
+    setFadeAction(setText(showWidget(panel, name + "_b", gap > 0), {}, formatText("=%d", std::abs(gap))));
     setText(showWidget(panel, name + "_y", gap == 0), {}, ";0");
 }
 
