@@ -117,7 +117,14 @@ TEST(DigJourney, AnEventDigGoesOnToItsNextMissionAndCountsItsPoints)
     ASSERT_TRUE(game.awaits("dig_point"));
     game.tapWidget("dig_point");
     EXPECT_NE(game.textOf("LABEL_RECORD"), message("GAME_PARAM_INT_METER", game.depth()));
+    // The first goal's buttons and frames are gone until this one brings its own in.
+    ASSERT_TRUE(game.waitUntil([&] { return !game.shownWidgets("dialog/news").empty(); }));
+    for (const std::string_view name : {"returnButton", "continueButton", "returnButtonframe", "continueButtonframe"}) {
+        ASSERT_EQ(game.shownWidgets(name).size(), 1U) << name;
+        EXPECT_EQ(game.shownWidgets(name)[0]->shownColor().a, 0) << name;
+    }
     ASSERT_TRUE(game.awaits("returnButton"));
+    EXPECT_EQ(game.widgetInSight("returnButtonframe")->shownColor().a, engine::kOpaque);
     EXPECT_EQ(game.textOf("HISCORE"), message("GAME_PARAM_BEST_RECORD_INT_METER", kBest));
     game.screenshot("dig_ui/event_second_goal");
     game.tapWidget("returnButton");

@@ -221,8 +221,8 @@ constexpr int kAbilityPerVital = 15;
 /// gacha's commonest rarity, its units in turn. Bonus goals, quests, mail, souls and luck are left out. Missions raise
 /// the player's rank, not the units' levels, which come by composition: the four strongest dig, and every other unit
 /// is fed to the weakest of them, one by one, at the plain rate. The partner is the strongest leader among the friends
-/// that every new player starts with. Before the first dungeon is behind, the starter's deck goes down alone, as in the
-/// tutorial.
+/// that every new player starts with, when there are any. Before the first dungeon is behind, the starter's deck goes
+/// down alone, as in the tutorial.
 class Road {
 public:
     explicit Road(int dungeon) : world_(server::world()), dungeon_(dungeon)
@@ -347,7 +347,8 @@ private:
                 (!partner || abilityOf(leader.id, leader.level) > abilityOf(partner->id, partner->level)))
                 partner = leader;
         }
-        diggers_.push_back(partner.value());
+        if (partner)
+            diggers_.push_back(*partner);
     }
 
     const server::World& world_;

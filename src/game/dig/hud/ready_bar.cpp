@@ -104,6 +104,7 @@ void ReadyBar::followLeader(const dig_system& system)
             ++shown;
     }
     const engine::Point head = fieldPoint(system.leaderPos + engine::Point{0.5f, -1}, system.getDepth());
+    // Held off the right edge as well as the left, or a leader by the right wall would push buttons off the screen.
     const float rightmost = kFieldWidth - shown * kButtonPitch * kBarScale;
     skillBar_->setPosition({std::clamp(head.x - 50 * shown, 0.0f, rightmost), std::max(0.0f, head.y)});
 }

@@ -188,8 +188,11 @@ void dig_stage::shuffleBlocks(int percent)
         const int kind = kindAt(cell.x, cell.y);
         // A hollow stays even where nobody has seen it, for a change leaves it empty and so would only wipe out the
         // block that it was swapped with. A victim stays too: the party frees it where it was laid, and nowhere else.
-        movable.push_back(cell.y > 1 && !isSpace(cell.x, cell.y) && kind != block_kind::kEmpty &&
-                          type != block_type::kEnemy && type != block_type::kEnemyPart && kind != block_kind::kVictim);
+        // So does every cell of an enemy, loose ones too, for the enemy manager holds the enemy at that cell.
+        const bool enemy =
+            type == block_type::kEnemy || type == block_type::kLooseEnemy || type == block_type::kEnemyPart;
+        movable.push_back(cell.y > 1 && !isSpace(cell.x, cell.y) && kind != block_kind::kEmpty && !enemy &&
+                          kind != block_kind::kVictim);
         deleteEffect(cell, effect_row::kAny);
     }
 

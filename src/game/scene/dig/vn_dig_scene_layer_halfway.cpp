@@ -286,9 +286,10 @@ void VnDigSceneLayer_halfway::armButtons()
 void VnDigSceneLayer_halfway::closeNewMission()
 {
     hideWidget(newMission_, {});
-    for (const std::string_view name : {"returnButton", "continueButton"}) {
-        if (Widget* button = setTouchable(newMission_, name, false))
-            button->setOpacity(0);
+    // The buttons and their frames come in again with the next goal's buttons.
+    for (const std::string_view name : {"returnButton", "continueButton", "returnButtonframe", "continueButtonframe"}) {
+        if (Widget* widget = setTouchable(newMission_, name, false))
+            widget->setOpacity(0);
     }
 }
 

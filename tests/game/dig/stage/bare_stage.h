@@ -154,7 +154,8 @@ private:
         if (sign == '+')
             return;
         const int kind = std::ranges::find(kSigns, sign, &std::pair<char, int>::first)->second;
-        if (velorn::dig_block::getType(kind) == velorn::block_type::kEnemy) {
+        if (const int type = velorn::dig_block::getType(kind);
+            type == velorn::block_type::kEnemy || type == velorn::block_type::kLooseEnemy) {
             ASSERT_TRUE(enemies.set(kind, cell.x, cell.y, 1));
         }
         stage.setBlock(cell.x, cell.y, velorn::dig_block::get(kind));

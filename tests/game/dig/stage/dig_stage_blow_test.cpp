@@ -206,18 +206,30 @@ TEST_F(DigStageSkills, CountTheCellsByTheLeaderTwiceAmongTheCandidatesOfAConvers
 
 TEST_F(DigStageSkills, ShuffleOnlyTheBlocksAndLeaveTheVictims)
 {
-    paint({"ooo.ooo", "ooomooo", "e.ecccc", "eeeeeXe"});
-    ASSERT_FALSE(stage.isOpened(1, kTop + 2));
-    stage.execChangeSkill(0, -1, 100);
-    const auto changes = [this](int x, int row) { return stage.checkDigList(DIG_TYPE::Change, x, kTop + row) >= 0; };
-    EXPECT_FALSE(changes(3, 0) || changes(1, 2)) << "an open or a closed hollow";
-    EXPECT_FALSE(changes(3, 1) || changes(5, 3)) << "an enemy or a victim";
-    EXPECT_TRUE(changes(0, 2));
-    step(10);
-    EXPECT_EQ(countKind(kCopper, 0, 40), 12);
-    EXPECT_LT(countKind(kCopper, kTop, kTop + 2), 12);
-    EXPECT_THAT((std::array{grid(4)[0][3], grid(4)[1][3], grid(4)[2][1], grid(4)[3][5]}),
-                ElementsAre('.', 'm', '.', 'X'));
+    for (const bool loose : {false, true}) {
+        SCOPED_TRACE(loose ? "a loose enemy" : "an enemy");
+        // No shaft lays a loose enemy, so the slime stands in for one.
+        if (loose) {
+            dig_block::setBlockState(kSlime, {.name = dig_block::getName(kSlime),
+                                              .type = block_type::kLooseEnemy,
+                                              .param = dig_block::getParam(kSlime),
+                                              .cost = dig_block::getCost(kSlime)});
+        }
+        paint({"ooo.ooo", "ooomooo", "e.ecccc", "eeeeeXe"});
+        ASSERT_FALSE(stage.isOpened(1, kTop + 2));
+        stage.execChangeSkill(0, -1, 100);
+        const auto changes = [this](int x, int row) {
+            return stage.checkDigList(DIG_TYPE::Change, x, kTop + row) >= 0;
+        };
+        EXPECT_FALSE(changes(3, 0) || changes(1, 2)) << "an open or a closed hollow";
+        EXPECT_FALSE(changes(3, 1) || changes(5, 3)) << "an enemy or a victim";
+        EXPECT_TRUE(changes(0, 2));
+        step(10);
+        EXPECT_EQ(countKind(kCopper, 0, 40), 12);
+        EXPECT_LT(countKind(kCopper, kTop, kTop + 2), 12);
+        EXPECT_THAT((std::array{grid(4)[0][3], grid(4)[1][3], grid(4)[2][1], grid(4)[3][5]}),
+                    ElementsAre('.', 'm', '.', 'X'));
+    }
 }
 
 TEST_F(DigStageSkills, SoftenWeakenAndDestroy)
