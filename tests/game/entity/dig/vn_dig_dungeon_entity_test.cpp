@@ -7,6 +7,7 @@
 #include "game/entity/entity_test.h"
 #include "game/entity/local/vn_fllow_entity.h"
 #include "game/entity/social/vn_friend_entity.h"
+#include "game/tools/text_format.h"
 
 #include <span>
 
@@ -120,6 +121,25 @@ TEST_F(DigRunEntity, PromisesRewardsForUnclearedMissionsAndForEveryMissionLeftIn
     answer(*run, VnAPI::DungeonStart, kSecondMission);
     EXPECT_THAT(system.missionRewards, ElementsAre(FieldsAre(2, ElementsAre(Reward{0, kCoin, 10})),
                                                    FieldsAre(3, ElementsAre(Reward{kJewel, kItem, 1}))));
+}
+
+TEST_F(DigRunEntity, PromisesAnEventsMissionBeyondAFullWindowToo)
+{
+    constexpr int kLongEvent = 3;
+    std::string missions;
+    for (int index = 1; index <= kMissionSlots; ++index) {
+        missions += formatText(R"(%s{"id": %d, "dungeon_master_id": 3, "mission_index": %d, "start_depth": %d,
+                                  "goal_depth": %d, "completed_rewards": "1,1,4,501,%d"})",
+                               index == 1 ? "" : ",", 100 + index, index, index * 10, index * 10 + 10, index);
+    }
+    installMaster<VnMissionMasterEntity>(R"({"my_mission_master_list": [)" + missions + "]}");
+    installMaster<VnDungeonMasterEntity>(R"({"my_dungeon_master_list": [{"id": 3, "type": 2}]})");
+    system.setCurDungeon(kLongEvent, 29);
+    run.emplace().setDigSystem(system, selections);
+
+    answer(*run, VnAPI::DungeonStart, R"({"dungeon": {"mission": {"index": 29, "from": 290, "to": 300}}})");
+    EXPECT_THAT(system.missionRewards, ElementsAre(FieldsAre(29, ElementsAre(Reward{kJewel, kItem, 29})),
+                                                   FieldsAre(30, ElementsAre(Reward{kJewel, kItem, 30}))));
 }
 
 TEST_F(DigRunEntity, HoldsAWildStartAnswerWithinItsTables)
