@@ -154,6 +154,9 @@ TEST_F(DigRunEntity, HoldsAWildStartAnswerWithinItsTables)
     EXPECT_EQ(segment.templateIds, std::vector(500, 2));
     EXPECT_THAT(segment.colors, SizeIs(5));
     EXPECT_THAT(body(VnAPI::DungeonEnd)["blocks"].dictionary().size(), 0);
+
+    answer(*run, VnAPI::DungeonEnd, R"({"new_treasures": [{"id": 9, "num": 2147483647}]})");
+    EXPECT_THAT(system.result.newTreasures, SizeIs(999)) << "one entry a copy, but no more than a player can hold";
 }
 
 TEST_F(DigRunEntity, ReportsTheDigWithADigestOfDungeonAndBlocks)
