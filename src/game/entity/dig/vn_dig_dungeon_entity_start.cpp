@@ -200,9 +200,12 @@ void VnDigDungeonEntity::normalAddExtendReward(int key)
 
 void VnDigDungeonEntity::eventAddExtendReward()
 {
+    // The last mission is the one before the first gap in the window; a window without a gap counts one past its
+    // end, as the mission master may know a mission that the window has no room for.
     const auto& from = system_->missionFrom;
-    const auto endIndex = std::find(from.begin() + 1, from.end(), dig_system::kNone) - from.begin();
-    for (int index = std::max(system_->missionNo, 0); index < endIndex; ++index) {
+    const auto gap = std::find(from.begin() + 1, from.end(), dig_system::kNone);
+    const auto lastIndex = gap == from.end() ? kMissionSlots : gap - from.begin() - 1;
+    for (int index = std::max(system_->missionNo, 0); index <= lastIndex; ++index) {
         const auto mission = missionMaster_.getMissionMasterFromIdMindex(system_->dungeonId, index);
         for (const RewardGroup& group : readRewardGroups(mission.completedRewards)) {
             for (const Reward& reward : group.rewards) {

@@ -72,29 +72,31 @@ void VnRankingEntity::fetchResponseBody(const Dictionary& response, VnAPI api)
     if (!body.ifDictionary())
         return;
     kBodyFields.read(*this, body);
+    // A row wears the titles of this answer only; those kept from an earlier one may name someone else by now.
+    static const std::vector<Honor> kNoHonors;
     if (body["main"].ifDictionary())
-        fetchMainRanking(body["main"]);
+        fetchMainRanking(body["main"], body["sub"].ifArray() ? honors : kNoHonors);
     // Beside the body, not in it.
     kOverviewFields.read(event, response["now_event_overview"]);
 }
 
-void VnRankingEntity::fetchMainRanking(const Value& main)
+void VnRankingEntity::fetchMainRanking(const Value& main, const std::vector<Honor>& answeredHonors)
 {
     kMainFields.read(*this, main);
     restTime = clampToInt(toIntFromObject(main["rest_time"]) + std::int64_t{1});
     orders.clear();
     int position = 0;
     for (const Value& row : main["ranking"].array())
-        fetchRankData(row, position++);
+        fetchRankData(row, position++, answeredHonors);
 }
 
-void VnRankingEntity::fetchRankData(const Value& row, int position)
+void VnRankingEntity::fetchRankData(const Value& row, int position, const std::vector<Honor>& answeredHonors)
 {
     if (!row.ifDictionary())
         return;
     Order& order = orders.emplace_back();
     kOrderFields.read(order, row);
-    std::ranges::copy_if(honors, std::back_inserter(order.honors),
+    std::ranges::copy_if(answeredHonors, std::back_inserter(order.honors),
                          [&](const Honor& honor) { return honor.uid == order.uid; });
 
     if (order.uid == VnGameManager::getInstance().getUserEntity().getUserId()) {

@@ -84,8 +84,8 @@ public:
     EventOverview event;
 
 private:
-    void fetchMainRanking(const engine::Value& main);
-    void fetchRankData(const engine::Value& row, int position);
+    void fetchMainRanking(const engine::Value& main, const std::vector<Honor>& answeredHonors);
+    void fetchRankData(const engine::Value& row, int position, const std::vector<Honor>& answeredHonors);
 };
 
 } // namespace velorn

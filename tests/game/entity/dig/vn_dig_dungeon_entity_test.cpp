@@ -7,6 +7,7 @@
 #include "game/entity/entity_test.h"
 #include "game/entity/local/vn_fllow_entity.h"
 #include "game/entity/social/vn_friend_entity.h"
+#include "game/tools/text_format.h"
 
 #include <span>
 
@@ -122,6 +123,25 @@ TEST_F(DigRunEntity, PromisesRewardsForUnclearedMissionsAndForEveryMissionLeftIn
                                                    FieldsAre(3, ElementsAre(Reward{kJewel, kItem, 1}))));
 }
 
+TEST_F(DigRunEntity, PromisesAnEventsMissionBeyondAFullWindowToo)
+{
+    constexpr int kLongEvent = 3;
+    std::string missions;
+    for (int index = 1; index <= kMissionSlots; ++index) {
+        missions += formatText(R"(%s{"id": %d, "dungeon_master_id": 3, "mission_index": %d, "start_depth": %d,
+                                  "goal_depth": %d, "completed_rewards": "1,1,4,501,%d"})",
+                               index == 1 ? "" : ",", 100 + index, index, index * 10, index * 10 + 10, index);
+    }
+    installMaster<VnMissionMasterEntity>(R"({"my_mission_master_list": [)" + missions + "]}");
+    installMaster<VnDungeonMasterEntity>(R"({"my_dungeon_master_list": [{"id": 3, "type": 2}]})");
+    system.setCurDungeon(kLongEvent, 29);
+    run.emplace().setDigSystem(system, selections);
+
+    answer(*run, VnAPI::DungeonStart, R"({"dungeon": {"mission": {"index": 29, "from": 290, "to": 300}}})");
+    EXPECT_THAT(system.missionRewards, ElementsAre(FieldsAre(29, ElementsAre(Reward{kJewel, kItem, 29})),
+                                                   FieldsAre(30, ElementsAre(Reward{kJewel, kItem, 30}))));
+}
+
 TEST_F(DigRunEntity, HoldsAWildStartAnswerWithinItsTables)
 {
     answer(*run, VnAPI::DungeonStart, R"({"dungeon": {"mission": {"index": 30, "from": 5, "to": 9}, "segments": [{
@@ -134,6 +154,9 @@ TEST_F(DigRunEntity, HoldsAWildStartAnswerWithinItsTables)
     EXPECT_EQ(segment.templateIds, std::vector(500, 2));
     EXPECT_THAT(segment.colors, SizeIs(5));
     EXPECT_THAT(body(VnAPI::DungeonEnd)["blocks"].dictionary().size(), 0);
+
+    answer(*run, VnAPI::DungeonEnd, R"({"new_treasures": [{"id": 9, "num": 2147483647}]})");
+    EXPECT_THAT(system.result.newTreasures, SizeIs(999)) << "one entry a copy, but no more than a player can hold";
 }
 
 TEST_F(DigRunEntity, ReportsTheDigWithADigestOfDungeonAndBlocks)

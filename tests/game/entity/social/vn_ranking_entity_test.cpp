@@ -31,6 +31,11 @@ TEST_F(RankingEntity, ComparesTheOwnRankWithThatOfTheLastVisit)
     answer(ranking, VnAPI::RankingResult, R"({"status": 2})");
     EXPECT_EQ(std::tuple(ranking.previousRank, ranking.myRank, ranking.orders.size(), ranking.honors.size()),
               std::tuple(VnRankingEntity::kNoRank, 12, 2, 3));
+
+    answer(ranking, VnAPI::RankingResult, R"({"main": {"ranking": [{"uid": 7, "rank": 9}]}})");
+    ASSERT_TRUE(ranking.getOrderData(0));
+    EXPECT_TRUE(ranking.getOrderData(0)->honors.empty()) << "the titles kept from the list belong to that answer";
+    EXPECT_EQ(ranking.honors.size(), 3u);
 }
 
 TEST_F(RankingEntity, ReadsTheEventOverviewBesideTheBody)
