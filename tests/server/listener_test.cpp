@@ -83,7 +83,8 @@ TEST(ServerListener, ClientsThatSendHalfARequestNeitherStarveTheOthersNorStayCon
     EXPECT_EQ(std::ranges::count_if(slow, [](const HalfSent& client) { return client.isClosed(); }), 0);
 
     for (const HalfSent& client : slow) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(held + kPatience + kLeeway - Clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(held + kPatience + kLeeway - Clock::now());
         ASSERT_TRUE(client.isClosed(static_cast<int>(std::max<long>(left.count(), 0)))) << "a slow client was kept";
     }
 }

@@ -1,9 +1,12 @@
 #include "game/ui/overlay/vn_loading_scene_layer.h"
 
 #include "common/settings.h"
+#include "game/app/vn_game_manager.h"
+#include "game/entity/user/vn_user_entity.h"
 #include "game/platform/calvero_portal_controller.h"
 #include "game/platform/vn_device.h"
 #include "game/scene/title/vn_title_scene_controller.h"
+#include "game/scene/title/vn_title_scene_view.h"
 #include "game/scene/vn_scene_manager.h"
 #include "game/scene/vn_scene_view.h"
 #include "game/tools/messages.h"
@@ -61,6 +64,13 @@ bool VnLoadingSceneLayer::init()
     abandonCommand_ = VnDialogCommand::create(this, abandon);
     inquiryCommand_ = VnDialogCommand::create(this, onJumpInquiry);
     newVersionCommand_ = VnDialogCommand::create(this, onJumpNewVersion);
+    unknownAccountCommand_ = VnDialogCommand::create(
+        this,
+        [this] {
+            startAccountOver();
+            goToTitle();
+        },
+        [this] { onTransferAccount(); });
     return true;
 }
 
@@ -79,6 +89,8 @@ void VnLoadingSceneLayer::onExit()
         for (VnDialogCommand* command : commands())
             system->unregisterCommand(command);
     }
+    if (getView() && getView()->getWebLayer())
+        getView()->getWebLayer()->removeListener(this);
     stopShortLoading();
     root().removeAllChildren();
     tips_ = nullptr;
@@ -177,6 +189,13 @@ void VnLoadingSceneLayer::openNewVersionDialog()
                newVersionCommand_);
 }
 
+void VnLoadingSceneLayer::openUnknownAccountDialog()
+{
+    if (auto* system = systemLayer())
+        system->openDialog(message("GAME_WORD_ACCOUNT_UNKNOWN"), message("GAME_MESS_ACCOUNT_UNKNOWN"),
+                           message("GAME_WORD_NEW_GAME"), message("GAME_WORD_TRANSFER_GAME"), unknownAccountCommand_);
+}
+
 void VnLoadingSceneLayer::openDialog(std::string_view title, std::string_view text, std::string_view buttonKey,
                                      VnDialogCommand* command)
 {
@@ -196,14 +215,50 @@ void VnLoadingSceneLayer::onAbandon()
     goToTitle();
 }
 
+void VnLoadingSceneLayer::startAccountOver()
+{
+    clearRequest();
+    VnGameManager::getInstance().resetUserEntity();
+}
+
+void VnLoadingSceneLayer::onTransferAccount()
+{
+    startAccountOver();
+    VnWebSceneLayer* web = getView()->getWebLayer();
+    if (!web) {
+        goToTitle();
+        return;
+    }
+    // The portal ties the transfer code to this id, which the account screen then sends with "user/inherit".
+    VnUserEntity& user = VnGameManager::getInstance().getUserEntity();
+    user.makeNewVarnexUUID();
+    user.save();
+    web->setListener(this);
+    web->loadURL(CalveroPortalController::getUpdateURL());
+}
+
+void VnLoadingSceneLayer::onCloseWebSceneLayer()
+{
+    // Straight there: the terms screen on the way would clear the id again.
+    if (auto* title = dynamic_cast<VnTitleSceneView*>(getView()))
+        title->goAccount();
+    else
+        goToTitle();
+}
+
+void VnLoadingSceneLayer::keyBackClickedWebView()
+{
+    getView()->getWebLayer()->onClose();
+}
+
 VnSystemSceneLayer* VnLoadingSceneLayer::systemLayer() const
 {
     return getView() ? getView()->getSystemLayer() : nullptr;
 }
 
-std::array<VnDialogCommand*, 4> VnLoadingSceneLayer::commands() const
+std::array<VnDialogCommand*, 5> VnLoadingSceneLayer::commands() const
 {
-    return {retryCommand_, abandonCommand_, inquiryCommand_, newVersionCommand_};
+    return {retryCommand_, abandonCommand_, inquiryCommand_, newVersionCommand_, unknownAccountCommand_};
 }
 
 } // namespace velorn

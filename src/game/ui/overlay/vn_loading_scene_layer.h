@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ui/overlay/vn_overlay_layer.h"
+#include "game/ui/overlay/vn_web_scene_layer.h"
 #include "game/ui/widgets.h"
 
 #include <array>
@@ -12,7 +13,7 @@ class VnSystemSceneLayer;
 
 /// Blocks the screen while requests run, and shows an animation when they take long. It also owns the dialogs that end
 /// a failed exchange with the server, which it opens on the system overlay.
-class VnLoadingSceneLayer : public VnOverlayLayer {
+class VnLoadingSceneLayer : public VnOverlayLayer, public VnWebSceneLayerDelegate {
 public:
     VnLoadingSceneLayer();
     ~VnLoadingSceneLayer() override;
@@ -36,6 +37,13 @@ public:
     void openBanUserDialog();
     void openInquiryDialog();
     void openNewVersionDialog();
+    /// Says that the server does not know the account, and offers to start a new one or to transfer one here. Either
+    /// way the game on this device starts over, as a fresh install would: all it kept belongs to that account.
+    void openUnknownAccountDialog();
+
+    /// The transfer's page has been closed: the title's account screen takes the transfer on.
+    void onCloseWebSceneLayer() override;
+    void keyBackClickedWebView() override;
 
 protected:
     bool init() override;
@@ -44,13 +52,15 @@ protected:
 
 private:
     VnSystemSceneLayer* systemLayer() const;
-    std::array<VnDialogCommand*, 4> commands() const;
+    std::array<VnDialogCommand*, 5> commands() const;
     void openDialog(std::string_view title, std::string_view text, std::string_view buttonKey,
                     VnDialogCommand* command);
     void stopShortLoading();
 
     void onRetryYes();
     void onAbandon();
+    void startAccountOver();
+    void onTransferAccount();
 
     int requestCount_ = 0;
     VnArmature* animation_ = nullptr;
@@ -59,6 +69,7 @@ private:
     engine::Ref<VnDialogCommand> abandonCommand_;
     engine::Ref<VnDialogCommand> inquiryCommand_;
     engine::Ref<VnDialogCommand> newVersionCommand_;
+    engine::Ref<VnDialogCommand> unknownAccountCommand_;
 };
 
 } // namespace velorn
