@@ -68,7 +68,7 @@ public:
     const test::TemporaryDirectory data;
 };
 
-TEST(TitleJourney, AServerThatHasLostTheAccountSaysSoAndOffersANewGame)
+TEST(TitleJourney, AServerThatHasLostTheAccountSaysSoAndOffersToStartOver)
 {
     const ForgottenPlayer player;
     test::inFreshProcess([&] {
@@ -80,7 +80,7 @@ TEST(TitleJourney, AServerThatHasLostTheAccountSaysSoAndOffersANewGame)
         game.wait(0.5f);
         game.screenshot("title/14_account_unknown");
 
-        game.tapWidget("yesButton");
+        game.tapWidget("noButton");
         game.awaitScreen<VnTitleAttensionSceneLayer>();
         EXPECT_FALSE(VnGameManager::getInstance().isValidUser());
         game.signUp("Marlow");
@@ -104,7 +104,7 @@ TEST(TitleJourney, AServerThatHasLostTheAccountLetsAnotherBeTransferredHere)
         const server::AccountKeys veteran = game.server().makeStockedAccount("Veteran", "old-device");
         game.launch();
         game.logIn();
-        game.answerDialog("GAME_MESS_ACCOUNT_UNKNOWN", "noButton");
+        game.answerDialog("GAME_MESS_ACCOUNT_UNKNOWN");
         ASSERT_TRUE(game.waitUntil([&] { return game.showsPage(); }));
         for (const char digit : veteran.transferCode)
             game.tapLink(std::string(1, digit));

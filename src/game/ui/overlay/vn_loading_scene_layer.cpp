@@ -2,7 +2,6 @@
 
 #include "common/settings.h"
 #include "game/app/vn_game_manager.h"
-#include "game/entity/user/vn_user_entity.h"
 #include "game/platform/calvero_portal_controller.h"
 #include "game/platform/vn_device.h"
 #include "game/scene/title/vn_title_scene_controller.h"
@@ -65,12 +64,7 @@ bool VnLoadingSceneLayer::init()
     inquiryCommand_ = VnDialogCommand::create(this, onJumpInquiry);
     newVersionCommand_ = VnDialogCommand::create(this, onJumpNewVersion);
     unknownAccountCommand_ = VnDialogCommand::create(
-        this,
-        [this] {
-            startAccountOver();
-            goToTitle();
-        },
-        [this] { onTransferAccount(); });
+        this, [this] { onTransferAccount(); }, [this] { onStartOver(); });
     return true;
 }
 
@@ -89,8 +83,6 @@ void VnLoadingSceneLayer::onExit()
         for (VnDialogCommand* command : commands())
             system->unregisterCommand(command);
     }
-    if (getView() && getView()->getWebLayer())
-        getView()->getWebLayer()->removeListener(this);
     stopShortLoading();
     root().removeAllChildren();
     tips_ = nullptr;
@@ -191,9 +183,11 @@ void VnLoadingSceneLayer::openNewVersionDialog()
 
 void VnLoadingSceneLayer::openUnknownAccountDialog()
 {
+    // As on the title when the device has lost the account file: the same choice, in the same words.
     if (auto* system = systemLayer())
-        system->openDialog(message("GAME_WORD_ACCOUNT_UNKNOWN"), message("GAME_MESS_ACCOUNT_UNKNOWN"),
-                           message("GAME_WORD_NEW_GAME"), message("GAME_WORD_TRANSFER_GAME"), unknownAccountCommand_);
+        system->openDialog(message("GAME_WORD_ACCOUNT_LOST"), message("GAME_MESS_ACCOUNT_UNKNOWN"),
+                           message("TITLE_ACCOUNT_LOST_TRANSFER"), message("TITLE_NEW_ACCOUNT_INSTEAD"),
+                           unknownAccountCommand_);
 }
 
 void VnLoadingSceneLayer::openDialog(std::string_view title, std::string_view text, std::string_view buttonKey,
@@ -215,40 +209,23 @@ void VnLoadingSceneLayer::onAbandon()
     goToTitle();
 }
 
-void VnLoadingSceneLayer::startAccountOver()
+void VnLoadingSceneLayer::onStartOver()
 {
     clearRequest();
     VnGameManager::getInstance().resetUserEntity();
+    goToTitle();
 }
 
 void VnLoadingSceneLayer::onTransferAccount()
 {
-    startAccountOver();
-    VnWebSceneLayer* web = getView()->getWebLayer();
-    if (!web) {
-        goToTitle();
-        return;
-    }
-    // The portal ties the transfer code to this id, which the account screen then sends with "user/inherit".
-    VnUserEntity& user = VnGameManager::getInstance().getUserEntity();
-    user.makeNewVarnexUUID();
-    user.save();
-    web->setListener(this);
-    web->loadURL(CalveroPortalController::getUpdateURL());
-}
-
-void VnLoadingSceneLayer::onCloseWebSceneLayer()
-{
-    // Straight there: the terms screen on the way would clear the id again.
+    clearRequest();
+    VnGameManager::getInstance().resetUserEntity();
+    // Straight to the account screen, which opens the page for the code: the terms screen on the way would clear the
+    // portal id that the code is tied to.
     if (auto* title = dynamic_cast<VnTitleSceneView*>(getView()))
-        title->goAccount();
+        title->goMigration();
     else
         goToTitle();
-}
-
-void VnLoadingSceneLayer::keyBackClickedWebView()
-{
-    getView()->getWebLayer()->onClose();
 }
 
 VnSystemSceneLayer* VnLoadingSceneLayer::systemLayer() const

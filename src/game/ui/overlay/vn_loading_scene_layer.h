@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/ui/overlay/vn_overlay_layer.h"
-#include "game/ui/overlay/vn_web_scene_layer.h"
 #include "game/ui/widgets.h"
 
 #include <array>
@@ -13,7 +12,7 @@ class VnSystemSceneLayer;
 
 /// Blocks the screen while requests run, and shows an animation when they take long. It also owns the dialogs that end
 /// a failed exchange with the server, which it opens on the system overlay.
-class VnLoadingSceneLayer : public VnOverlayLayer, public VnWebSceneLayerDelegate {
+class VnLoadingSceneLayer : public VnOverlayLayer {
 public:
     VnLoadingSceneLayer();
     ~VnLoadingSceneLayer() override;
@@ -37,13 +36,9 @@ public:
     void openBanUserDialog();
     void openInquiryDialog();
     void openNewVersionDialog();
-    /// Says that the server does not know the account, and offers to start a new one or to transfer one here. Either
-    /// way the game on this device starts over, as a fresh install would: all it kept belongs to that account.
+    /// Says that the server does not know the account, and offers a transfer code or a new account. Either way the
+    /// game on this device starts over, as a fresh install would: all it kept belongs to that account.
     void openUnknownAccountDialog();
-
-    /// The transfer's page has been closed: the title's account screen takes the transfer on.
-    void onCloseWebSceneLayer() override;
-    void keyBackClickedWebView() override;
 
 protected:
     bool init() override;
@@ -59,7 +54,7 @@ private:
 
     void onRetryYes();
     void onAbandon();
-    void startAccountOver();
+    void onStartOver();
     void onTransferAccount();
 
     int requestCount_ = 0;
