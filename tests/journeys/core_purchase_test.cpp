@@ -98,10 +98,14 @@ TEST(CoreJourney, AWaitingPurchaseLetsThePlayerLogInFirstAndIsTrackedAsWhatWasBo
             [&](const std::string& product, const std::string& /*currency*/, double price) {
                 tracked.push_back(formatText("%s %g", product, price));
             });
+        // The server no longer knows the session, so the login goes again at once under the built-in key.
         game.logIn();
-        game.answerDialog("GAME_MESS_0151");
-        game.logIn();
-        ASSERT_TRUE(game.waitUntil([&] { return game.requestCount("item/list") == 1; }));
+        bool unreadable = false;
+        ASSERT_TRUE(game.waitUntil([&] {
+            unreadable = unreadable || game.shows(message("GAME_MESS_0151"));
+            return game.requestCount("item/list") == 1;
+        }));
+        EXPECT_FALSE(unreadable);
         EXPECT_EQ(game.requestCount("charge/verify"), 0);
 
         game.scenes().changeScene<VnSkeletonSceneController>();

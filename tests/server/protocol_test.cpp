@@ -85,7 +85,7 @@ TEST_F(ServerProtocol, NobodyActsForAnotherUser)
     WireClient thief = newcomer("Thief");
     thief.uid = client.uid;
     EXPECT_EQ(thief.send("gacha/draw", kOneDraw).code(), kSessionLost);
-    EXPECT_EQ(thief.login().code(), kNotAllowed);
+    EXPECT_EQ(thief.login().code(), kAccountUnknown);
 
     WireClient sessionless(server->origin());
     sessionless.uid = client.uid;

@@ -12,6 +12,7 @@ namespace server {
 inline constexpr int kNotAllowed = static_cast<int>(ErrorCode::NotAllowed);
 inline constexpr int kMalformed = static_cast<int>(ErrorCode::Malformed);
 inline constexpr int kSessionLost = static_cast<int>(ErrorCode::SessionLost);
+inline constexpr int kAccountUnknown = static_cast<int>(ErrorCode::AccountUnknown);
 
 /// A server whose clock stands at noon, and a stocked account that is logged in as `client`.
 class ServerTest : public testing::Test {

@@ -10,6 +10,8 @@ enum class VnApiError : int {
     Inquiry = 10003,
     Banned = 10006,
     SessionExpired = 14001,
+    /// The server does not know the account that would log in: its data may have been lost, or it is another server.
+    AccountUnknown = 14002,
     Refused90004 = 90004,
     Refused90005 = 90005,
 };
@@ -23,6 +25,7 @@ enum class VnResponseClass {
     Inquiry,
     NewProgramRequired,
     NewMasterData,
+    UnknownAccount,
 };
 
 } // namespace velorn

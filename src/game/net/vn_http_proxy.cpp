@@ -2,6 +2,7 @@
 
 #include "common/settings.h"
 #include "engine/base/digest.h"
+#include "engine/net/http_client.h"
 #include "game/app/vn_game_manager.h"
 #include "game/entity/local/vn_data_version_entity.h"
 #include "game/entity/local/vn_default_entity.h"
@@ -78,13 +79,31 @@ bool VnHttpProxy::setupServerInformation(VnAssetsManager* assetsManager)
         assetsManager ? fetchBytes(getSourceServerURL(serverSourceIndex_), kConnectTimeout) : std::nullopt;
     if (!text)
         return false;
-    const std::vector<std::string> fields = VnStringTool::split(*text, ',');
+    applyServerInformation(*text, *assetsManager);
+    return true;
+}
+
+void VnHttpProxy::fetchServerInformation(std::function<void(std::optional<std::string> text)> received) const
+{
+    auto request = engine::makeRef<engine::HttpRequest>();
+    request->url = getSourceServerURL(serverSourceIndex_);
+    request->onResponse = [received = std::move(received)](const engine::HttpResponse& response) {
+        received(response.succeeded ? std::optional(response.body) : std::nullopt);
+    };
+    engine::HttpClient& client = engine::HttpClient::instance();
+    client.setConnectTimeout(kConnectTimeout);
+    client.send(*request);
+}
+
+void VnHttpProxy::applyServerInformation(const std::string& text, VnAssetsManager& assetsManager)
+{
+    const std::vector<std::string> fields = VnStringTool::split(text, ',');
     loadedEntity<VnDefaultEntity>().save();
 
     VnGameManager& game = VnGameManager::getInstance();
     setApiUrlBase(fields[kApiUrl]);
     if (fields.size() > kDownloadUrl)
-        assetsManager->setDownloadURL(fields[kDownloadUrl]);
+        assetsManager.setDownloadURL(fields[kDownloadUrl]);
     if (fields.size() > kMaintenanceUrl)
         game.setMaintenanceUrl(fields[kMaintenanceUrl]);
     if (fields.size() > kServerMode)
@@ -92,7 +111,6 @@ bool VnHttpProxy::setupServerInformation(VnAssetsManager* assetsManager)
     if (fields.size() > kReviewFlag)
         game.setUnderReview(fields[kReviewFlag] == "submit");
     game.setupPurchase();
-    return true;
 }
 
 int VnHttpProxy::getUrlInfoNums()
@@ -200,6 +218,7 @@ VnResponseClass VnHttpProxy::checkErrorCode(VnApiError error, VnEntityId entityI
     case VnApiError::Refused90005: return VnResponseClass::FailureWithoutRetry;
     case VnApiError::Inquiry: return VnResponseClass::Inquiry;
     case VnApiError::Banned: return VnResponseClass::Banned;
+    case VnApiError::AccountUnknown: return VnResponseClass::UnknownAccount;
     case VnApiError::SessionExpired: user().resetSessionAndCryptKey(); break;
     }
     return VnResponseClass::FailureWithRetry;

@@ -4,6 +4,8 @@
 #include "engine/base/object.h"
 #include "game/net/vn_api_error.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,6 +43,10 @@ public:
 
     /// Fetches the server information, blocking, and applies it. False, with nothing changed, when that fails.
     bool setupServerInformation(VnAssetsManager* assetsManager);
+    /// Fetches it on the HTTP client's thread, so that frames go on while a silent server is waited for; `received`
+    /// gets the text on the main thread, or none when the transfer failed. Apply it with applyServerInformation.
+    void fetchServerInformation(std::function<void(std::optional<std::string> text)> received) const;
+    void applyServerInformation(const std::string& text, VnAssetsManager& assetsManager);
     const std::string& getApiUrlBase() const { return apiUrlBase_; }
     void setApiUrlBase(std::string url) { apiUrlBase_ = std::move(url); }
 

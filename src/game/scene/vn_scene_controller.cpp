@@ -104,6 +104,13 @@ void VnSceneController::clearStackErrorHttpRequest()
     errorStack_.clear();
 }
 
+void VnSceneController::rebuildHttpRequest(const VnHttpRequest& request)
+{
+    model_->sendHttpRequest(request.delegate(), request.getEntityId(), request.getAPI());
+    if (auto* loading = loadingLayerOf(view_))
+        loading->endRequest();
+}
+
 void VnSceneController::updateStamina()
 {
     VnGameManager& game = VnGameManager::getInstance();
@@ -151,6 +158,12 @@ void VnSceneController::onNewVersion()
 {
     if (auto* loading = loadingLayerOf(view_))
         loading->openNewVersionDialog();
+}
+
+void VnSceneController::onUnknownAccount()
+{
+    if (auto* loading = loadingLayerOf(view_))
+        loading->openUnknownAccountDialog();
 }
 
 void VnSceneController::showOverTheDay()

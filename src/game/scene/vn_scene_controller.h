@@ -50,6 +50,9 @@ public:
     /// Sends the kept requests again, in the order in which they failed.
     virtual void sendStackErrorHttpRequest();
     virtual void clearStackErrorHttpRequest();
+    /// Sends a request of the model again, built anew with the session and key that hold now. The loading overlay goes
+    /// on counting it as one.
+    void rebuildHttpRequest(const VnHttpRequest& request);
     std::size_t stackedRequestCount() const { return errorStack_.size(); }
     /// Asks for the current stamina, when the player has an account.
     void updateStamina();
@@ -63,6 +66,8 @@ public:
     virtual void onBan();
     virtual void onInquiry();
     virtual void onNewVersion();
+    /// The server does not know the player's account: the loading overlay offers a new game or a transfer.
+    virtual void onUnknownAccount();
 
     // The system dialog overlay.
 

@@ -1,5 +1,6 @@
 // VnSceneManager: sending requests and sorting their answers.
 
+#include "common/settings.h"
 #include "engine/net/http_client.h"
 #include "game/app/vn_game_manager.h"
 #include "game/entity/local/vn_data_version_entity.h"
@@ -106,8 +107,15 @@ void VnSceneManager::onHttpRequestCompleted(VnHttpRequest& request, const engine
         return;
     }
     // An answer under another key means that the server no longer knows this session.
-    if (text.empty() && controller_)
+    if (text.empty() && controller_) {
+        const bool hadOwnKey = VnHttpProxy::getInstance().cipherKey() != common::settings::kCipherKey;
         VnGameManager::getInstance().getUserEntity().resetSessionAndCryptKey();
+        // A login needs no session, so it goes again at once under the built-in key, whose answer can be read.
+        if (hadOwnKey && request.getAPI() == VnAPI::UserLogin) {
+            controller_->rebuildHttpRequest(request);
+            return;
+        }
+    }
     reportFailure(request, message("GAME_MESS_0151"), true);
 }
 
@@ -140,6 +148,7 @@ void VnSceneManager::sortResponse(VnHttpRequest& request, engine::Dictionary& re
         case VnResponseClass::Inquiry: controller_->onInquiry(); break;
         case VnResponseClass::NewProgramRequired: controller_->onNewVersion(); break;
         case VnResponseClass::NewMasterData: controller_->showNewDataUpdate(); break;
+        case VnResponseClass::UnknownAccount: controller_->onUnknownAccount(); break;
         }
     }
     if (VnHttpDelegate* delegate = request.delegate())

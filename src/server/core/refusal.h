@@ -8,6 +8,7 @@ enum class ErrorCode {
     UnknownEndpoint = 9004,
     Internal = 9999,
     SessionLost = 14001,
+    AccountUnknown = 14002,
     NotAllowed = 90004,
     Malformed = 90005,
 };

@@ -8,7 +8,11 @@
 
 #include <httplib.h>
 
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
+#include <mutex>
+#include <thread>
 
 namespace server {
 namespace {
@@ -17,7 +21,10 @@ using httplib::Request;
 using httplib::Response;
 
 constexpr std::size_t kMaxRequestBytes = 1 << 20;
-constexpr std::size_t kThreads = 8;
+/// A connection holds a worker from its first byte to its last, whatever the client's pace.
+constexpr std::size_t kMaxWorkers = 512;
+/// How long a connection may keep the server waiting, for each read or write, and for its request to begin.
+constexpr time_t kPatienceSeconds = 5;
 constexpr const char* kHtml = "text/html; charset=utf-8";
 
 enum Status { kOk = 200, kBadRequest = 400, kNotFound = 404, kUnavailable = 503 };
@@ -52,6 +59,61 @@ const char* contentTypeOf(const std::string& name)
     return name.ends_with(".jpg") ? "image/jpeg" : name.ends_with(".png") ? "image/png" : "application/octet-stream";
 }
 
+/// A worker for each connection that is being served, made when none is free, up to a cap. So a client that sends half
+/// a request and waits keeps only its own worker busy, and only until its read times out.
+class ConnectionWorkers : public httplib::TaskQueue {
+public:
+    void enqueue(std::function<void()> job) override
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            jobs_.push_back(std::move(job));
+            if (jobs_.size() > idle_ && workers_.size() < kMaxWorkers)
+                workers_.emplace_back([this] { work(); });
+        }
+        wake_.notify_one();
+    }
+
+    /// Lets the workers finish what they have, and waits for them.
+    void shutdown() override
+    {
+        std::vector<std::thread> workers;
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+            workers.swap(workers_);
+        }
+        wake_.notify_all();
+        for (std::thread& worker : workers)
+            worker.join();
+    }
+
+private:
+    void work()
+    {
+        std::unique_lock lock(mutex_);
+        while (true) {
+            ++idle_;
+            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+            --idle_;
+            if (jobs_.empty())
+                return;
+            const std::function<void()> job = std::move(jobs_.front());
+            jobs_.pop_front();
+            lock.unlock();
+            job();
+            lock.lock();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::function<void()>> jobs_;
+    std::vector<std::thread> workers_;
+    std::size_t idle_ = 0;
+    bool stopping_ = false;
+};
+
 } // namespace
 
 class Listener::Routes {
@@ -69,6 +131,9 @@ public:
                                                                           : -1;
         if (port < 0)
             throw std::runtime_error("cannot listen on " + options.host + " port " + std::to_string(options.port));
+        // The library listens with a queue of five, which a burst of clients overflows: the handshakes that do not fit
+        // are tried again only a second later. Listening again only lengthens the queue.
+        ::listen(listening_, SOMAXCONN);
         const bool isIpv6 = options.host.find(':') != std::string::npos;
         origin = "http://" + (isIpv6 ? '[' + options.host + ']' : options.host) + ':' + std::to_string(port);
 
@@ -92,16 +157,21 @@ public:
 private:
     void configure()
     {
-        http_.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+        http_.new_task_queue = [] { return new ConnectionWorkers; };
+        http_.set_read_timeout(kPatienceSeconds);
+        http_.set_write_timeout(kPatienceSeconds);
+        http_.set_keep_alive_timeout(kPatienceSeconds);
         http_.set_payload_max_length(kMaxRequestBytes);
         http_.set_tcp_nodelay(true);
         // An idle connection would hold a thread, and hold up the stop.
         http_.set_keep_alive_max_count(1);
         // The library's own options would let two servers share one port.
-        http_.set_socket_options([](socket_t socket) {
+        // They are set on the listening socket alone.
+        http_.set_socket_options([this](socket_t socket) {
             const int on = 1;
             setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
             fcntl(socket, F_SETFD, FD_CLOEXEC);
+            listening_ = socket;
         });
     }
 
@@ -207,6 +277,7 @@ private:
     Switchboard& switchboard_;
     std::filesystem::path files_;
     httplib::Server http_;
+    socket_t listening_ = INVALID_SOCKET;
     std::atomic<bool> finished_ = false;
     std::thread thread_;
 };

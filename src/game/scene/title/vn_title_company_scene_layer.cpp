@@ -8,9 +8,20 @@
 #include "game/platform/vn_audio_controller.h"
 #include "game/tools/messages.h"
 #include "game/tools/vn_snap_tool.h"
+#include "game/ui/armature/vn_armature.h"
+#include "game/ui/armature/vn_armature_manager.h"
 #include "game/ui/overlay/vn_update_scene_layer.h"
 
 namespace velorn {
+namespace {
+
+/// As on the loading overlay: most answers come sooner, and should not make the lantern flicker.
+constexpr float kLanternDelay = 1.8f;
+constexpr std::string_view kLanternTimer = "lantern";
+/// From the foot of the logo to the lantern's middle.
+constexpr float kLanternDrop = 150;
+
+} // namespace
 
 void VnTitleCompanySceneLayer::onEnter()
 {
@@ -19,6 +30,7 @@ void VnTitleCompanySceneLayer::onEnter()
     VnSnapTool::adjustScreen(logo);
     VnSnapTool::deployWithinScreen(logo, VnSnapTool::PLACE::Centre, engine::kCentreAnchor);
     addChild(logo);
+    logo_ = logo;
 
     entity<VnDataVersionEntity>().updateVersionList();
     setupServerInformation();
@@ -26,8 +38,35 @@ void VnTitleCompanySceneLayer::onEnter()
 
 void VnTitleCompanySceneLayer::setupServerInformation()
 {
+    // The file comes on the HTTP client's thread, so that the frames go on: a silent server takes the whole time-out
+    // to give up, and the lantern shows meanwhile that the game is waiting.
+    scheduleOnce(kLanternTimer, kLanternDelay, [this] { showLantern(); });
+    VnHttpProxy::getInstance().fetchServerInformation(
+        [self = engine::Ref(this)](std::optional<std::string> text) { self->onServerInformation(text); });
+}
+
+void VnTitleCompanySceneLayer::showLantern()
+{
+    lantern_ = VnArmatureManager::createShortLoadingArmature();
+    if (!lantern_)
+        return;
+    lantern_->setPosition({logo_->bounds().centre().x, logo_->bounds().y - kLanternDrop});
+    addChild(lantern_);
+    lantern_->playAnimation("Animation1");
+}
+
+void VnTitleCompanySceneLayer::onServerInformation(const std::optional<std::string>& text)
+{
     constexpr float kLogoSeconds = 1.5f;
-    if (VnHttpProxy::getInstance().setupServerInformation(&getView()->getUpdateLayer()->assetsManager())) {
+    if (!isRunning())
+        return;
+    unschedule(kLanternTimer);
+    if (lantern_) {
+        lantern_->removeFromParent();
+        lantern_ = nullptr;
+    }
+    if (text) {
+        VnHttpProxy::getInstance().applyServerInformation(*text, getView()->getUpdateLayer()->assetsManager());
         scheduleOnce("next", kLogoSeconds, [this] { next(); });
         return;
     }

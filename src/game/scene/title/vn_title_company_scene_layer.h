@@ -2,7 +2,16 @@
 
 #include "game/scene/title/vn_title_scene_layer.h"
 
+#include <optional>
+#include <string>
+
+namespace engine {
+class Sprite;
+}
+
 namespace velorn {
+
+class VnArmature;
 
 /// The maker's logo, shown while the game learns where its server is.
 class VnTitleCompanySceneLayer : public VnTitleSceneLayer {
@@ -14,7 +23,12 @@ protected:
 
 private:
     void setupServerInformation();
+    void showLantern();
+    void onServerInformation(const std::optional<std::string>& text);
     void next();
+
+    engine::Sprite* logo_ = nullptr;
+    VnArmature* lantern_ = nullptr;
 };
 
 } // namespace velorn

@@ -1,9 +1,11 @@
 #include "game/ui/overlay/vn_loading_scene_layer.h"
 
 #include "common/settings.h"
+#include "game/app/vn_game_manager.h"
 #include "game/platform/calvero_portal_controller.h"
 #include "game/platform/vn_device.h"
 #include "game/scene/title/vn_title_scene_controller.h"
+#include "game/scene/title/vn_title_scene_view.h"
 #include "game/scene/vn_scene_manager.h"
 #include "game/scene/vn_scene_view.h"
 #include "game/tools/messages.h"
@@ -61,6 +63,8 @@ bool VnLoadingSceneLayer::init()
     abandonCommand_ = VnDialogCommand::create(this, abandon);
     inquiryCommand_ = VnDialogCommand::create(this, onJumpInquiry);
     newVersionCommand_ = VnDialogCommand::create(this, onJumpNewVersion);
+    unknownAccountCommand_ = VnDialogCommand::create(
+        this, [this] { onTransferAccount(); }, [this] { onStartOver(); });
     return true;
 }
 
@@ -177,6 +181,15 @@ void VnLoadingSceneLayer::openNewVersionDialog()
                newVersionCommand_);
 }
 
+void VnLoadingSceneLayer::openUnknownAccountDialog()
+{
+    // As on the title when the device has lost the account file: the same choice, in the same words.
+    if (auto* system = systemLayer())
+        system->openDialog(message("GAME_WORD_ACCOUNT_LOST"), message("GAME_MESS_ACCOUNT_UNKNOWN"),
+                           message("TITLE_ACCOUNT_LOST_TRANSFER"), message("TITLE_NEW_ACCOUNT_INSTEAD"),
+                           unknownAccountCommand_);
+}
+
 void VnLoadingSceneLayer::openDialog(std::string_view title, std::string_view text, std::string_view buttonKey,
                                      VnDialogCommand* command)
 {
@@ -196,14 +209,33 @@ void VnLoadingSceneLayer::onAbandon()
     goToTitle();
 }
 
+void VnLoadingSceneLayer::onStartOver()
+{
+    clearRequest();
+    VnGameManager::getInstance().resetUserEntity();
+    goToTitle();
+}
+
+void VnLoadingSceneLayer::onTransferAccount()
+{
+    clearRequest();
+    VnGameManager::getInstance().resetUserEntity();
+    // Straight to the account screen, which opens the page for the code: the terms screen on the way would clear the
+    // portal id that the code is tied to.
+    if (auto* title = dynamic_cast<VnTitleSceneView*>(getView()))
+        title->goMigration();
+    else
+        goToTitle();
+}
+
 VnSystemSceneLayer* VnLoadingSceneLayer::systemLayer() const
 {
     return getView() ? getView()->getSystemLayer() : nullptr;
 }
 
-std::array<VnDialogCommand*, 4> VnLoadingSceneLayer::commands() const
+std::array<VnDialogCommand*, 5> VnLoadingSceneLayer::commands() const
 {
-    return {retryCommand_, abandonCommand_, inquiryCommand_, newVersionCommand_};
+    return {retryCommand_, abandonCommand_, inquiryCommand_, newVersionCommand_, unknownAccountCommand_};
 }
 
 } // namespace velorn

@@ -36,6 +36,9 @@ public:
     void openBanUserDialog();
     void openInquiryDialog();
     void openNewVersionDialog();
+    /// Says that the server does not know the account, and offers a transfer code or a new account. Either way the
+    /// game on this device starts over, as a fresh install would: all it kept belongs to that account.
+    void openUnknownAccountDialog();
 
 protected:
     bool init() override;
@@ -44,13 +47,15 @@ protected:
 
 private:
     VnSystemSceneLayer* systemLayer() const;
-    std::array<VnDialogCommand*, 4> commands() const;
+    std::array<VnDialogCommand*, 5> commands() const;
     void openDialog(std::string_view title, std::string_view text, std::string_view buttonKey,
                     VnDialogCommand* command);
     void stopShortLoading();
 
     void onRetryYes();
     void onAbandon();
+    void onStartOver();
+    void onTransferAccount();
 
     int requestCount_ = 0;
     VnArmature* animation_ = nullptr;
@@ -59,6 +64,7 @@ private:
     engine::Ref<VnDialogCommand> abandonCommand_;
     engine::Ref<VnDialogCommand> inquiryCommand_;
     engine::Ref<VnDialogCommand> newVersionCommand_;
+    engine::Ref<VnDialogCommand> unknownAccountCommand_;
 };
 
 } // namespace velorn

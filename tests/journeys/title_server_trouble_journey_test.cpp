@@ -1,0 +1,119 @@
+#include "driver/title_game.h"
+#include "game/app/vn_game_manager.h"
+#include "game/entity/user/vn_user_entity.h"
+#include "game/net/vn_http_proxy.h"
+#include "game/scene/title/vn_title_company_scene_layer.h"
+#include "game/tools/text_format.h"
+#include "game/ui/armature/vn_armature.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace velorn {
+namespace {
+
+using test::TitleGame;
+
+VnUserEntity& user()
+{
+    return VnGameManager::getInstance().getUserEntity();
+}
+
+TEST(TitleJourney, WhileTheServerSaysNothingTheLogoShowsThatTheGameIsWaiting)
+{
+    // The system takes the connection for a socket that listens, and nothing ever answers it.
+    const int silent = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t length = sizeof address;
+    ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(silent, 1), 0);
+    getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length);
+
+    TitleGame game;
+    game.launch();
+    VnHttpProxy::getInstance().setDefaultSourceURL(
+        formatText("http://127.0.0.1:%d/server_info.txt", static_cast<int>(ntohs(address.sin_port))));
+    VnTitleSceneLayer::restartTitle();
+    game.setHoldsTime(false);
+    game.wait(3);
+    EXPECT_NE(game.shown<VnTitleCompanySceneLayer>(), nullptr);
+    EXPECT_NE(game.shown<VnArmature>(), nullptr) << "no lantern";
+    game.screenshot("title/13_silent_server");
+
+    // Giving up takes the whole time-out; a connection that breaks ends the wait at once.
+    close(silent);
+    VnHttpProxy::getInstance().setDefaultSourceURL(game.server().informationUrl());
+    game.answerDialog("GAME_MESS_0133");
+    game.awaitScreen<VnTitleAttensionSceneLayer>();
+}
+
+/// A player who signed up, and a server that has since lost all its data.
+class ForgottenPlayer {
+public:
+    ForgottenPlayer()
+    {
+        test::inFreshProcess([&] {
+            TitleGame game({.dataDirectory = data.path()});
+            game.launch();
+            game.signUp();
+        });
+        for (const auto& file : std::filesystem::directory_iterator(data.path() + "/server"))
+            std::filesystem::remove(file);
+    }
+
+    const test::TemporaryDirectory data;
+};
+
+TEST(TitleJourney, AServerThatHasLostTheAccountSaysSoAndOffersToStartOver)
+{
+    const ForgottenPlayer player;
+    test::inFreshProcess([&] {
+        TitleGame game({.dataDirectory = player.data.path()});
+        game.launch();
+        game.logIn();
+        ASSERT_TRUE(game.waitUntil([&] { return game.shows(message("GAME_MESS_ACCOUNT_UNKNOWN")); }));
+        EXPECT_FALSE(game.shows(message("GAME_MESS_0151")));
+        game.wait(0.5f);
+        game.screenshot("title/14_account_unknown");
+
+        game.tapWidget("noButton");
+        game.awaitScreen<VnTitleAttensionSceneLayer>();
+        EXPECT_FALSE(VnGameManager::getInstance().isValidUser());
+        game.signUp("Marlow");
+        EXPECT_GT(user().getUserId(), 0);
+    });
+    test::inFreshProcess([&] {
+        TitleGame game({.dataDirectory = player.data.path()});
+        game.launch();
+        game.logIn();
+        // The new player has not seen the opening story yet.
+        game.answerDialog("GAME_MESS_0189");
+        game.awaitScreen<VnTitleAccountSceneLayer>();
+    });
+}
+
+TEST(TitleJourney, AServerThatHasLostTheAccountLetsAnotherBeTransferredHere)
+{
+    const ForgottenPlayer player;
+    test::inFreshProcess([&] {
+        TitleGame game({.dataDirectory = player.data.path()});
+        const server::AccountKeys veteran = game.server().makeStockedAccount("Veteran", "old-device");
+        game.launch();
+        game.logIn();
+        game.answerDialog("GAME_MESS_ACCOUNT_UNKNOWN");
+        ASSERT_TRUE(game.waitUntil([&] { return game.showsPage(); }));
+        for (const char digit : veteran.transferCode)
+            game.tapLink(std::string(1, digit));
+        game.tapLink("Move the account");
+        game.pressBack();
+        ASSERT_TRUE(game.waitUntil([&] { return game.requestCount("item/list") > 0; }));
+        EXPECT_EQ(user().getUserId(), veteran.uid);
+    });
+}
+
+} // namespace
+} // namespace velorn
