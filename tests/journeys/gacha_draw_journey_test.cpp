@@ -5,6 +5,7 @@
 #include "game/entity/gacha/vn_gacha_entity.h"
 #include "game/entity/story/vn_tutorial_entity.h"
 #include "game/entity/unit/vn_dig_deck_entity.h"
+#include "game/platform/vn_device.h"
 #include "game/scene/base/gacha/vn_base_pub_deck_gacha_layer.h"
 #include "game/scene/base/gacha/vn_base_pub_gacha_layer.h"
 #include "game/ui/armature/vn_armature.h"
@@ -223,17 +224,27 @@ TEST(SocialJourney, KnownUnitsGetNoCardAndTheBackKeySkipsThenEnds)
     const int first = game.entity<VnGachaEntity>().drawResults.front().unitMasterId;
     game.entity<VnCollectionEntity>().units.entries.push_back({1, first, 1});
     game.swipeUp();
+    // The circles and the background go on at the throw's pace, and the souls at the zoom's.
+    const Presentation::GachaAnimations& animations = game.presentation().animations();
+    const auto paceOf = [](const VnArmature* armature) { return armature->armature().speedScale(); };
+    ASSERT_TRUE(game.reachesStep("initSpiral"));
+    EXPECT_FLOAT_EQ(paceOf(animations.units[0].soul), 0.5f);
+    EXPECT_FLOAT_EQ(paceOf(animations.units[0].circle), 0.6f);
     ASSERT_TRUE(game.reachesStep("initWhiteInUnit"));
     game.wait(1.2f);
     game.screenshot("gacha/rarity_word");
     // Had the first unit's card opened, the second would wait for it.
     ASSERT_TRUE(game.waitUntil([&] { return game.presentation().currentUnit() == 1; }));
+    EXPECT_FLOAT_EQ(paceOf(animations.background), 0.6f);
+    EXPECT_FLOAT_EQ(paceOf(animations.units[1].soul), 0.5f);
+    EXPECT_FLOAT_EQ(animations.units[1].soul->scaleX(), 0.8f * VnDevice::getScreenScaleWidthFit());
     game.wait(0.3f);
     game.screenshot("gacha/second_unit");
     EXPECT_FALSE(game.presentation().isDetailOpen());
 
     game.pressBack();
     EXPECT_TRUE(game.at("initGotUnitList"));
+    EXPECT_FLOAT_EQ(paceOf(animations.background), 0.6f);
     game.pressBack();
     EXPECT_TRUE(game.at("initEndScene"));
     ASSERT_TRUE(game.reaches(Status::GachaMenu));

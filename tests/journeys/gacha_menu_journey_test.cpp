@@ -303,6 +303,7 @@ TEST(SocialJourney, TheTutorialsFirstDrawIsOneFromThePremiumGacha)
     EXPECT_TRUE(game.widgetInSight("GachaButton/tutoFlame"));
     for (const auto* button : {"backButton", "hideButton", "shortcutDungeonButton", "homeButton"})
         EXPECT_FALSE(game.widgetInSight(button)->isTouchEnabled()) << button;
+    EXPECT_EQ(game.widgetInSight("hideButton")->color(), kDisabledTint) << "it looks as out of reach as it is";
     // The other kinds cannot be chosen, and the ring does not turn.
     for (Widget* slot : menu().carousel().slots) {
         const auto* gacha = game.entity<VnGachaEntity>().getGacha(slot->tag());

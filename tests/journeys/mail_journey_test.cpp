@@ -195,6 +195,39 @@ TEST(SocialJourney, AReplyGoesToTheSenderUnderTheSendersName)
     EXPECT_FALSE(game.shows(message("GAME_MESS_0070")));
 }
 
+// The guild's emblem opens its letter as a sender's digger does, but there is no digger to hold up.
+TEST(SocialJourney, TheGuildsEmblemOpensItsLetterAndShowsNoDigger)
+{
+    BaseGame game;
+    openMail(game);
+    const auto& page = game.entity<VnMailEntity>().mails;
+    const auto letter = std::ranges::find(page, VnMailEntity::MailType::Administration, &VnMailEntity::MailData::type);
+    ASSERT_NE(letter, page.end());
+    const auto index = static_cast<int>(letter - page.begin());
+    gui::Widget* emblem = nullptr;
+    for (gui::Widget* panel : game.shownWidgets("imagePanel")) {
+        if (panel->isTouchEnabled() && panel->actionTag() == index)
+            emblem = panel;
+    }
+    ASSERT_TRUE(emblem);
+    game.scrollTo(*emblem);
+    game.wait(0.5f);
+
+    game.tap(*emblem);
+    game.awaitAnswers();
+    game.step(2);
+    EXPECT_EQ(game.textOf("titleLabel"), message("GAME_WORD_THAN_ADMINISTRATION"));
+    game.tapWidget("twoButton");
+
+    game.takeRequests();
+    game.hold(emblem->toWorld(emblem->localBounds().centre()), 0.6f);
+    game.awaitAnswers();
+    game.step(2);
+    const std::vector<std::string> sent = game.takeRequests();
+    EXPECT_EQ(std::ranges::count(sent, "user/simple_data"), 0);
+    EXPECT_EQ(game.status(), Status::Mail);
+}
+
 TEST(SocialJourney, TheRescueLogLeadsToAFriendRequest)
 {
     BaseGame game;

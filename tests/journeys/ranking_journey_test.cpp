@@ -221,8 +221,14 @@ TEST(SocialJourney, APlayerWhoIsNotListedHasNoRowOfTheirOwn)
         "main": {"type": 1, "rest_time": 600, "caption": "Metres", "title": "Deepest of the Week", "ranking": [
             {"uid": 7, "rank": 1, "score": "900", "user": {"name": "Lodestar"}, "unit": {"master_id": 1}},
             {"uid": 8, "rank": 2, "score": "800", "user": {"name": "Frostine"}, "unit": {"master_id": 2}}]}})");
-    openRanking(game);
+    game.tapWidget("rankingButton");
+    ASSERT_TRUE(game.reaches(Status::Ranking));
     const Ranking& screen = game.screen<Ranking>();
+    // The countdown ticks as soon as the list is in, and then shows the server's own time left.
+    ASSERT_TRUE(game.waitUntil([&] { return !game.textOf("Label_LastTime").empty(); }));
+    EXPECT_EQ(screen.secondsLeft(), 600);
+    game.wait(1);
+    EXPECT_EQ(screen.secondsLeft(), 599);
     EXPECT_EQ(screen.ownIndex(), -1);
     EXPECT_TRUE(game.shownWidgets("my_position_guide").empty());
     EXPECT_FALSE(game.shows(message("RANKING_UP_TITLE")));

@@ -38,6 +38,7 @@ public:
     void stop() { playing_ = false; }
     void advance(float seconds);
     void setSpeedScale(float scale) { speedScale_ = scale; }
+    float speedScale() const { return speedScale_; }
 
     bool isPlaying() const { return playing_; }
     /// Whether the last movement ran to its end; never true of one that loops.

@@ -192,6 +192,7 @@ public:
     /// The tiers that the unit climbs through, its own last.
     const std::vector<TierFlashes>& tiersOf(int index) const { return animations_.units.at(index).tiers; }
     bool isDetailOpen() const { return detailOpen_; }
+    const GachaAnimations& animations() const { return animations_; }
 
 protected:
     void onEnter() override;

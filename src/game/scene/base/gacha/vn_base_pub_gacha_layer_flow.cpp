@@ -28,10 +28,12 @@ using Throw = VnBasePubGachaLayer::ThrowObject;
 
 constexpr float kThrowEndSeveral = 0.97f;
 constexpr float kThrowEndOne = 1.05f;
+/// The circles and the background keep this pace from the throw to the end.
 constexpr float kThrowSpeed = 0.6f;
 constexpr float kThrownSoulScale = 0.3f;
 constexpr float kZoomSeconds = 1.2f;
 constexpr float kZoomMoveSeconds = 1.0f;
+/// The souls of a draw of several keep this pace, and the size that the zoom gives them, as they break.
 constexpr float kZoomSpeed = 0.5f;
 constexpr float kBreakSeconds = 0.2f;
 constexpr float kCircleScale = 1.2f;
@@ -266,7 +268,6 @@ void VnBasePubGachaLayer::initSoulBreak()
     if (soul) {
         soul->stopAllActions();
         soul->setVisible(true);
-        soul->armature().setSpeedScale(1);
         soul->runAction(moveTo(kBreakSeconds, size().centre()));
         soul->runAction(scaleTo(kBreakSeconds, 1));
         soul->playAnimation("clystal_break");
@@ -288,7 +289,6 @@ void VnBasePubGachaLayer::initDnaLoop()
         soul->stopAllActions();
         soul->setPosition(size().centre());
         soul->setOpacity(kOpaque);
-        soul->setScale(1);
         show(soul, "dna_loop");
     }
 }
@@ -300,7 +300,6 @@ void VnBasePubGachaLayer::initSpiral()
         return;
     if (VnArmature* circle = unit().circle) {
         circle->stopAllActions();
-        circle->armature().setSpeedScale(1);
         circle->setScale(kCircleScale);
         circle->setPosition({size().width / 2, size().height * kCircleShare});
         circle->setOpacity(kOpaque);
@@ -567,10 +566,7 @@ void VnBasePubGachaLayer::initCheckLoop()
     if (currentUnit_ < unitCount_) {
         appearTextShown_[currentUnit_] = false;
         setSkipButton(true);
-        if (animations_.background) {
-            animations_.background->armature().setSpeedScale(1);
-            show(animations_.background, "effect_loop");
-        }
+        show(animations_.background, "effect_loop");
         hideAndStop(animations_.sparkle);
         hideUnitAssets(currentUnit_ - 1);
         initDnaLoop();
@@ -602,7 +598,6 @@ void VnBasePubGachaLayer::initGotUnitList()
     }
     if (VnArmature* background = animations_.background) {
         background->stopAllActions();
-        background->armature().setSpeedScale(1);
         background->setZOrder(kListBackgroundZ);
         show(background, "up_bg");
     }

@@ -144,7 +144,7 @@ void VnBasePubLayer::start()
     }
     if (Widget* back = setTouchable(header_, "backButton", false))
         back->setBright(false);
-    setTouchable(header_, "hideButton", false);
+    setPressable(header_, "hideButton", false);
     VnWidgetFactory::setTutorialButonAnimation(gui::find(root_, "GachaButton"), true);
 }
 

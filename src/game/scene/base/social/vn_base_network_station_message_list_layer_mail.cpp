@@ -84,11 +84,11 @@ Widget* Screen::createMailRow(const MailData& mail, int index)
         setText(row, "nameLabel", message("GAME_WORD_THAN_ADMINISTRATION"));
     } else {
         addMailIcon(holder, iconModel_, mail.sender);
-        if (onTouch(holder, {}, [this](Widget* sender, gui::Event event) { longTapButtonEvent(sender, event); })) {
-            holder->setTag(mail.senderUid);
-            holder->setActionTag(index);
-        }
         setText(row, "nameLabel", mail.sender.user.name);
+    }
+    if (onTouch(holder, {}, [this](Widget* sender, gui::Event event) { longTapButtonEvent(sender, event); })) {
+        holder->setTag(mail.senderUid);
+        holder->setActionTag(index);
     }
     setText(row, "messageLabel", firstLine(mail.message));
     setText(row, "lastPlayTimeLabel", mailAge(mail));

@@ -71,7 +71,9 @@ void Screen::longTapButtonEvent(Widget* sender, gui::Event event)
         selections().selectFriendId = sender->tag();
         VnGameManager::getInstance().getUserEntity().setOtherUDID(sender->tag());
         selections().save();
-        scheduleOnce(kHoldTimer, kHoldSeconds, [this] { onLongTap(); });
+        // The administration is no player, and has no digger to show.
+        if (sender->tag() >= 1)
+            scheduleOnce(kHoldTimer, kHoldSeconds, [this] { onLongTap(); });
         break;
     case gui::Event::Moved:
         if (hasLeft(*sender))

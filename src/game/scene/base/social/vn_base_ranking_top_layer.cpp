@@ -49,6 +49,8 @@ constexpr float kRowMargin = 6;
 constexpr float kRootGap = 4;
 
 constexpr float kCountdownSeconds = 1;
+/// The entity keeps a second more than the server's time left, which the first tick takes off at once.
+constexpr float kFirstTickSeconds = 0;
 constexpr std::string_view kLongPressTimer = "rankingLongPress";
 constexpr float kLongPressPoll = 0.01f;
 
@@ -258,7 +260,7 @@ void VnBaseRankingTopLayer::startCountdown()
         return;
     countdown_ = engine::makeRef<VnTimerJob>();
     countdown_->initWithObserver(this);
-    countdown_->countdown = kCountdownSeconds;
+    countdown_->countdown = kFirstTickSeconds;
     countdown_->interval = kCountdownSeconds;
     countdown_->repeatCount = VnTimerJob::kForever;
     VnClockManager::getInstance().registerTimerJob(countdown_);
@@ -285,7 +287,6 @@ void VnBaseRankingTopLayer::setupRankingList()
     if (showsEventResult_)
         openRankingResult();
     secondsLeft_ = rank.restTime;
-    showRestTime();
 
     openEventStateDialog();
     changeRanking(ViewMode::Own);
