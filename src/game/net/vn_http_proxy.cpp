@@ -201,6 +201,7 @@ VnResponseClass VnHttpProxy::checkErrorCode(VnApiError error, VnEntityId entityI
     case VnApiError::Inquiry: return VnResponseClass::Inquiry;
     case VnApiError::Banned: return VnResponseClass::Banned;
     case VnApiError::SessionExpired: user().resetSessionAndCryptKey(); break;
+    case VnApiError::ServerStorageFull: break;
     }
     return VnResponseClass::FailureWithRetry;
 }
