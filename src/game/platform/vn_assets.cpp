@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <cstdint>
 #include <cstdio>
 #include <deque>
 #include <mutex>
@@ -139,7 +138,6 @@ bool VnAssets::Helper::downLoad(const std::stop_token& stop)
         sendError(common::isStorageFull(errno) ? ErrorCode::StorageFull : ErrorCode::CreateFile);
         return false;
     }
-    std::uint64_t room = spareRoom(job_.storagePath);
     bool noRoom = false;
     bool writeFailed = false;
     const Transfer transfer{
@@ -147,8 +145,8 @@ bool VnAssets::Helper::downLoad(const std::stop_token& stop)
         .connectTimeout = job_.connectTimeout,
         .receive =
             [&](std::string_view bytes) {
-                noRoom = bytes.size() > room;
-                room -= noRoom ? 0 : bytes.size();
+                // Looked at for each piece, since other packages take room at the same time.
+                noRoom = bytes.size() > spareRoom(job_.storagePath);
                 if (noRoom || std::fwrite(bytes.data(), 1, bytes.size(), zip) == bytes.size())
                     return !noRoom;
                 writeFailed = true;

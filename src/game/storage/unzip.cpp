@@ -64,10 +64,10 @@ UnpackResult writeFailure()
     return common::isStorageFull(errno) ? UnpackResult::NoRoom : UnpackResult::Damaged;
 }
 
-/// Writes the entries, and counts down the room that they may take.
+/// Writes the entries. The room is looked at before each chunk, since other packages unpack at the same time.
 class Unpacker {
 public:
-    Unpacker(unzFile zip, std::uint64_t room) : zip_(zip), room_(room) {}
+    Unpacker(unzFile zip, std::string directory) : zip_(zip), directory_(std::move(directory)) {}
 
     UnpackResult extractEntry(const fs::path& directory)
     {
@@ -110,8 +110,7 @@ private:
         bool fits = true;
         bool written = true;
         while (fits && written && (count = unzReadCurrentFile(zip_, chunk.data(), kChunkSize)) > 0) {
-            fits = static_cast<std::uint64_t>(count) <= room_;
-            room_ -= fits ? count : 0;
+            fits = static_cast<std::uint64_t>(count) <= spareRoom(directory_);
             written = fits && std::fwrite(chunk.data(), count, 1, file) == 1;
         }
         const UnpackResult failedWrite = written ? UnpackResult::Unpacked : writeFailure();
@@ -125,7 +124,7 @@ private:
     }
 
     unzFile zip_;
-    std::uint64_t room_;
+    std::string directory_;
 };
 
 } // namespace
@@ -140,11 +139,10 @@ UnpackResult uncompress(const std::string& zipPath, const std::string& directory
     const auto declared = declaredSize(zip.get());
     if (!declared)
         return UnpackResult::Damaged;
-    const std::uint64_t room = spareRoom(directory);
-    if (*declared > room)
+    if (*declared > spareRoom(directory))
         return UnpackResult::NoRoom;
 
-    Unpacker unpacker(zip.get(), room);
+    Unpacker unpacker(zip.get(), directory);
     for (uLong entry = 0; entry < contents.number_entry; ++entry) {
         if (shouldStop())
             return UnpackResult::Stopped;
