@@ -58,6 +58,14 @@ std::optional<ZPOS64_T> declaredSize(unzFile zip)
     return unzGoToFirstFile(zip) == UNZ_OK ? std::optional(total) : std::nullopt;
 }
 
+/// True also when it is there already; otherwise `error` says why not.
+bool createDirectory(const fs::path& path, std::error_code& error)
+{
+    fs::create_directories(path, error);
+    std::error_code ignored;
+    return fs::is_directory(path, ignored);
+}
+
 /// The cause of a failed write, read at once, before anything else can change `errno`.
 UnpackResult writeFailure()
 {
@@ -75,11 +83,9 @@ public:
         if (!entry)
             return UnpackResult::Damaged;
         const fs::path target = directory / entry->name;
-        std::error_code made;
-        std::error_code found;
-        fs::create_directories(target.parent_path(), made);
-        if (!fs::is_directory(target.parent_path(), found))
-            return common::isStorageFull(made.value()) ? UnpackResult::NoRoom : UnpackResult::Damaged;
+        std::error_code error;
+        if (!createDirectory(target.parent_path(), error))
+            return common::isStorageFull(error.value()) ? UnpackResult::NoRoom : UnpackResult::Damaged;
         return target.has_filename() ? extractFile(target) : UnpackResult::Unpacked;
     }
 
