@@ -9,7 +9,8 @@ namespace velorn {
 std::uint64_t spareRoom(const std::string& path)
 {
     struct statvfs room {};
-    if (statvfs(path.c_str(), &room) != 0)
+    // Some file systems give no sizes at all.
+    if (statvfs(path.c_str(), &room) != 0 || room.f_blocks == 0)
         return std::numeric_limits<std::uint64_t>::max();
     const std::uint64_t free = std::uint64_t{room.f_bavail} * room.f_frsize;
     return free > kRoomKeptForSaves ? free - kRoomKeptForSaves : 0;
