@@ -12,7 +12,10 @@
 #include "game/scene/title/vn_title_touch_start_scene_layer.h"
 #include "game/scene/vn_scene_manager.h"
 #include "game/tools/messages.h"
+#include "server/core/context.h"
 #include "server/game_server.h"
+#include "server/player/account.h"
+#include "server/player/player.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +102,36 @@ public:
         migrate(keys.transferCode);
         EXPECT_TRUE(waitUntil([&] { return requestCount("item/list") > 0; })) << "the items never came";
         return keys;
+    }
+
+    /// The player of that name on the server; 0 when there is none.
+    int uidOf(const std::string& name) const
+    {
+        int uid = 0;
+        server().edit(0, [&](server::Context& context) {
+            for (const server::Player* player : context.allPlayers())
+                uid = player->name == name ? player->uid : uid;
+        });
+        return uid;
+    }
+
+    /// A new transfer code of that player's, as the portal's page gives one.
+    std::string newTransferCode(int uid) const
+    {
+        std::string code;
+        server().edit(uid, [&](server::Context& context) { code = server::issueTransferCode(context); });
+        return code;
+    }
+
+    /// Answers the dialog of an account that this device lost, and takes the account back with the code.
+    void takeBack(const std::string& transferCode)
+    {
+        answerDialog("GAME_MESS_ACCOUNT_LOST");
+        ASSERT_TRUE(waitUntil([this] { return showsPage(); }));
+        for (const char digit : transferCode)
+            tapLink(std::string(1, digit));
+        tapLink("Move the account");
+        pressBack();
     }
 
     /// From the logo of an install that has an account.

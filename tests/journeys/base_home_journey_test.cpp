@@ -91,6 +91,24 @@ TEST(BaseJourney, BannersMoveOnWrapAroundAndLeadOn)
     EXPECT_NE(game.widgetInSight("receiveButton"), nullptr);
 }
 
+TEST(BaseJourney, ABannerOfNoKnownKindLeavesTheRingStandingUntilTheNextTouch)
+{
+    BaseGame game;
+    game.answerWith("banner/list", R"({"banners": [{"type": 12, "mid": 0, "url": "banner/quests.jpg"},
+        {"type": 8, "mid": 0, "url": "banner/exchange.jpg"}]})");
+    game.enter();
+    const BannerCarousel& banners = *game.shown<BannerCarousel>();
+    game.tap(kBanner);
+    game.wait(6);
+    EXPECT_EQ(game.status(), Status::Home);
+    EXPECT_EQ(banners.currentPage(), 0);
+    game.drag({460, kBanner.y}, {200, kBanner.y});
+    game.wait(1);
+    EXPECT_EQ(banners.currentPage(), 1);
+    game.wait(5);
+    EXPECT_EQ(banners.currentPage(), 0) << "a drag sets the ring going again";
+}
+
 TEST(BaseJourney, WithoutBannersTheCarouselStandsStill)
 {
     BaseGame game;

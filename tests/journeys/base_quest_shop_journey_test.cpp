@@ -176,7 +176,10 @@ TEST(BaseJourney, SoulsAreExchangedForAUnit)
     game.screenshot("shop/exchange");
     EXPECT_EQ(game.shows(message("GAME_WORD_OBTAINED")), offer->isOnce);
 
-    game.hold(game.widgetInSight("ImageIcon", static_cast<int>(offer - offers.begin()))->worldPosition(), 0.6f);
+    // A finger that wanders less than half the icon still holds it.
+    const Widget* held = game.widgetInSight("ImageIcon", static_cast<int>(offer - offers.begin()));
+    const engine::Point icon = held->toWorld(held->localBounds().centre());
+    game.drag(icon, icon + engine::Point{40, 0}, 0.6f);
     ASSERT_TRUE(game.reaches(Status::DetailFromShop));
     EXPECT_EQ(game.textOf("unitNameLabel"), rewardName(offer->product));
     game.tapWidget("backButton");
@@ -190,6 +193,13 @@ TEST(BaseJourney, SoulsAreExchangedForAUnit)
 TEST(BaseJourney, TheUnitBoxGrowsOnlyWhenTheServerSaysSo)
 {
     BaseGame game;
+    game.open(Status::Shop);
+    // Exactly the price, so that the expansion leaves nothing over.
+    game.edit([&](server::Context& context) {
+        context.player().paidGold = 0;
+        context.player().freeGold = game.user().getUnitExtendedPrice();
+    });
+    game.request(VnAPI::UserData);
     game.open(Status::Shop);
     game.tapWidget("Button_3");
     game.screenshot("shop/unit_box");
@@ -212,6 +222,10 @@ TEST(BaseJourney, TheUnitBoxGrowsOnlyWhenTheServerSaysSo)
     EXPECT_EQ(premium(), coins - game.user().getUnitExtendedPrice());
     EXPECT_EQ(game.textOf("srcValueLabel"), std::to_string(size));
     EXPECT_EQ(game.textOf("dstValueLabel"), std::to_string(size + 5));
+    // Though no coin is left for another, it is the growth that is told, and the reload that is offered.
+    EXPECT_TRUE(game.shows(message("GAME_MESS_0042")));
+    EXPECT_EQ(game.widgetInSight("blank_btn3/button"), nullptr);
+    EXPECT_NE(game.widgetInSight("blank_btn2/button"), nullptr);
 
     // It is the price that decides what is affordable, to the last coin.
     for (const int lacking : {0, 1}) {

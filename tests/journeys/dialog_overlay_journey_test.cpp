@@ -88,11 +88,15 @@ TEST(DialogOverlayJourney, TheLoadingScreenShowsATipUntilTheRequestsHaveEnded)
 {
     OverlayGame game;
     game.signUp();
-    game.view().startTipsAndCharacters();
+    // A request that was under way before the tips came shows no animation over them.
     game.loading().startRequest();
+    game.view().startTipsAndCharacters();
     game.loading().startRequest();
     game.wait(2);
     game.screenshot("overlays/tips");
+    const std::vector<engine::Node*> shown = game.shownNodes();
+    EXPECT_EQ(std::ranges::count_if(shown, [](engine::Node* node) { return dynamic_cast<VnArmature*>(node); }), 1);
+    EXPECT_EQ(game.shown<VnArmature>()->parent(), game.widgetInSight("decoImage"));
     const auto& tips = game.view().entity<VnLoadingTipsMasterEntity>().tips;
     EXPECT_THAT(tips, testing::Contains(testing::Field(&VnLoadingTipsMasterEntity::LoadingTipsMaster::info,
                                                        game.textOf("tipsTextLabel"))));

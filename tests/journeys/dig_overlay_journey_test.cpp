@@ -85,17 +85,28 @@ TEST(DigJourney, AGoalReachedBeforeIsSkippedWithoutANewBestAndLeftByATap)
 TEST(DigJourney, AnEventDigGoesOnToItsNextMissionAndCountsItsPoints)
 {
     Game game;
+    constexpr int kBest = 200;
+    game.edit(
+        [](server::Context& context) { context.state<server::Progress>().dungeons[kEventDungeon].bestDepth = kBest; });
     game.prepare({.dungeon = kEventDungeon, .level = 30});
     game.load();
     ASSERT_TRUE(game.awaits("okButton"));
     game.screenshot("dig_ui/event_notice");
     game.passBriefing();
-    for (const std::string_view button : {"continueButton", "returnButton"}) {
-        ASSERT_TRUE(DigBot(game).digToGoal());
-        ASSERT_TRUE(game.awaits(button));
-        game.screenshot("dig_ui/event_goal");
-        game.tapWidget(button);
-    }
+    ASSERT_TRUE(DigBot(game).digToGoal());
+    ASSERT_TRUE(game.awaits("continueButton"));
+    game.screenshot("dig_ui/event_goal");
+    game.tapWidget("continueButton");
+
+    // Only the first goal's count-up is skipped by a tap; the best is still the one from before.
+    ASSERT_TRUE(DigBot(game).digToGoal());
+    ASSERT_TRUE(game.awaits("dig_point"));
+    game.tapWidget("dig_point");
+    EXPECT_NE(game.textOf("LABEL_RECORD"), message("GAME_PARAM_INT_METER", game.depth()));
+    ASSERT_TRUE(game.awaits("returnButton"));
+    EXPECT_EQ(game.textOf("HISCORE"), message("GAME_PARAM_BEST_RECORD_INT_METER", kBest));
+    game.screenshot("dig_ui/event_second_goal");
+    game.tapWidget("returnButton");
 
     ASSERT_TRUE(game.reachesResult());
     ASSERT_TRUE(game.awaits("yesButton"));

@@ -72,6 +72,12 @@ TEST(DigJourney, TheResultHasALevelUpFindsAndAFriendApplication)
     const server::Player before = game.player();
     ASSERT_TRUE(DigBot(game).finish());
 
+    // A tap during the count does not skip the level-up that it leads to.
+    ASSERT_TRUE(game.waitUntil([&] { return game.widgetInSight("LABEL_EXP") && game.textOf("LABEL_EXP") != "0"; }));
+    game.tap({360, 400});
+    game.step();
+    EXPECT_NE(game.textOf("LABEL_EXP"), std::to_string(game.player().exp - before.exp));
+    EXPECT_FALSE(game.widgetInSight("LABEL_BEF_LEVEL"));
     ASSERT_TRUE(game.awaits("BTN_NEXT"));
     game.wait(1);
     game.screenshot("dig_ui/result_level_up");
@@ -136,6 +142,11 @@ TEST(DigJourney, ALongHaulIsSkippedAndItsFirstArtifactExplained)
     // Unskipped, the rest would take over half a minute.
     ASSERT_TRUE(game.waitUntil([&] { return game.balloon() == kArtifactScript; }, 12));
     game.readBalloon(kArtifactScript);
+    // The word on the article follows two seconds after the first balloon closed.
+    game.wait(1.9f);
+    EXPECT_EQ(game.balloon(), 0);
+    game.wait(0.2f);
+    EXPECT_EQ(game.balloon(), kArtifactScript + 1);
     ASSERT_TRUE(game.waitUntil([&] { return game.widgetInSight("tutoBalloon") != nullptr; }));
     game.screenshot("dig_ui/result_artifact");
     EXPECT_TRUE(game.widgetInSight("article/seriesLabel"));

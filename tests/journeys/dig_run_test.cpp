@@ -5,6 +5,7 @@
 #include "engine/io/files.h"
 #include "game/dig/dig_block.h"
 #include "game/entity/story/vn_tutorial_entity.h"
+#include "game/scene/dig/vn_dig_scene_layer_inventory.h"
 #include "server/adventure/progress.h"
 #include "server/catalog.h"
 #include "server/core/context.h"
@@ -159,6 +160,28 @@ TEST_F(DigTutorial, TheFirstMissionStartsAgainFromItsCheckPoint)
     EXPECT_EQ(balloonsUntil([] { return depth() > 22; }), (std::vector{2, 3, 4, 5, 6}));
     ASSERT_TRUE(waitUntil([this] { return balloon() > 0; }));
     EXPECT_EQ(balloonsToTheGoal(), (std::vector{8, 6, 7}));
+}
+
+TEST_F(DigTutorial, TheBackKeyPausesTheDigAndOpensNoDialogOverIt)
+{
+    begin(1);
+    balloonsUntil([] { return depth() > 3; });
+    const float top = system().getDepth();
+    pressBack();
+    step(30);
+    screenshot("dig_tutorial/back_key");
+    EXPECT_TRUE(shown<VnDigSceneLayer_inventory>());
+    EXPECT_FALSE(shows(message("TUTO_BACKKEY_MESSAGE")));
+    EXPECT_EQ(system().getDepth(), top);
+    pressBack();
+    EXPECT_TRUE(layer().isPlaying());
+
+    // While a balloon is open the dig cannot pause, and the key does nothing.
+    balloonsUntil([this] { return balloon() == 5; });
+    pressBack();
+    step(30);
+    EXPECT_FALSE(shown<VnDigSceneLayer_inventory>());
+    EXPECT_FALSE(shows(message("TUTO_BACKKEY_MESSAGE")));
 }
 
 TEST_F(DigTutorial, TheSecondTeachesFightingAndSkills)

@@ -188,7 +188,15 @@ TEST(DigJourney, AHeldPartnerOrMemberOpensItsDetailOverBothBars)
     game.wait(1);
     ASSERT_TRUE(game.reachesLayer(LayerId::PartnerSelect)) << "a drag is no hold";
 
-    game.hold(firstRow, 0.6f);
+    // Off the picture, but by less than half the cell: still a hold.
+    const Widget* picture = game.widgetInSight("imagePanel");
+    ASSERT_TRUE(picture);
+    const engine::Point start = picture->toWorld(picture->size().centre());
+    const engine::Point slid = start + engine::Point{picture->size().width / 2 + 12, 0};
+    game.press(start);
+    game.moveTo(slid);
+    game.wait(0.6f);
+    game.lift(slid);
     ASSERT_TRUE(game.reachesLayer(LayerId::DetailFromPartnerSelect));
     const int masterId =
         game.entity<VnFriendEntity>().getPartnerFromUid(game.selections().selectFriendId).unit.masterId;

@@ -241,6 +241,14 @@ TEST(DigJourney, AnEndlessDungeonShowsItsRecordsAndItsFinds)
     EXPECT_FALSE(game.widgetInSight("skillNameLabel"));
 
     game.tapWidget("closeButton");
+    EXPECT_FALSE(game.widgetInSight("closeButton"));
+    game.tapWidget("itemButton");
+    game.wait(0.5f);
+    // The back key leaves the panel, finds and all.
+    game.pressBack();
+    ASSERT_TRUE(game.waitUntil([&] { return !game.shown<VnDigStartDungeonDetailLayer>(); }));
+
+    game.openDungeon(kDungeon);
     game.tapWidget("normalGameButton");
     EXPECT_TRUE(game.reachesLayer(Game::LayerId::PartnerSelect));
 }

@@ -239,6 +239,20 @@ TEST(SocialJourney, KnownUnitsGetNoCardAndTheBackKeySkipsThenEnds)
     ASSERT_TRUE(game.reaches(Status::GachaMenu));
 }
 
+TEST(SocialJourney, TheBackKeySkipsTheTutorialsDrawToTheMap)
+{
+    DrawGame game;
+    game.draw(kVillageTavern, 2, PayType::GachaPoint, Status::PointDraw);
+    game.entity<VnTutorialEntity>().tutorials.at(VnTutorialEntity::kCompulsoryTutorial - 1).isRead = false;
+    game.swipeUp();
+    ASSERT_TRUE(game.reachesStep("initSpiral"));
+    game.pressBack();
+    EXPECT_FALSE(game.shows(message("TUTO_BACKKEY_MESSAGE")));
+    EXPECT_TRUE(game.at("initGotUnitList"));
+    game.pressBack();
+    ASSERT_TRUE(game.waitUntil([] { return test::BaseGame::scenes().isNowMapController(); }));
+}
+
 TEST(SocialJourney, AnAnswerOfTooManyUnitsShowsTenAndOneOfNoneEndsOnTheMapInTheTutorial)
 {
     DrawGame game;

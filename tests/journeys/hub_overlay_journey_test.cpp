@@ -126,6 +126,8 @@ TEST_F(HubOverlayJourney, ShortcutsLeadAwayUnlessCurrentOrSwitchedOff)
     EXPECT_THAT(std::exchange(game.view().shortcuts, {}), ElementsAre(Deck));
 
     screen.enableSystemButoon(false);
+    // Marking the deck while the bar is off opens no way round a tutorial.
+    game.shortcutBar().setCurrentButton(Deck);
     game.shortcutBar().setTutorialAnim();
     game.wait(0.2f);
     game.screenshot("hub/tutorial_shortcut");
@@ -274,13 +276,24 @@ TEST_F(HubOverlayJourney, AWidgetTellsATapFromAHold)
 {
     std::string heard;
     Widget& button = addButton(game.addHeader("Units"), "unit");
-    onTapOrHold(
-        &button, {}, 0.5f, [&] { heard += "tap "; }, [&] { heard += "hold "; });
+    const auto listen = [&](HoldReach reach) {
+        onTapOrHold(
+            &button, {}, 0.5f, reach, [&] { heard += "tap "; }, [&] { heard += "hold "; });
+    };
+    listen(HoldReach::HalfTheWidget);
     game.hold({360, 500}, 1);
     game.tap({360, 500});
     game.wait(1);
+    // A finger that wanders within half the widget still holds it, and one that goes further gives it up.
+    game.drag({360, 500}, {360, 850}, 1);
+    game.drag({360, 500}, {360, 1100}, 0.4f);
+    game.wait(1);
+    EXPECT_EQ(heard, "hold tap hold ");
+
+    heard.clear();
+    listen(HoldReach::Unbounded);
     game.drag({360, 500}, {360, 1100}, 1);
-    EXPECT_EQ(heard, "hold tap ");
+    EXPECT_EQ(heard, "hold ");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "driver/base_game.h"
 #include "engine/gui/scroll_panel.h"
+#include "game/entity/collection/vn_collection_entity.h"
 #include "game/entity/social/vn_friend_entity.h"
 #include "game/entity/social/vn_mail_entity.h"
 #include "game/entity/unit/vn_dig_unit_entity.h"
@@ -241,6 +242,14 @@ TEST(SocialJourney, AUnitFromTheMailIsInTheBookAndTheUnitList)
     };
     const std::size_t unitsBefore = game.entity<VnDigUnitEntity>().getUnitList().size();
     const auto molesBefore = moles();
+    // The book as it was read before: it lists every unit but the one that the letter brings. The unit list will have
+    // been fetched again before the book is opened, so it is the unit that tells the book to fetch its list again.
+    auto& book = game.entity<VnCollectionEntity>().units.entries;
+    book.clear();
+    for (const VnDigUnitEntity::Unit& unit : game.entity<VnDigUnitEntity>().getUnitList()) {
+        if (unit.masterId != kScholarMole)
+            book.push_back({static_cast<int>(book.size()) + 1, unit.masterId, 1});
+    }
 
     // The third letter of the guild brings the Scholar Mole.
     scrollAndTap(game, "receiveButton", 5);

@@ -143,6 +143,10 @@ TEST(TitleJourney, ARefusedMigrationReturnsToTheFormAndTheBackKeyQuits)
     EXPECT_EQ(game.requestCount("user/inherit"), 1);
     EXPECT_EQ(user().getVarnexUUID(), "");
 
+    // A back key over another dialog leaves the key free for later.
+    game.tapWidget("Button_Start");
+    game.pressBack();
+    game.answerDialog("GAME_MESS_0131");
     game.pressBack();
     game.answerDialog("GAME_MESS_0156");
     EXPECT_TRUE(engine::Director::instance().hasEnded());

@@ -414,6 +414,10 @@ TEST(UnitBaseJourney, TheMenuStripLeadsToTheClassUpListWhichWarnsOfADearDeck)
     EXPECT_TRUE(game.shows(message("GAME_MESS_0055")));
     game.tapWidget("yesButton");
     ASSERT_TRUE(game.reaches(Status::DeckEdit));
+    // The total tells the cost against the limit, and is not coloured for it.
+    game.screenshot("units/deck_over_cost");
+    const Widget* cost = game.widgetInSight("totalCostValueLabel");
+    EXPECT_EQ(cost->color(), engine::kWhite) << game.textOf("totalCostValueLabel");
 }
 
 TEST(UnitBaseJourney, OnlyAUnitWhoseRecipeIsMetCanBeChosenForAClassUp)
@@ -427,7 +431,10 @@ TEST(UnitBaseJourney, OnlyAUnitWhoseRecipeIsMetCanBeChosenForAClassUp)
     EXPECT_FALSE(game.canPress("baseButton"));
     game.tapUnit(kTamsin);
     game.screenshot("units/class_up");
-    game.holdWidget("baseUnitImagePanel");
+    // The unit's picture is held however far the finger wanders on it.
+    const Widget* held = game.widgetInSight("baseUnitImagePanel");
+    const engine::Point picture = held->toWorld(held->localBounds().centre());
+    game.drag(picture, picture + engine::Point{60, 80}, 1.1f);
     ASSERT_TRUE(game.reaches(Status::DetailFromClassUpList));
     game.tapWidget("backButton");
     ASSERT_TRUE(game.reaches(Status::ClassUpBaseList));

@@ -127,7 +127,9 @@ bool writeBytesAtomically(const std::string& path, std::string_view bytes)
     const bool written = writeAll(descriptor, bytes) && ::fsync(descriptor) == 0;
     if (::close(descriptor) == 0 && written && std::rename(temporary.c_str(), path.c_str()) == 0)
         return true;
+    const int reason = errno;
     ::unlink(temporary.c_str());
+    errno = reason;
     return false;
 }
 

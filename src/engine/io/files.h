@@ -53,6 +53,7 @@ private:
 std::optional<std::string> readBytes(const std::string& path);
 
 /// Replaces a file in one step, so that a crash or a full disk leaves the old content. Only the owner can read it.
+/// On failure, errno says why.
 bool writeBytesAtomically(const std::string& path, std::string_view bytes);
 
 } // namespace engine

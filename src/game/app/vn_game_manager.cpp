@@ -1,7 +1,10 @@
 #include "game/app/vn_game_manager.h"
 
+#include "common/stored_file.h"
 #include "engine/armature/armature_cache.h"
 #include "engine/base/clock.h"
+#include "engine/io/files.h"
+#include "engine/io/settings_store.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
@@ -14,15 +17,20 @@
 #include "game/platform/vn_audio_manager.h"
 #include "game/platform/vn_charge_controller.h"
 #include "game/platform/vn_device.h"
+#include "game/scene/vn_save_watch.h"
 #include "game/scene/vn_scene_controller.h"
 #include "game/scene/vn_scene_manager.h"
 #include "game/storage/vn_file_controller.h"
 #include "game/tools/clock/vn_clock_manager.h"
 
+#include <algorithm>
+
 namespace velorn {
 namespace {
 
 constexpr float kFrameInterval = 1.0f / 60;
+/// Files that only an account's first answers write.
+constexpr VnEntityId kTracesOfAnAccount[] = {VnEntityId::DigUnit, VnEntityId::DigDeck, VnEntityId::Item};
 
 VnSceneController* currentController()
 {
@@ -54,9 +62,24 @@ bool VnGameManager::isValidUser() const
     return user_->getUserId() > 0;
 }
 
+bool VnGameManager::hasLostAccount() const
+{
+    // A device id with no user id is a sign-up that was left unfinished, and its file is sound.
+    if (isValidUser() || !user_->getUDID().empty())
+        return false;
+    if (!engine::settings_store::get(VnUserEntity::kCoreDataSetting).empty())
+        return true;
+    return std::ranges::any_of(kTracesOfAnAccount, [](VnEntityId id) {
+        return engine::readBytes(VnFileController::repositoryPath() + common::repositoryFileName(static_cast<int>(id)))
+            .has_value();
+    });
+}
+
 void VnGameManager::resetUserEntity()
 {
     user_->resetID();
+    // The account is given up on purpose, so that nothing is taken for the traces of a lost one.
+    engine::settings_store::set(VnUserEntity::kCoreDataSetting, "");
     VnFileController::removeRepositoryFiles();
     dataVersion_->clearAllVersionList();
     dataVersion_->initializeVersionList();
@@ -90,6 +113,7 @@ void VnGameManager::setup()
     }
     VnClockManager::getInstance().setup();
     VnAudioManager::getInstance().setup();
+    VnSaveWatch::setup();
 
     const auto settings = loadedEntity<VnAudioEntity>();
     VnAudioController& audio = VnAudioController::getInstance();

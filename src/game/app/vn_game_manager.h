@@ -32,6 +32,9 @@ public:
     void reloadUserEntity();
     /// Whether the player has an account.
     bool isValidUser() const;
+    /// Whether this device has no account but the traces of one that it had: the core data kept at sign-up, or the
+    /// player's units, decks or items. Its account file and the copy beside it have then both been lost.
+    bool hasLostAccount() const;
     /// Starts the account over and fetches the server information anew, as after a change of server.
     void resetUserEntity();
 
@@ -50,7 +53,7 @@ public:
     void setMaintenanceUrl(std::string url) { maintenanceUrl_ = std::move(url); }
 
     void initDisplay();
-    /// Loads the asset versions, starts the clock and the sound, and applies the saved volumes.
+    /// Loads the asset versions, starts the clock and the sound, applies the saved volumes, and has failed saves told.
     void setup();
     /// Becomes the purchase flow's listener.
     void setupPurchase();

@@ -109,7 +109,9 @@ void dig_system::die()
 
 void dig_system::restoreEnergy()
 {
-    skill->addActiveSkillPoint(continueEnergy == kFull ? dig_skill::kMaxEnergy : continueEnergy, false);
+    // What the continue bought is given in full, even while a lock or a rate would hold back gains from digging.
+    const int bought = continueEnergy == kFull ? dig_skill::kMaxEnergy : continueEnergy;
+    skill->setEnergy(std::clamp(skill->getEnergy() + bought, 0, dig_skill::kMaxEnergy));
 }
 
 void dig_system::respawnLife()

@@ -7,6 +7,7 @@
 #include "game/entity/user/vn_user_entity.h"
 #include "game/scene/vn_scene_controller.h"
 #include "game/storage/vn_file_controller.h"
+#include "game/storage/vn_repository.h"
 
 #include <tuple>
 
@@ -69,7 +70,7 @@ void VnSceneModel::deployAllMasterData()
         const std::string name = common::repositoryFileName(static_cast<int>(id));
         const std::string packaged = "repo/" + name;
         const auto bytes = files.exists(packaged) ? files.read(packaged) : std::nullopt;
-        if (bytes && !engine::writeBytesAtomically(VnFileController::repositoryPath() + name, *bytes))
+        if (bytes && !VnRepository::writeFile(VnFileController::repositoryPath() + name, *bytes))
             engine::log("master file is NULL");
     }
 }

@@ -1,10 +1,16 @@
 #include "game/storage/vn_repository.h"
 
 #include "common/stored_file.h"
+#include "engine/base/diagnostics.h"
 #include "engine/io/files.h"
 #include "game/entity/vn_entity.h"
+#include "game/net/vn_json.h"
 #include "game/storage/vn_file_controller.h"
 #include "game/tools/vn_rand_tool.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace velorn {
 namespace {
@@ -12,9 +18,40 @@ namespace {
 /// The size word exceeds the text's length by a random amount below this.
 constexpr int kSlackRange = 200;
 
+/// What the server cannot give back: the account, and the server that it lives on; how far the player has come in the
+/// tutorial, which only this device counts; the player's sound settings.
+constexpr VnEntityId kCopiedEntities[] = {VnEntityId::Default, VnEntityId::User, VnEntityId::Tutorial,
+                                          VnEntityId::Audio};
+constexpr std::string_view kCopySuffix = ".bak";
+
+/// Whether the last write failed, and whether the player has heard of it since.
+struct Health {
+    bool failing = false;
+    bool told = false;
+};
+
+Health& health()
+{
+    static Health health;
+    return health;
+}
+
 std::string pathOf(const VnEntity& entity)
 {
     return VnFileController::repositoryPath() + common::repositoryFileName(static_cast<int>(entity.entityId()));
+}
+
+bool keepsCopy(const VnEntity& entity)
+{
+    return std::ranges::find(kCopiedEntities, entity.entityId()) != std::end(kCopiedEntities);
+}
+
+/// The stored record, or a none value when the bytes hold none for this entity.
+engine::Value storedRecord(const std::optional<std::string>& file, std::string_view key)
+{
+    const auto text = file ? common::decodeRepositoryFile(*file, key) : std::nullopt;
+    engine::Value record = text ? VnJson::JSONObjectWithString(*text) : engine::Value();
+    return record.ifDictionary() ? std::move(record) : engine::Value();
 }
 
 } // namespace
@@ -27,27 +64,69 @@ bool VnRepository::saveEntity(const VnEntity& entity)
     VnRandTool::initRandom();
     const int slack = VnRandTool::makeRandom() % kSlackRange;
     const std::string key = md5FromEntity(entity);
+    const std::string path = pathOf(entity);
     // Each write waits for the disk, and many a save changes nothing.
-    const auto stored = engine::readBytes(pathOf(entity));
-    if (stored && common::decodeRepositoryFile(*stored, key) == text)
-        return true;
-    const auto file = common::encodeRepositoryFile(text, key, slack);
-    return file && engine::writeBytesAtomically(pathOf(entity), *file);
+    std::optional<std::string> file = engine::readBytes(path);
+    if (!file || common::decodeRepositoryFile(*file, key) != text) {
+        file = common::encodeRepositoryFile(text, key, slack);
+        if (!file) {
+            engine::log("cannot save " + path + ": the text does not compress");
+            return false;
+        }
+        if (!writeFile(path, *file))
+            return false;
+    }
+    if (keepsCopy(entity) && engine::readBytes(path + std::string(kCopySuffix)) != file)
+        writeFile(path + std::string(kCopySuffix), *file);
+    return true;
 }
 
 bool VnRepository::loadEntity(VnEntity& entity)
 {
-    const auto file = engine::readBytes(pathOf(entity));
-    if (!file)
-        return false;
-    if (const auto text = common::decodeRepositoryFile(*file, md5FromEntity(entity)))
-        entity.decodeJson(*text);
-    return true;
+    const std::string path = pathOf(entity);
+    const std::string key = md5FromEntity(entity);
+    const auto file = engine::readBytes(path);
+    engine::Value record = storedRecord(file, key);
+    bool found = file.has_value();
+    if (!record.ifDictionary() && keepsCopy(entity)) {
+        const std::string copyPath = path + std::string(kCopySuffix);
+        const auto copy = engine::readBytes(copyPath);
+        found = found || copy;
+        record = storedRecord(copy, key);
+        if (copy && record.ifDictionary()) {
+            engine::log(path + " cannot be read: its last good copy takes its place");
+            writeFile(path, *copy);
+        } else if (found) {
+            engine::log("neither " + path + " nor its copy can be read");
+        }
+    }
+    if (const auto* dictionary = record.ifDictionary())
+        entity.decodeDictionary(*dictionary);
+    return found;
 }
 
 std::string VnRepository::md5FromEntity(const VnEntity& entity)
 {
     return common::repositoryKey(static_cast<int>(entity.entityId()));
+}
+
+bool VnRepository::writeFile(const std::string& path, std::string_view bytes)
+{
+    if (engine::writeBytesAtomically(path, bytes)) {
+        health() = {};
+        return true;
+    }
+    engine::log("cannot save " + path + ": " + std::strerror(errno));
+    health().failing = true;
+    return false;
+}
+
+bool VnRepository::takeUntoldFailure()
+{
+    if (!health().failing || health().told)
+        return false;
+    health().told = true;
+    return true;
 }
 
 } // namespace velorn

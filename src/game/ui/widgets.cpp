@@ -14,8 +14,6 @@ namespace {
 using engine::Node;
 
 constexpr std::string_view kHoldTimer = "hold";
-/// How far a finger may wander and still rest.
-constexpr float kHoldSlack = 24;
 
 /// Calls `change` with the named widget, as the first of `Kinds` that it is.
 template <class... Kinds, class Change>
@@ -125,34 +123,38 @@ Widget* onRelease(Node* parent, std::string_view name, std::function<void()> act
     });
 }
 
-Widget* onTapOrHold(Node* parent, std::string_view name, float holdSeconds, std::function<void()> onTap,
-                    std::function<void()> onHold)
+Widget* onTapOrHold(Node* parent, std::string_view name, float holdSeconds, HoldReach reach,
+                    std::function<void()> onTap, std::function<void()> onHold)
 {
     // The listener is copied for every event, and so shares what it has to remember.
     const auto held = std::make_shared<bool>(false);
-    return onTouch(parent, name,
-                   [=, onTap = std::move(onTap), onHold = std::move(onHold)](Widget* sender, gui::Event event) {
-                       if (event == gui::Event::Began) {
-                           *held = false;
-                           if (onHold) {
-                               sender->scheduleOnce(kHoldTimer, holdSeconds, [held, onHold] {
-                                   *held = true;
-                                   onHold();
-                               });
-                           }
-                       } else if (event != gui::Event::Moved ||
-                                  (sender->touchMove() - sender->touchStart()).length() > kHoldSlack) {
-                           sender->unschedule(kHoldTimer);
-                           if (event == gui::Event::Ended && !*held && onTap)
-                               onTap();
-                       }
-                   });
+    return onTouch(
+        parent, name, [=, onTap = std::move(onTap), onHold = std::move(onHold)](Widget* sender, gui::Event event) {
+            if (event == gui::Event::Began) {
+                *held = false;
+                if (onHold) {
+                    sender->scheduleOnce(kHoldTimer, holdSeconds, [held, onHold] {
+                        *held = true;
+                        onHold();
+                    });
+                }
+            } else if (event != gui::Event::Moved || (reach == HoldReach::HalfTheWidget && hasLeft(*sender))) {
+                sender->unschedule(kHoldTimer);
+                if (event == gui::Event::Ended && !*held && onTap)
+                    onTap();
+            }
+        });
 }
 
 bool hasLeft(const Widget& held)
 {
+    return hasLeft(held, held.size());
+}
+
+bool hasLeft(const Widget& held, engine::Size area)
+{
     const engine::Point moved = held.touchMove() - held.touchStart();
-    return std::abs(moved.x) > held.size().width / 2 || std::abs(moved.y) > held.size().height / 2;
+    return std::abs(moved.x) > area.width / 2 || std::abs(moved.y) > area.height / 2;
 }
 
 Widget* addTo(Node* parent, std::string_view name, Node* child)

@@ -44,13 +44,22 @@ Widget* setUsable(engine::Node* parent, std::string_view name, bool usable);
 /// These three switch the widget's touches on, and replace its listener.
 Widget* onTouch(engine::Node* parent, std::string_view name, gui::Listener listener);
 Widget* onRelease(engine::Node* parent, std::string_view name, std::function<void()> action);
+/// How far a finger that holds a widget may move before the hold is given up.
+enum class HoldReach {
+    /// Anywhere: only the release or the cancel of the touch gives it up.
+    Unbounded,
+    /// Half the widget's width or height, as `hasLeft` tells.
+    HalfTheWidget,
+};
 /// `onHold` runs once a finger has rested on the widget for `holdSeconds`, and its release is then no tap. Either
 /// action may be empty.
-Widget* onTapOrHold(engine::Node* parent, std::string_view name, float holdSeconds, std::function<void()> onTap,
-                    std::function<void()> onHold);
+Widget* onTapOrHold(engine::Node* parent, std::string_view name, float holdSeconds, HoldReach reach,
+                    std::function<void()> onTap, std::function<void()> onHold);
 /// Whether the finger that went down on the widget has since moved off it by more than half its width or height, so
 /// that a hold there is given up.
 bool hasLeft(const Widget& held);
+/// The same, with the half of `area` in place of the widget's own: a part of a list cell that starts the cell's hold.
+bool hasLeft(const Widget& held, engine::Size area);
 
 /// Adds a child to the named widget, and answers that widget.
 Widget* addTo(engine::Node* parent, std::string_view name, engine::Node* child);

@@ -6,6 +6,8 @@
 #include "game/entity/unit/vn_dig_skill_entity.h"
 #include "game/platform/vn_audio_controller.h"
 
+#include <algorithm>
+
 namespace velorn {
 namespace {
 
@@ -138,6 +140,20 @@ TEST_F(DigSkill, ReadyButtonsPopUpOverTheLeaderAndThenFlyHome)
     EXPECT_TRUE(widgetInSight("SKILL_ICON_01")->isTouchEnabled());
 }
 
+TEST_F(DigSkill, ReadyButtonsMakeMoreRoomInTheStepInWhichTheyStartToBlink)
+{
+    skills().setEnergy(dig_skill::kMaxEnergy);
+    std::vector<float> gaps;
+    for (int frame = 0; frame < ReadyBar::kFlyHomeAt - 10; ++frame) {
+        step();
+        if (const auto buttons = shownWidgets("readyButton"); buttons.size() >= 2)
+            gaps.push_back(buttons[1]->position().x - buttons[0]->position().x);
+    }
+    ASSERT_GT(gaps.size(), static_cast<std::size_t>(ReadyBar::kBlinkAt));
+    EXPECT_EQ(std::ranges::count(gaps, 160.0f), 1);
+    EXPECT_EQ(std::ranges::count(gaps, 134.0f), std::ssize(gaps) - 1);
+}
+
 TEST(DigHud, ReadyButtonsCanBeMadeToLetTapsThrough)
 {
     test::DigGame game;
@@ -170,6 +186,13 @@ TEST(DigHud, AnnouncesDangerAndTheBonusMission)
     game.wait(3.1f);
     EXPECT_FALSE(game.widgetInSight("TEXT"));
     EXPECT_EQ(VnAudioController::getInstance().currentMusic(), VnBgmId::Dig);
+
+    // One that ends before it loops is only folded away by its closing.
+    system.addWarningStart(12);
+    game.wait(1);
+    system.initWarningStart();
+    game.wait(3.1f);
+    EXPECT_FALSE(game.shownWidgets("TEXT").empty());
 }
 
 } // namespace

@@ -16,6 +16,7 @@ TEST(GameManager, AccountResetKeepsOnlyTheChoiceOfServerAndFreshVersions)
 {
     test::BareGame game;
     game.signUp();
+    game.user().saveCoreDataToUserDefault();
     const test::TemporaryDirectory outside;
     outside.write("precious", "x");
     fs::create_directory_symlink(outside.path(), VnFileController::repositoryPath() + "link");
@@ -25,9 +26,10 @@ TEST(GameManager, AccountResetKeepsOnlyTheChoiceOfServerAndFreshVersions)
     std::set<std::string> files;
     for (const auto& entry : fs::directory_iterator(VnFileController::repositoryPath()))
         files.insert(entry.path().filename());
-    EXPECT_THAT(files, testing::ElementsAre("00000.bin", "00900.bin"));
+    EXPECT_THAT(files, testing::ElementsAre("00000.bin", "00000.bin.bak", "00900.bin"));
     EXPECT_TRUE(fs::exists(outside.path() + "/precious"));
     EXPECT_FALSE(VnGameManager::getInstance().isValidUser());
+    EXPECT_FALSE(VnGameManager::getInstance().hasLostAccount()) << "a reset is no loss";
     EXPECT_EQ(VnHttpProxy::getInstance().session(), "");
 }
 

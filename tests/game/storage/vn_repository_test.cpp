@@ -1,7 +1,9 @@
 #include "common/stored_file.h"
+#include "driver/damaged_file.h"
 #include "engine/io/files.h"
 #include "game/entity/entity_test.h"
 #include "game/entity/local/vn_default_entity.h"
+#include "game/entity/local/vn_fllow_entity.h"
 #include "game/entity/social/vn_friend_invite_master_entity.h"
 #include "game/net/vn_json.h"
 #include "game/storage/vn_file_controller.h"
@@ -98,6 +100,73 @@ TEST_F(EntityRepository, ADamagedFileCountsAsThereAndChangesNothing)
         EXPECT_TRUE(entity.load());
         EXPECT_EQ(entity.serverIndex, 7);
     }
+}
+
+TEST_F(EntityRepository, TheFilesThatTheServerCannotGiveBackComeBackFromTheirCopy)
+{
+    const std::string copy = path + ".bak";
+    const auto serverIndexLoaded = [] {
+        VnDefaultEntity entity;
+        entity.serverIndex = 7;
+        const bool found = entity.load();
+        return found ? entity.serverIndex : -1;
+    };
+
+    for (const test::Damage damage : test::kEveryDamage) {
+        SCOPED_TRACE(test::nameOf(damage));
+        VnDefaultEntity entity;
+        entity.serverIndex = 2;
+        ASSERT_TRUE(entity.save());
+        EXPECT_EQ(engine::readBytes(copy), engine::readBytes(path));
+
+        test::damageFile(path, damage);
+        EXPECT_EQ(serverIndexLoaded(), 2);
+        EXPECT_EQ(engine::readBytes(path), engine::readBytes(copy)) << "the copy takes the damaged file's place";
+
+        test::damageFile(copy, damage);
+        EXPECT_EQ(serverIndexLoaded(), 2);
+        ASSERT_TRUE(entity.save());
+        EXPECT_EQ(engine::readBytes(copy), engine::readBytes(path)) << "a save mends the copy";
+
+        test::damageFile(path, damage);
+        test::damageFile(copy, damage);
+        EXPECT_EQ(serverIndexLoaded(), damage == test::Damage::Deleted ? -1 : 7);
+        fs::remove(path);
+        fs::remove(copy);
+    }
+
+    // Everything else can be fetched again, or matters little, and keeps no copy.
+    store<VnFllowEntity>("{}");
+    EXPECT_FALSE(fs::exists(VnFileController::repositoryPath() + "00300.bin.bak"));
+}
+
+TEST_F(EntityRepository, AFailedSaveIsLoggedWithItsReasonAndToldOnceUntilASaveGoesThrough)
+{
+    // As root, a directory's permissions stop no write; a file in its place does.
+    const std::string repository = VnFileController::repositoryPath();
+    const std::string asFile = home.path() + "/repo";
+    fs::remove_all(repository);
+    home.write("repo", "");
+    VnDefaultEntity entity;
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        entity.serverIndex = attempt;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(entity.save());
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    testing::HasSubstr("cannot save " + repository + "00000.bin: Not a directory"));
+    }
+    EXPECT_TRUE(VnRepository::takeUntoldFailure());
+    EXPECT_FALSE(VnRepository::takeUntoldFailure()) << "told once, not at every save";
+
+    fs::remove(asFile);
+    fs::create_directory(asFile);
+    ASSERT_TRUE(entity.save());
+    EXPECT_FALSE(VnRepository::takeUntoldFailure());
+    fs::remove_all(asFile);
+    home.write("repo", "");
+    entity.serverIndex = 9;
+    EXPECT_FALSE(entity.save());
+    EXPECT_TRUE(VnRepository::takeUntoldFailure()) << "told again once saves fail anew";
 }
 
 TEST_F(EntityRepository, TheEngineDecodesResourcesAndRenamesOnlyMasterData)

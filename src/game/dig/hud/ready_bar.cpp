@@ -19,6 +19,8 @@ constexpr float kBarScale = 0.78125f;
 constexpr float kButtonSide = 128;
 constexpr float kButtonScale = 0.9f;
 constexpr float kButtonPitch = 134;
+/// The room that a button takes in the one step in which it starts to blink.
+constexpr float kBlinkingPitch = 160;
 constexpr engine::Point kParked{0, -1000};
 constexpr int kFlyingZ = 11;
 
@@ -142,9 +144,11 @@ float ReadyBar::advance(Entry& entry, float x)
     entry.button->setPosition({x, 0});
     entry.readyPanel->setPosition({x, 0});
     entry.readyPanel->setVisible(true);
-    if (entry.counter == kBlinkAt)
+    if (entry.counter == kBlinkAt) {
         entry.button->runAction(blink());
-    else if (entry.counter == kFlyHomeAt)
+        return kBlinkingPitch;
+    }
+    if (entry.counter == kFlyHomeAt)
         flyHome(entry);
     return kButtonPitch;
 }

@@ -51,8 +51,10 @@ void WarningBanner::updateWarning(bool due)
     time_ += kStepSeconds;
     if (due) {
         stayOpen();
-    } else if (time_ > kSettledAt && layout_ && layout_->isEnabled()) {
-        layout_->setEnabled(false);
+    } else if (time_ > kSettledAt && looping_) {
+        // A warning that closed before it began to loop stays enabled, folded away by its closing.
+        looping_ = false;
+        disableWidget(layout_, {});
         if (action_)
             action_->stop();
     }

@@ -185,8 +185,11 @@ void dig_stage::shuffleBlocks(int percent)
     std::vector<bool> movable;
     for (const Cell cell : window) {
         const int type = typeAt(cell.x, cell.y);
-        movable.push_back(cell.y > 1 && !isSpaceAll(cell.x, cell.y) && type != block_type::kEnemy &&
-                          type != block_type::kEnemyPart && type != block_kind::kVictim);
+        const int kind = kindAt(cell.x, cell.y);
+        // A hollow stays even where nobody has seen it, for a change leaves it empty and so would only wipe out the
+        // block that it was swapped with. A victim stays too: the party frees it where it was laid, and nowhere else.
+        movable.push_back(cell.y > 1 && !isSpace(cell.x, cell.y) && kind != block_kind::kEmpty &&
+                          type != block_type::kEnemy && type != block_type::kEnemyPart && kind != block_kind::kVictim);
         deleteEffect(cell, effect_row::kAny);
     }
 
@@ -208,10 +211,10 @@ void dig_stage::shuffleBlocks(int percent)
 void dig_stage::convertBlocks(int filter, int newKind, int percent)
 {
     const std::vector<Cell> window = skillCells(kRowsAbove, kRowsBelow);
+    // The cells by the leader come again with the window, and so are the likelier to stay.
     std::vector<Cell> chosen;
     const auto offer = [&](Cell cell) {
-        const bool taken = isInside(cell.x, cell.y) && passesFilter(filter, typeAt(cell.x, cell.y)) &&
-                           std::ranges::count(chosen, cell) == 0;
+        const bool taken = isInside(cell.x, cell.y) && passesFilter(filter, typeAt(cell.x, cell.y));
         if (taken)
             chosen.push_back(cell);
         return taken;

@@ -20,7 +20,6 @@ using Pattern = common::ScramblePattern;
 constexpr const char* kSessionKey = "kkk";
 constexpr const char* kCipherKeyKey = "ccc";
 constexpr const char* kPatternKey = "spt";
-constexpr const char* kCoreDataSetting = "cdc";
 
 constexpr auto kPatternFields =
     fields(field("mar", &Pattern::operations, listOf(asText)), field("xar", &Pattern::keys, listOf(asText)),

@@ -16,6 +16,8 @@ namespace velorn {
 class VnUserEntity : public VnEntity {
 public:
     static constexpr VnEntityId kId = VnEntityId::User;
+    /// The settings store's key of the core data.
+    static constexpr const char* kCoreDataSetting = "cdc";
 
     using LoginBonus = velorn::LoginBonus;
     using LoginReward = Reward;

@@ -206,13 +206,14 @@ void VnDigSceneLayer_Clear::updateObserver(engine::Object* subject)
 
 void VnDigSceneLayer_Clear::closeTutorial()
 {
-    constexpr float kArticleDelay = 1;
+    // Both from the close of the balloon before.
+    constexpr float kArticleDelay = 2;
     constexpr float kLastDelay = 2.5f;
     VnTutorialLayer& balloon = *VnTutorialLayer::of(*this);
     switch (balloon.script()) {
     case kArtifactScript:
-        behindCover([this] { startSetUpArtifact(); },
-                    [this] { continueArtifactTutorial(kArticleScript, kArticleDelay); });
+        behindCover([this] { startSetUpArtifact(); }, nullptr);
+        continueArtifactTutorial(kArticleScript, kArticleDelay);
         break;
     case kArticleScript:
         VnWidgetFactory::setTutorialButonAnimation(gui::find(showcase_, "article"), false);

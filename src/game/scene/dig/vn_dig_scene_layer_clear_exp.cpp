@@ -169,6 +169,11 @@ void VnDigSceneLayer_Clear::countExperience()
 
 void VnDigSceneLayer_Clear::updateGetExp(float seconds)
 {
+    // A level-up is not skipped: the count goes on to it, only in silence.
+    if (skipRequested_ && shownLevel_ < after_.level) {
+        skipRequested_ = false;
+        stopLoop();
+    }
     const float step = std::max(kLeastCountStep, gainedExp_ * seconds);
     countedExp_ = skipRequested_ ? gainedExp_ : std::min(gainedExp_, countedExp_ + step);
     setText(expPanel_, "LABEL_EXP", formatText("%.f", double{countedExp_}));

@@ -211,7 +211,8 @@ void VnDigSceneLayer_Clear::behindCover(Action change, Action next)
     getView()->addChild(cover, kCoverZ);
     cover->runAction(sequence({fadeIn(kCoverTime), delay(kCoverTime), fadeOut(kCoverTime), removeSelf()}));
     wait(kCoverTime, std::move(change));
-    wait(3 * kCoverTime, std::move(next));
+    if (next)
+        wait(3 * kCoverTime, std::move(next));
 }
 
 void VnDigSceneLayer_Clear::startSetUpArtifact()

@@ -120,6 +120,8 @@ void VnDigSceneLayer_halfway::openGoal(int depth)
 
     record_ = depth;
     previousBest_ = system_->dungeon.reachedDepthBefore;
+    // The best is the dungeon's, from earlier runs too, so a goal short of it leaves it as it is: else a game over
+    // later in this run would call a depth short of it a new best.
     system_->dungeon.reachedDepthBefore = std::max(previousBest_, depth);
 
     player_.play(kPointLayout, "open_clear_mission");
@@ -196,6 +198,8 @@ void VnDigSceneLayer_halfway::endCountUp()
 {
     if (newlyCleared_ && (hasNextMission_ || hasRewards_)) {
         enter(State::BeforeNewMission);
+        // For good: the count-up of a later goal is not skipped.
+        onRelease(point_, {}, [this] { cbNone(); });
         return;
     }
     enter(State::Idle);

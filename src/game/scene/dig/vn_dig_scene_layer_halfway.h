@@ -43,6 +43,8 @@ private:
     void closeNewMission();
     void cbBack();
     void cbContinue();
+    /// The panel's tap once the presentation has gone on to the next mission.
+    void cbNone() {}
 
     bool isEndless() const;
     bool isInTutorial() const;

@@ -27,7 +27,6 @@ public:
 
     void open(const std::vector<VnMapEntity::Treasure>& treasures);
     void close();
-    bool isOpen() const { return holder_->isEnabled(); }
 
     void touchedItemBegan(VnScrollFrameItem* item) override;
     void touchedItemEnded(VnScrollFrameItem* item) override;

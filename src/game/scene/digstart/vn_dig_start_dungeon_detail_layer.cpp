@@ -133,15 +133,12 @@ void VnDigStartDungeonDetailLayer::cutOut()
                                     })}));
 }
 
-void VnDigStartDungeonDetailLayer::backButtonEvent(Widget* sender, gui::Event event)
+void VnDigStartDungeonDetailLayer::backButtonEvent(Widget* /*sender*/, gui::Event event)
 {
     setHandlingBackKey(false);
     if (event != gui::Event::Ended || !backAllowed_ || leaving_ || (shop_ && shop_->isVisible()))
         return;
-    if (!sender && itemList_->isOpen())
-        itemList_->close();
-    else
-        cutOut();
+    cutOut();
 }
 
 void VnDigStartDungeonDetailLayer::normalGameButtonEvent(const Mission& mission)

@@ -49,6 +49,8 @@ void VnDigStartPartnerSelectLayer::onEnter()
 void VnDigStartPartnerSelectLayer::initPartnerCell()
 {
     const engine::Ref<Widget> cell = gui::loadLayout("BaseLayout/friendListCell2.qvs");
+    if (cell)
+        cellSize_ = cell->size();
     const engine::Ref<Widget> icon = gui::loadLayout("BaseLayout/unitIconBaseCell.qvs");
     setTouchable(icon, {}, false);
     const VnWidgetFactory::FriendRowModel model{
@@ -112,7 +114,7 @@ void VnDigStartPartnerSelectLayer::longTouchButtonEvent(Widget* sender, gui::Eve
         selections().selectFriendId = sender->tag();
         selections().save();
         scheduleOnce(kHoldTimer, kHoldSeconds, [this] { longTouchEvent(); });
-    } else if (event != gui::Event::Moved || hasLeft(*sender)) {
+    } else if (event != gui::Event::Moved || hasLeft(*sender, cellSize_)) {
         unschedule(kHoldTimer);
     }
 }

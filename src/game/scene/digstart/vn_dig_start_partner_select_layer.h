@@ -24,6 +24,8 @@ private:
 
     VnUILayer* root_ = nullptr;
     Widget* balloon_ = nullptr;
+    /// A hold on the cell, or on its picture, is given up by a move of more than half of this.
+    engine::Size cellSize_;
 };
 
 } // namespace velorn

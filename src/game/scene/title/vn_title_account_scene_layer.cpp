@@ -84,6 +84,13 @@ void VnTitleAccountSceneLayer::onExit()
     getView()->getWebLayer()->removeListener(this);
 }
 
+void VnTitleAccountSceneLayer::onArmed()
+{
+    if (migrateOnceShown_ && form_)
+        cbMigration();
+    migrateOnceShown_ = false;
+}
+
 void VnTitleAccountSceneLayer::buildForm()
 {
     VnUILayer* root = VnUILayer::createIn(*this);

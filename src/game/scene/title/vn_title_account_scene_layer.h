@@ -13,10 +13,13 @@ public:
     void onCloseWebSceneLayer() override;
     void keyBackClickedWebView() override;
     void keyBackClicked() override { keyBackToTerminate(); }
+    /// Opens the page for a transfer code as soon as the screen has faded in.
+    void migrateOnceShown() { migrateOnceShown_ = true; }
 
 protected:
     void onEnter() override;
     void onExit() override;
+    void onArmed() override;
 
 private:
     enum class Field { Name, InviteId };
@@ -52,6 +55,7 @@ private:
     std::string typedName_;
     int typedInviteId_ = 0;
     bool underReview_ = false;
+    bool migrateOnceShown_ = false;
 };
 
 } // namespace velorn

@@ -16,6 +16,8 @@ protected:
 
 private:
     void next();
+    /// When this device's account can no longer be read: offers to bring it back, or to make a new one.
+    void openLostAccountDialog();
 };
 
 } // namespace velorn

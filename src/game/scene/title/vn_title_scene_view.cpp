@@ -56,7 +56,7 @@ void VnTitleSceneView::onEnter()
 }
 
 template <class Screen>
-void VnTitleSceneView::fadeTo()
+Screen* VnTitleSceneView::fadeTo()
 {
     VnSceneLayer* leaving = getMainLayer();
     // The company's logo covers the whole screen, so the background is only read as the logo fades out: the first
@@ -65,7 +65,9 @@ void VnTitleSceneView::fadeTo()
         setBackground(kBackground);
     if (auto* screen = dynamic_cast<VnTitleSceneLayer*>(leaving))
         screen->disarm();
-    VnLayerChangerFade::create(kFadeSeconds, leaving, createWithView<Screen>(this));
+    Screen* entering = createWithView<Screen>(this);
+    VnLayerChangerFade::create(kFadeSeconds, leaving, entering);
+    return entering;
 }
 
 void VnTitleSceneView::showStatusBar(bool visible)
@@ -92,6 +94,12 @@ void VnTitleSceneView::goAcceptPolicy()
 void VnTitleSceneView::goAccount()
 {
     fadeTo<VnTitleAccountSceneLayer>();
+}
+
+void VnTitleSceneView::goMigration()
+{
+    if (auto* account = fadeTo<VnTitleAccountSceneLayer>())
+        account->migrateOnceShown();
 }
 
 void VnTitleSceneView::goLogin()

@@ -17,6 +17,8 @@ public:
     void goTouchStart();
     void goAcceptPolicy();
     void goAccount();
+    /// The account screen, which opens the page for a transfer code at once.
+    void goMigration();
     void goLogin();
     void goUpdate();
     /// goUpdate() when there are assets to fetch, and otherwise goDailyBonus().
@@ -36,7 +38,7 @@ protected:
 
 private:
     template <class Screen>
-    void fadeTo();
+    Screen* fadeTo();
     void showStatusBar(bool visible);
     void continueTutorial();
 };

@@ -32,7 +32,6 @@ constexpr float kFlickReach = 360;
 /// Between the bars, and clear of the skill icons.
 constexpr engine::Point kBalloonPlace{360, 620};
 constexpr engine::Color kEndOfPagesTint{64, 64, 64};
-constexpr engine::Color kOverCostTint{255, 96, 80};
 
 int costLimit()
 {
@@ -162,8 +161,7 @@ void VnDeckPagesLayer::refreshStatus()
     const VnDigDeckEntity::Deck deck = deckAt(shownDeck_);
     setNumber(root_, "deckValueLabel", shownDeck_ + 1);
     // This strip draws the colon as a slash.
-    setTint(setText(root_, "totalCostValueLabel", formatText("%d:%d", shownDeckCost(), costLimit())), {},
-            shownDeckCost() > costLimit() ? kOverCostTint : engine::kWhite);
+    setText(root_, "totalCostValueLabel", formatText("%d:%d", shownDeckCost(), costLimit()));
     setNumber(root_, "totalHPValueLabel", total(deck, slotCount_, &Unit::vital));
     setNumber(root_, "totalAttackValueLabel", total(deck, slotCount_, &Unit::attack));
     setNumber(root_, "totalDeffenseValueLabel", total(deck, slotCount_, &Unit::sld));

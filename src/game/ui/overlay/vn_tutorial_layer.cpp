@@ -3,6 +3,7 @@
 #include "engine/gui/layout_animation.h"
 #include "game/entity/story/vn_tutorial_entity.h"
 #include "game/platform/vn_audio_controller.h"
+#include "game/scene/dig/vn_dig_scene_view.h"
 #include "game/scene/vn_scene_model.h"
 #include "game/tools/messages.h"
 #include "game/tools/vn_snap_tool.h"
@@ -112,6 +113,14 @@ VnTutorialLayer* VnTutorialLayer::startOn(VnSceneLayer& screen, VnTutorialLayerD
     balloon->setDelegate(delegate);
     balloon->startTutorial(script);
     return balloon;
+}
+
+void VnTutorialLayer::keyBackClicked()
+{
+    // The play layer pauses, and a dig must not run on behind a dialog that says it cannot go back.
+    if (getView<VnDigSceneView>())
+        return;
+    VnHubLayer::keyBackClicked();
 }
 
 void VnTutorialLayer::onEnter()

@@ -36,6 +36,8 @@ public:
 
     /// The tap handler. The back key arrives as a release, and so turns no page.
     void backButtonEvent(Widget* sender, gui::Event event) override;
+    /// As any sub-screen's, except in a dig, whose own screens answer the back key.
+    void keyBackClicked() override;
 
 protected:
     void onEnter() override;

@@ -187,14 +187,37 @@ TEST_F(DigStageSkills, ConvertAtLeastTheBlockUnderTheLeaderAndShowItForASecond)
     EXPECT_FALSE(stage.isOpened(2, kTop + 1)) << "closed again, though no frame was drawn";
 }
 
-TEST_F(DigStageSkills, ShuffleOnlyTheBlocks)
+TEST_F(DigStageSkills, CountTheCellsByTheLeaderTwiceAmongTheCandidatesOfAConversion)
 {
-    paint({"ooo.ooo", "ooomooo", "e.ecccc"});
+    // The enemy below the leader is offered twice, and the one further off once: of three, one goes, and that is as
+    // often one of the first two as the last.
+    constexpr int kRounds = 40;
+    int farOnesKept = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        paint({"ooo.ooo", "ooomooo", "ooooooo", "ooooooo", "moooooo"});
+        stage.execChangeSkill(2, kBomb, 50);
+        step(10);
+        ASSERT_EQ(grid(2)[1][3], 'B');
+        farOnesKept += grid(5)[4][0] == 'm' ? 1 : 0;
+    }
+    EXPECT_GT(farOnesKept, 0);
+    EXPECT_LT(farOnesKept, kRounds);
+}
+
+TEST_F(DigStageSkills, ShuffleOnlyTheBlocksAndLeaveTheVictims)
+{
+    paint({"ooo.ooo", "ooomooo", "e.ecccc", "eeeeeXe"});
+    ASSERT_FALSE(stage.isOpened(1, kTop + 2));
     stage.execChangeSkill(0, -1, 100);
+    const auto changes = [this](int x, int row) { return stage.checkDigList(DIG_TYPE::Change, x, kTop + row) >= 0; };
+    EXPECT_FALSE(changes(3, 0) || changes(1, 2)) << "an open or a closed hollow";
+    EXPECT_FALSE(changes(3, 1) || changes(5, 3)) << "an enemy or a victim";
+    EXPECT_TRUE(changes(0, 2));
     step(10);
     EXPECT_EQ(countKind(kCopper, 0, 40), 12);
     EXPECT_LT(countKind(kCopper, kTop, kTop + 2), 12);
-    EXPECT_THAT((std::array{grid(3)[0][3], grid(3)[1][3], grid(3)[2][1]}), ElementsAre('.', 'm', '.'));
+    EXPECT_THAT((std::array{grid(4)[0][3], grid(4)[1][3], grid(4)[2][1], grid(4)[3][5]}),
+                ElementsAre('.', 'm', '.', 'X'));
 }
 
 TEST_F(DigStageSkills, SoftenWeakenAndDestroy)

@@ -70,10 +70,17 @@ TEST_F(DigStateStep, TakesDamageFromTheShieldFirstAndGivesBackWhatAContinueBough
     system.die();
     system.continueLife = 41;
     system.continueEnergy = dig_system::kFull;
+    // An area skill's lock, still running from just before the fall, holds back only what digging gains.
+    system.skill->activeStates[0].lock = 150;
     system.restoreEnergy();
     system.respawnLife();
     EXPECT_EQ(std::pair(system.getLife(), system.skill->getEnergy()), std::pair(40, 100));
     EXPECT_FALSE(system.hasDeckStatus(Status::Poison));
+
+    system.skill->setEnergy(30);
+    system.continueEnergy = 20;
+    system.restoreEnergy();
+    EXPECT_EQ(system.skill->getEnergy(), 50);
 }
 
 TEST_F(DigStateStep, RunsTheStatusesDown)

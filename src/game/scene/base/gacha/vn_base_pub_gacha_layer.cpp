@@ -10,7 +10,6 @@
 #include "game/app/vn_game_manager.h"
 #include "game/entity/collection/vn_collection_entity.h"
 #include "game/entity/local/vn_fllow_entity.h"
-#include "game/entity/story/vn_tutorial_entity.h"
 #include "game/platform/vn_audio_controller.h"
 #include "game/platform/vn_device.h"
 #include "game/scene/base/gacha/gacha_rarity.h"
@@ -500,7 +499,8 @@ void VnBasePubGachaLayer::backButtonEvent(Widget* /*sender*/, gui::Event event)
 
 void VnBasePubGachaLayer::keyBackClicked()
 {
-    if (!ui_ || !isRunning() || !hasEntered() || isHandlingBackKey() || !isStarted() || keyBackClickedInTutorial())
+    // The tutorial's first draw is skipped as any other.
+    if (!ui_ || !isRunning() || !hasEntered() || isHandlingBackKey() || !isStarted())
         return;
     setHandlingBackKey(true);
     if (detailOpen_) {
@@ -514,6 +514,7 @@ void VnBasePubGachaLayer::keyBackClicked()
     } else if (skipButton_ && skipButton_->isVisible()) {
         skipButtonEvent(skipButton_, gui::Event::Ended);
     } else {
+        // A key that had nothing to do must not leave the key deaf until the player next taps.
         setHandlingBackKey(false);
     }
 }

@@ -34,8 +34,7 @@ float wrapped(float value, float length)
 
 } // namespace
 
-BannerCarousel::BannerCarousel(Widget& panel, Widget* dotBase, std::vector<Banner> banners,
-                               std::function<void(const Banner&)> onTap)
+BannerCarousel::BannerCarousel(Widget& panel, Widget* dotBase, std::vector<Banner> banners, TapHandler onTap)
     : panel_(panel), banners_(std::move(banners)), onTap_(std::move(onTap))
 {
     for (const Banner& banner : banners_)
@@ -144,9 +143,10 @@ void BannerCarousel::touchEvent(gui::Event event)
         scheduleUpdate();
         return;
     }
-    refreshPageMenuButton();
+    // Otherwise the ring stands until the next touch.
     const int tapped = static_cast<int>((offset_ + std::max(step->x, 0.0f)) / kPage.width) % pageCount();
-    onTap_(banners_[static_cast<std::size_t>(tapped)]);
+    if (onTap_(banners_[static_cast<std::size_t>(tapped)]))
+        refreshPageMenuButton();
 }
 
 } // namespace velorn

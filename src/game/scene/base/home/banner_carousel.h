@@ -12,9 +12,11 @@ class BannerCarousel : public engine::Node {
 public:
     using Banner = VnBannerEntity::Banner;
 
+    /// Answers whether the ring is to move on by itself again, as it does after a banner that leads nowhere for now.
+    using TapHandler = std::function<bool(const Banner&)>;
+
     /// Blocks while pictures are downloaded. The page dots are centred on `dotBase`, which may be none.
-    BannerCarousel(Widget& panel, Widget* dotBase, std::vector<Banner> banners,
-                   std::function<void(const Banner&)> onTap);
+    BannerCarousel(Widget& panel, Widget* dotBase, std::vector<Banner> banners, TapHandler onTap);
 
     int currentPage() const { return currentPage_; }
 
@@ -35,7 +37,7 @@ private:
 
     Widget& panel_;
     std::vector<Banner> banners_;
-    std::function<void(const Banner&)> onTap_;
+    TapHandler onTap_;
     std::vector<Widget*> pages_;
     std::vector<Widget*> dots_;
     TouchTrail trail_;

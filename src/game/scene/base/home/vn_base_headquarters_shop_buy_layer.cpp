@@ -238,7 +238,7 @@ void VnBaseHeadquartersShopBuyLayer::showOffer(Widget* cell, const Offer& offer)
     setPicture(cell, "ImageIconMini", "item_icon/item_legacysoul.qvp");
     VnWidgetFactory::setRewardImage(gui::find(cell, "ImageIcon"), product);
     if (product.type == REWARD_TYPE::Unit) {
-        onTapOrHold(cell, "ImageIcon", kHoldSeconds, {}, [this, id = product.id] {
+        onTapOrHold(cell, "ImageIcon", kHoldSeconds, HoldReach::HalfTheWidget, {}, [this, id = product.id] {
             selections().selectDetailUnitMasterId = id;
             selections().save();
             selections().selectedTabShop = static_cast<int>(VnShopTabId::Exchange);

@@ -164,19 +164,19 @@ void VnBaseTopSelectLayer::multiButtonEvent(Widget* sender, gui::Event event)
 void VnBaseTopSelectLayer::setupBanners()
 {
     if (Widget* panel = layout_->find("bannerPanel")) {
-        addChild(engine::make<BannerCarousel>(*panel, layout_->find("bannerPositionBase"),
-                                              entity<VnBannerEntity>().getBannerListExcludInfo(),
-                                              [this](const VnBannerEntity::Banner& banner) { followBanner(banner); }));
+        addChild(engine::make<BannerCarousel>(
+            *panel, layout_->find("bannerPositionBase"), entity<VnBannerEntity>().getBannerListExcludInfo(),
+            [this](const VnBannerEntity::Banner& banner) { return followBanner(banner); }));
     }
 }
 
-void VnBaseTopSelectLayer::followBanner(const VnBannerEntity::Banner& banner)
+bool VnBaseTopSelectLayer::followBanner(const VnBannerEntity::Banner& banner)
 {
     const EventBanner* event = std::ranges::find(kEventBanners, banner.type, &EventBanner::type);
     if (event != std::end(kEventBanners)) {
         selections().setDungeonEvent(event->event);
         baseView()->goToMap(false);
-        return;
+        return false;
     }
     switch (static_cast<BannerType>(banner.type)) {
     case BannerType::Exchange:
@@ -185,11 +185,11 @@ void VnBaseTopSelectLayer::followBanner(const VnBannerEntity::Banner& banner)
         openScreen(Status::Shop);
         break;
     case BannerType::Gacha:
-        if (entity<VnGachaEntity>().isExistGachaGroupId(banner.mid)) {
-            selections().gachaGroupId = banner.mid;
-            baseView()->selectShortcut(VnShortcutId::Gacha);
-            openScreen(Status::GachaMenu);
-        }
+        if (!entity<VnGachaEntity>().isExistGachaGroupId(banner.mid))
+            return true;
+        selections().gachaGroupId = banner.mid;
+        baseView()->selectShortcut(VnShortcutId::Gacha);
+        openScreen(Status::GachaMenu);
         break;
     case BannerType::News:
         selections().selectedInfoId = banner.mid;
@@ -201,6 +201,7 @@ void VnBaseTopSelectLayer::followBanner(const VnBannerEntity::Banner& banner)
     case BannerType::CampaignCode: openScreen(Status::CampaignCode); break;
     case BannerType::Page: VnDevice::openUrl(banner.midText); break;
     }
+    return false;
 }
 
 void VnBaseTopSelectLayer::setupTurntable()

@@ -22,7 +22,9 @@ private:
     void setupButtons();
     void setupTurntable();
 
-    void followBanner(const VnBannerEntity::Banner& banner);
+    /// Answers whether the banners are to move on by themselves again: only a gacha that is not on offer leaves the
+    /// screen as it is.
+    bool followBanner(const VnBannerEntity::Banner& banner);
     void longTapBaseUnit(int slot);
 
     Widget* layout_ = nullptr;

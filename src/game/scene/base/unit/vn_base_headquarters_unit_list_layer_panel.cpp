@@ -80,7 +80,8 @@ Widget* UnitList::showPicture(std::string_view holderName, int tag, const Unit& 
             if (mode_ == Mode::CompositionMaterial)
                 backButtonEvent(nullptr, gui::Event::Ended);
         };
-        onTapOrHold(picture, {}, kHoldSeconds, onTap, [this, tag] { bodyLongTouchEvent(tag == kChosenPictureTag); });
+        onTapOrHold(picture, {}, kHoldSeconds, HoldReach::Unbounded, onTap,
+                    [this, tag] { bodyLongTouchEvent(tag == kChosenPictureTag); });
     }
     enableWidget(picture, {}, !unit.unitId.empty());
     if (!unit.unitId.empty()) {
