@@ -1,5 +1,6 @@
 #include "common/stored_file.h"
 #include "driver/bare_game.h"
+#include "driver/file_size_limit.h"
 #include "engine/io/files.h"
 #include "game/entity/local/vn_data_version_entity.h"
 #include "game/entity/user/vn_user_level_master_entity.h"
@@ -14,6 +15,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <random>
 
 namespace velorn {
 namespace {
@@ -145,6 +147,25 @@ TEST(CoreJourney, ABadPackageFailsAndInstallsOnceRepaired)
 
     EXPECT_TRUE(game.update());
     EXPECT_EQ(engine::readBytes(target), "sound content");
+}
+
+TEST(CoreJourney, ADownloadThatFillsTheDiskSaysSoAndInstallsOnceThereIsRoom)
+{
+    Installation game;
+    std::string noise(std::size_t{1} << 20, '\0');
+    std::generate(noise.begin(), noise.end(), std::mt19937(1));
+    game.publish("help", zipOf("help/noise.bin", noise));
+    const std::string zipPath = VnFileController::downloadPath() + "dtmp_help.zip";
+    {
+        const test::FileSizeLimit fullSoon(std::size_t{64} << 10);
+        EXPECT_FALSE(game.update());
+    }
+    EXPECT_THAT(game.errors, ElementsAre(VnAssetsError::StorageFull));
+    // The part that came would only keep the disk full.
+    EXPECT_FALSE(fs::exists(zipPath));
+
+    EXPECT_TRUE(game.update());
+    EXPECT_EQ(engine::readBytes(VnFileController::downloadPath() + "help/noise.bin"), noise);
 }
 
 /// Accepts connections and never says a word.

@@ -1,3 +1,4 @@
+#include "driver/file_size_limit.h"
 #include "driver/temporary_directory.h"
 #include "server/server_test.h"
 
@@ -62,6 +63,23 @@ TEST_F(ServerProtocol, ARepeatedRequestIsAppliedOnceEvenAcrossARestart)
     using std::filesystem::perms;
     EXPECT_EQ(std::filesystem::status(directory.path() + "/server.sqlite").permissions(),
               perms::owner_read | perms::owner_write);
+}
+
+TEST_F(ServerProtocol, AFullDiskIsSaidSoAndTheSameRequestGoesThroughOnceThereIsRoom)
+{
+    const test::TemporaryDirectory directory;
+    start({.dataDirectory = directory.path()});
+    client = logInStocked("Crammed");
+    const Player before = player();
+
+    const std::string bytes = client.prepare(kOneDraw);
+    {
+        const test::FileSizeLimit full(0);
+        EXPECT_EQ(client.post("gacha/draw", bytes).code(), static_cast<int>(ErrorCode::StorageFull));
+    }
+    EXPECT_EQ(player().gold(), before.gold());
+    EXPECT_EQ(client.post("gacha/draw", bytes).code(), 0);
+    EXPECT_EQ(player().gold(), before.gold() - 5);
 }
 
 TEST_F(ServerProtocol, ALostLoginOrPatternDoesNotLockThePlayerOut)

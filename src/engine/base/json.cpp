@@ -19,8 +19,9 @@ constexpr std::size_t kMaxDepth = 128;
 /// has room for them.
 constexpr std::size_t kScanSlack = 16;
 
-/// The text with the control characters inside its strings escaped, which is how the reader wants them.
-std::string escapeControlCharacters(std::string_view text)
+/// The text with the raw control characters inside its strings escaped, which is how the reader wants them. None when
+/// a backslash stands before one: that begins no escape, and escaping the character would turn the pair into another.
+std::optional<std::string> escapeControlCharacters(std::string_view text)
 {
     std::string escaped;
     escaped.reserve(text.size());
@@ -28,6 +29,8 @@ std::string escapeControlCharacters(std::string_view text)
     bool afterBackslash = false;
     for (const char c : text) {
         if (inString && static_cast<unsigned char>(c) < ' ') {
+            if (afterBackslash)
+                return std::nullopt;
             char code[8];
             std::snprintf(code, sizeof code, "\\u%04x", c);
             escaped += code;
@@ -283,7 +286,10 @@ std::optional<Value> parseJson(std::string_view text)
     copy.assign(text);
     if (auto value = parseStrictly(std::move(copy)))
         return value;
-    return parseStrictly(escapeControlCharacters(text));
+    std::optional<std::string> escaped = escapeControlCharacters(text);
+    if (!escaped)
+        return std::nullopt;
+    return parseStrictly(std::move(*escaped));
 }
 
 } // namespace engine

@@ -7,6 +7,7 @@ enum class VnApiError : int {
     None = 0,
     AlsoSuccess = 64,
     Refused9004 = 9004,
+    ServerStorageFull = 9998, ///< Retried like any other; the player is told to free space first.
     Inquiry = 10003,
     Banned = 10006,
     SessionExpired = 14001,

@@ -220,6 +220,7 @@ VnResponseClass VnHttpProxy::checkErrorCode(VnApiError error, VnEntityId entityI
     case VnApiError::Banned: return VnResponseClass::Banned;
     case VnApiError::AccountUnknown: return VnResponseClass::UnknownAccount;
     case VnApiError::SessionExpired: user().resetSessionAndCryptKey(); break;
+    case VnApiError::ServerStorageFull: break;
     }
     return VnResponseClass::FailureWithRetry;
 }

@@ -1,14 +1,17 @@
 #include "game/platform/vn_assets.h"
 
+#include "common/full_storage.h"
 #include "engine/scene/scheduler.h"
 #include "game/app/vn_game_manager.h"
 #include "game/net/transfer.h"
+#include "game/storage/storage_room.h"
 #include "game/storage/unzip.h"
 #include "game/storage/vn_file_controller.h"
 #include "game/tools/text_format.h"
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <deque>
 #include <mutex>
@@ -118,11 +121,13 @@ void VnAssets::Helper::downloadAndUncompress(const std::stop_token& stop)
             return;
         sendMessage({Message::Kind::Downloaded});
     }
-    if (uncompress(job_.zipPath, job_.storagePath, [&] { return stop.stop_requested(); })) {
+    const UnpackResult result = uncompress(job_.zipPath, job_.storagePath, [&] { return stop.stop_requested(); });
+    if (result == UnpackResult::Unpacked) {
         sendMessage({Message::Kind::Unpacked});
-    } else if (!stop.stop_requested()) {
+    } else if (result != UnpackResult::Stopped) {
+        // A package that does not fit is not kept either: it would take the room that the next try needs.
         std::remove(job_.zipPath.c_str());
-        sendError(ErrorCode::Uncompress);
+        sendError(result == UnpackResult::NoRoom ? ErrorCode::StorageFull : ErrorCode::Uncompress);
     }
 }
 
@@ -130,14 +135,24 @@ bool VnAssets::Helper::downLoad(const std::stop_token& stop)
 {
     std::FILE* zip = std::fopen(job_.zipPath.c_str(), "wb");
     if (!zip) {
-        sendError(ErrorCode::CreateFile);
+        sendError(common::isStorageFull(errno) ? ErrorCode::StorageFull : ErrorCode::CreateFile);
         return false;
     }
+    bool noRoom = false;
+    bool writeFailed = false;
     const Transfer transfer{
         .url = job_.url,
         .connectTimeout = job_.connectTimeout,
         .receive =
-            [&](std::string_view bytes) { return std::fwrite(bytes.data(), 1, bytes.size(), zip) == bytes.size(); },
+            [&](std::string_view bytes) {
+                // Looked at for each piece, since other packages take room at the same time.
+                noRoom = bytes.size() > spareRoom(job_.storagePath);
+                if (noRoom || std::fwrite(bytes.data(), 1, bytes.size(), zip) == bytes.size())
+                    return !noRoom;
+                writeFailed = true;
+                noRoom = common::isStorageFull(errno);
+                return false;
+            },
         .progress =
             [&](float percent) {
                 sendMessage({Message::Kind::Progress, percent});
@@ -145,10 +160,16 @@ bool VnAssets::Helper::downLoad(const std::stop_token& stop)
             },
     };
     const bool received = transfer.perform();
-    const bool written = std::fclose(zip) == 0;
-    if (!received || !written)
-        sendError(received ? ErrorCode::CreateFile : ErrorCode::Network);
-    return received && written;
+    const bool closed = std::fclose(zip) == 0;
+    noRoom = noRoom || (!closed && common::isStorageFull(errno));
+    if (noRoom) {
+        // Half a package is of no use, and would keep the disk full for the saves.
+        std::remove(job_.zipPath.c_str());
+        sendError(ErrorCode::StorageFull);
+    } else if (!received || !closed) {
+        sendError(writeFailed || !closed ? ErrorCode::CreateFile : ErrorCode::Network);
+    }
+    return received && closed;
 }
 
 void VnAssets::Helper::update(float seconds)
@@ -207,7 +228,8 @@ void VnAssets::Helper::handleError(ErrorCode code)
 {
     worker_ = {};
     // The zip is gone, so the next attempt must download it again.
-    if (Version* record = owner_.record(); record && code == ErrorCode::Uncompress) {
+    const bool zipRemoved = code == ErrorCode::Uncompress || code == ErrorCode::StorageFull;
+    if (Version* record = owner_.record(); record && zipRemoved) {
         record->downloadedVersion.clear();
         dataVersions().save();
     }

@@ -7,6 +7,7 @@ enum class VnAssetsError {
     Network,      ///< A transfer failed or stalled.
     NoNewVersion, ///< Not a failure.
     Uncompress,
+    StorageFull, ///< The package would leave too little room for the saves, or the disk is full.
 };
 
 /// Hears, on the main thread, how the update of one asset package goes, or of all of them.

@@ -45,6 +45,14 @@ std::string transferFailureText(int status)
     return refused ? message("GAME_MESS_0127", status) : message("GAME_MESS_0127_NO_STATUS");
 }
 
+// The server's disk is the device's own: the player can make room, and then retry.
+std::string failureText(int code)
+{
+    if (VnApiError{code} == VnApiError::ServerStorageFull)
+        return message("GAME_MESS_STORAGE_FULL");
+    return message("GAME_MESS_0128", code);
+}
+
 } // namespace
 
 void VnSceneManager::registerAndSendHttpRequest(VnHttpRequest* request)
@@ -141,7 +149,7 @@ void VnSceneManager::sortResponse(VnHttpRequest& request, engine::Dictionary& re
         case VnResponseClass::FailureWithRetry:
             if (auto* dig = asDig(controller_))
                 dig->recordFailure(request.getAPI());
-            reportFailure(request, message("GAME_MESS_0128", code), false);
+            reportFailure(request, failureText(code), false);
             break;
         case VnResponseClass::FailureWithoutRetry: reportFailure(request, message("GAME_MESS_0128", code), true); break;
         case VnResponseClass::Banned: controller_->onBan(); break;

@@ -5,10 +5,20 @@
 
 namespace velorn {
 
+enum class UnpackResult {
+    Unpacked,
+    /// Not a zip, a damaged entry, a method other than stored or deflate, or a name that leads out of the directory.
+    Damaged,
+    /// What it holds would leave the disk without the room kept for the saves, or the disk is full.
+    NoRoom,
+    Stopped,
+};
+
 /// Unpacks a zip file below `directory`, on any thread; `shouldStop` is asked before each entry.
 ///
-/// False when the zip is damaged, a name leads out of the directory, or a file cannot be written in full. The entries
-/// before that one stay, but no file is ever left half written.
-bool uncompress(const std::string& zipPath, const std::string& directory, const std::function<bool()>& shouldStop);
+/// Every entry is looked at before the first is written, so a package refused for its names, methods or sizes leaves
+/// nothing behind. One that fails later keeps the entries before, but no file is ever left half written.
+UnpackResult uncompress(const std::string& zipPath, const std::string& directory,
+                        const std::function<bool()>& shouldStop);
 
 } // namespace velorn

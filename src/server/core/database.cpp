@@ -1,12 +1,15 @@
 #include "server/core/database.h"
 
 #include "common/encoding.h"
+#include "common/full_storage.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <SQLiteCpp/VariadicBind.h>
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 
 namespace server {
@@ -72,8 +75,19 @@ Database::~Database() = default;
 void Database::transact(const std::function<void()>& work)
 {
     SQLite::Transaction transaction(*file_);
-    work();
-    transaction.commit();
+    try {
+        work();
+        transaction.commit();
+    } catch (const SQLite::Exception& failure) {
+        // The library names a full disk itself only when a write got part of the way; a write refused whole is an I/O
+        // error, whose cause the thread's errno still holds. The rollback would overwrite it.
+        const int cause = errno;
+        const bool full = failure.getErrorCode() == SQLITE_FULL ||
+                          (failure.getErrorCode() == SQLITE_IOERR && common::isStorageFull(cause));
+        if (full)
+            throw StorageFull(failure.what());
+        throw;
+    }
 }
 
 std::optional<std::string> Database::document(std::string_view key, int uid)

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,11 @@ namespace server {
 /// A name by which an account is found. Each name leads to one account.
 enum class Alias { FriendCode, PortalId, TransferCode, PortalClaim, Session, Receipt };
 
+/// Thrown by a transaction that the disk had no room for; none of it is kept.
+struct StorageFull : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 /// The server's one SQLite file. Failures are thrown. It is not safe for two threads at once.
 class Database {
 public:
@@ -23,7 +29,7 @@ public:
     explicit Database(const std::string& directory);
     ~Database();
 
-    /// Commits what `work` did, or nothing when it throws.
+    /// Commits what `work` did, or nothing when it throws. A full disk is thrown as `StorageFull`.
     void transact(const std::function<void()>& work);
 
     /// A document is the JSON text of one record, owned by a player or (uid 0) by the server.

@@ -34,6 +34,9 @@ public:
             return text;
         } catch (const Refusal& refusal) {
             return seal(envelope(static_cast<int>(refusal.code), refusal.reason));
+        } catch (const StorageFull& failure) {
+            std::fprintf(stderr, "server: %s failed: %s\n", request_.path.c_str(), failure.what());
+            return seal(envelope(static_cast<int>(ErrorCode::StorageFull), "storage is full"));
         } catch (const std::exception& failure) {
             std::fprintf(stderr, "server: %s failed: %s\n", request_.path.c_str(), failure.what());
             return seal(envelope(static_cast<int>(ErrorCode::Internal), "internal error"));

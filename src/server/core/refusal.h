@@ -6,6 +6,7 @@ namespace server {
 enum class ErrorCode {
     None = 0,
     UnknownEndpoint = 9004,
+    StorageFull = 9998,
     Internal = 9999,
     SessionLost = 14001,
     AccountUnknown = 14002,

@@ -34,6 +34,7 @@ TEST(EngineJson, ReadsEachKindOfValue)
         {R"("a\u0000\ud83d\ude00")", "a\0😀"s},
         {"[\"a\0b\"]"s, Array{"a\0b"s}},
         {"\"two\nlines \\\\\"", "two\nlines \\"},
+        {"[\"tab\there\\\\\n\"]", Array{"tab\there\\\n"}},
         {"{\"a\nb\":-0.0,\"c\":[2.5E+0,-1.25e-1]}", Dictionary{{"a\nb", -0.0f}, {"c", Array{2.5f, -0.125f}}}},
         {R"({"a": [1], "b": 2, "a": {"a": 3}})", Dictionary{{"a", Dictionary{{"a", 3}}}, {"b", 2}}},
         {"[1, null, 2.0]", Array{1, 2.0f}},
@@ -47,8 +48,10 @@ TEST(EngineJson, ReadsEachKindOfValue)
 
 TEST(EngineJson, RefusesDamagedAndBottomlessTexts)
 {
+    // A backslash before a raw control character is no escape, whichever pass reads it.
     for (const std::string& text :
-         {""s, "{"s, R"({"a" 1})"s, "[1] 2"s, "\"open"s, "1e999"s, std::string(100000, '[') + std::string(100000, ']')})
+         {""s, "{"s, R"({"a" 1})"s, "[1] 2"s, "\"open"s, "1e999"s, "[\"\\\t\"]"s, "[\"\\\0\"]"s, "{\"a\\\nb\":1}"s,
+          "[\"ok\n\",\"\\\n\"]"s, std::string(100000, '[') + std::string(100000, ']')})
         EXPECT_FALSE(parseJson(text)) << text.substr(0, 20);
 }
 

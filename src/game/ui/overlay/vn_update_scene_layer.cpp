@@ -22,6 +22,7 @@ constexpr std::pair<VnAssetsError, std::string_view> kReasons[] = {
     {VnAssetsError::CreateFile, "GAME_MESS_0159"},
     {VnAssetsError::Network, "GAME_MESS_0158"},
     {VnAssetsError::Uncompress, "GAME_MESS_0160"},
+    {VnAssetsError::StorageFull, "GAME_MESS_STORAGE_FULL"},
 };
 
 std::string describeFailure(VnAssetsError error)
