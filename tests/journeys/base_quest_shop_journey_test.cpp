@@ -57,6 +57,8 @@ TEST(BaseJourney, FromTheToDoListToAQuestsReward)
     tapRow(game, message("TODO_MSG_QUEST_REWARD"));
     ASSERT_TRUE(game.reaches(Status::Quests));
     game.screenshot("quests/achieved");
+    // A reward waits, so the achieved tab is touchable though it is the one in sight.
+    EXPECT_TRUE(game.widgetInSight("Button_3")->isTouchEnabled());
 
     tapRow(game, "A Party of Your Own");
     game.screenshot("quests/detail");
@@ -77,6 +79,8 @@ TEST(BaseJourney, FromTheToDoListToAQuestsReward)
     EXPECT_TRUE(game.shows("Dig 150 m"));
     EXPECT_FALSE(game.widgetInSight("Button_3")->isTouchEnabled());
     game.screenshot("quests/daily");
+    game.tapWidget("Button_2");
+    EXPECT_FALSE(game.widgetInSight("Button_3")->isTouchEnabled());
 }
 
 TEST(BaseJourney, AQuestLeadsToItsMissionOrSaysWhyNot)
