@@ -112,6 +112,27 @@ TEST(BaseJourney, AQuestLeadsToItsMissionOrSaysWhyNot)
     EXPECT_EQ(std::pair(chosen.selectedMapDungeonId, chosen.selectedMapMissionIndex), std::pair(2, 2));
 }
 
+TEST(BaseJourney, QuestListsAreFilledOnEntryAndFollowEachNewList)
+{
+    BaseGame game;
+    game.enter();
+    game.answerWith("quest/list", R"({"received": []})");
+    game.selections().selectedTabQuest = 2;
+    game.open(Status::Quests);
+    // Having no quest at all is told once, and not again on every tab.
+    ASSERT_TRUE(game.shows(message("GAME_MESS_0026")));
+    game.tapWidget("yesButton");
+    game.tapWidget("Button_1");
+    EXPECT_FALSE(game.shows(message("GAME_MESS_0026")));
+
+    // A later list reaches the tabs that are out of sight as well.
+    game.answerWith("quest/list", R"({"received": [{"id": 13, "status": 1, "kind": 0, "unread": false,
+        "timeleft": 7200, "progresses": [{"now": 0, "max": 1}]}]})");
+    game.request(VnAPI::QuestList, VnEntityId::Quest);
+    game.tapWidget("Button_2");
+    EXPECT_EQ(game.screen().currentListView()->itemCount(), 2) << "the spacer and the quest";
+}
+
 TEST(BaseJourney, EveryQuestHasWordsForItsCondition)
 {
     BaseGame game;
