@@ -57,6 +57,8 @@ TEST(BaseJourney, FromTheToDoListToAQuestsReward)
     tapRow(game, message("TODO_MSG_QUEST_REWARD"));
     ASSERT_TRUE(game.reaches(Status::Quests));
     game.screenshot("quests/achieved");
+    // A reward waits, so the achieved tab is touchable though it is the one in sight.
+    EXPECT_TRUE(game.widgetInSight("Button_3")->isTouchEnabled());
 
     tapRow(game, "A Party of Your Own");
     game.screenshot("quests/detail");
@@ -77,6 +79,8 @@ TEST(BaseJourney, FromTheToDoListToAQuestsReward)
     EXPECT_TRUE(game.shows("Dig 150 m"));
     EXPECT_FALSE(game.widgetInSight("Button_3")->isTouchEnabled());
     game.screenshot("quests/daily");
+    game.tapWidget("Button_2");
+    EXPECT_FALSE(game.widgetInSight("Button_3")->isTouchEnabled());
 }
 
 TEST(BaseJourney, AQuestLeadsToItsMissionOrSaysWhyNot)
@@ -106,6 +110,27 @@ TEST(BaseJourney, AQuestLeadsToItsMissionOrSaysWhyNot)
     const auto& chosen = base->entity<VnFllowEntity>();
     EXPECT_TRUE(chosen.needsUpdate(NeedUpdateKind::MapForQuest));
     EXPECT_EQ(std::pair(chosen.selectedMapDungeonId, chosen.selectedMapMissionIndex), std::pair(2, 2));
+}
+
+TEST(BaseJourney, QuestListsAreFilledOnEntryAndFollowEachNewList)
+{
+    BaseGame game;
+    game.enter();
+    game.answerWith("quest/list", R"({"received": []})");
+    game.selections().selectedTabQuest = 2;
+    game.open(Status::Quests);
+    // Having no quest at all is told once, and not again on every tab.
+    ASSERT_TRUE(game.shows(message("GAME_MESS_0026")));
+    game.tapWidget("yesButton");
+    game.tapWidget("Button_1");
+    EXPECT_FALSE(game.shows(message("GAME_MESS_0026")));
+
+    // A later list reaches the tabs that are out of sight as well.
+    game.answerWith("quest/list", R"({"received": [{"id": 13, "status": 1, "kind": 0, "unread": false,
+        "timeleft": 7200, "progresses": [{"now": 0, "max": 1}]}]})");
+    game.request(VnAPI::QuestList, VnEntityId::Quest);
+    game.tapWidget("Button_2");
+    EXPECT_EQ(game.screen().currentListView()->itemCount(), 2) << "the spacer and the quest";
 }
 
 TEST(BaseJourney, EveryQuestHasWordsForItsCondition)

@@ -74,11 +74,16 @@ void VnBaseHeadquartersQuestListLayer::onEnter()
     const QuestTab first = std::ranges::count(kTabs, stored) > 0 ? stored : QuestTab::Accepted;
     setupGeneralTab(root_->find("Panel_Tabs"), numberOf(first));
     for (const QuestTab tab : kTabs) {
-        listPanel->addChild(setupListView(listPanel->size().height, engine::ScrollDirection::Vertical,
-                                          gui::Gravity::Centre, numberOf(tab)));
+        lists_[numberOf(tab) - 1] = setupListView(listPanel->size().height, engine::ScrollDirection::Vertical,
+                                                  gui::Gravity::Centre, numberOf(tab));
+        listPanel->addChild(lists_[numberOf(tab) - 1]);
     }
+    for (const QuestTab tab : kTabs)
+        fillList(tab);
     setupSlider(listPanel);
     showTab(first);
+    if (quests().quests.empty())
+        getView()->openAttentionDialog(message("GAME_MESS_0026"), nullptr);
     updateBadges();
     checkAndOpenNewQuest();
 }
@@ -94,8 +99,9 @@ void VnBaseHeadquartersQuestListLayer::tabButtonEvent(Widget* sender, gui::Event
     if (event != gui::Event::Ended || !sender)
         return;
     VnHubLayer::tabButtonEvent(sender, event);
+    if (achievedDisabled_)
+        setTouchable(root_, "Button_3", false);
     showTab(static_cast<QuestTab>(sender->tag()));
-    updateAchievedTab();
 }
 
 void VnBaseHeadquartersQuestListLayer::showTab(QuestTab tab)
@@ -103,14 +109,13 @@ void VnBaseHeadquartersQuestListLayer::showTab(QuestTab tab)
     tab_ = tab;
     selections().selectedTabQuest = numberOf(tab);
     setCurrentListView(numberOf(tab));
-    fillList();
     changeInvisibleSlider();
     showTicker(kTickers[numberOf(tab) - 1]);
 }
 
-void VnBaseHeadquartersQuestListLayer::fillList()
+void VnBaseHeadquartersQuestListLayer::fillList(QuestTab tab)
 {
-    gui::ListView* list = currentListView();
+    gui::ListView* list = lists_[numberOf(tab) - 1];
     if (!list)
         return;
     list->removeAllItems();
@@ -120,10 +125,17 @@ void VnBaseHeadquartersQuestListLayer::fillList()
         list->addItem(spacer);
     }
     for (const Quest& quest : quests().quests) {
-        if (belongsOn(tab_, quest))
-            addRow(quest);
+        if (belongsOn(tab, quest))
+            addRow(*list, tab, quest);
     }
     list->arrange();
+}
+
+void VnBaseHeadquartersQuestListLayer::refillLists()
+{
+    // Every tab, not only the one in sight: its badge may already tell of a quest that its list would lack.
+    for (const QuestTab tab : kTabs)
+        fillList(tab);
     if (quests().quests.empty() && tab_ != QuestTab::Achieved)
         getView()->openAttentionDialog(message("GAME_MESS_0026"), nullptr);
 }
@@ -136,22 +148,22 @@ void VnBaseHeadquartersQuestListLayer::setQuestTitle(Widget* parent, std::string
         setText(parent, label, *condition);
 }
 
-void VnBaseHeadquartersQuestListLayer::addRow(const Quest& quest)
+void VnBaseHeadquartersQuestListLayer::addRow(gui::ListView& list, QuestTab tab, const Quest& quest)
 {
     Widget* row = rowModel_->clone();
     row->setTag(quest.id);
     wireButtons(row, {""});
-    currentListView()->addItem(row);
+    list.addItem(row);
 
     setQuestTitle(row, "LabelTitle", quest);
-    const bool showsTime = tab_ != QuestTab::Daily && quest.timeLeft > 0;
-    if (tab_ == QuestTab::Daily)
+    const bool showsTime = tab != QuestTab::Daily && quest.timeLeft > 0;
+    if (tab == QuestTab::Daily)
         setText(row, "LabelRemainTime", VnBaseHeadquartersQuestHelper::progressText(quest));
     else
         setText(row, "LabelRemainTime", showsTime ? VnDateTool::convertRestDateString(quest.timeLeft) : "");
-    showWidget(row, "timeBase", showsTime || tab_ == QuestTab::Daily);
+    showWidget(row, "timeBase", showsTime || tab == QuestTab::Daily);
     showWidget(row, "ImageTime", showsTime);
-    showWidget(row, "ImageClear", tab_ == QuestTab::Achieved);
+    showWidget(row, "ImageClear", tab == QuestTab::Achieved);
     if (quest.unread)
         addTo(row, "PanelNew", VnArmature::createScreenAnimation("common_new", "start"));
     if (helper_)
@@ -173,19 +185,22 @@ void VnBaseHeadquartersQuestListLayer::checkAndOpenNewQuest()
     } else if (tab_ == QuestTab::Achieved && !quests().isExistAchieveQuest()) {
         getView()->openAttentionDialog(message("GAME_MESS_0030"), listCommand_);
     }
-    updateAchievedTab();
+    // Even the tab in sight takes a press while it has rewards: it brings its list back to the top.
+    const bool hasRewards = quests().isExistAchieveQuest();
+    setAchievedTab(hasRewards);
 }
 
-void VnBaseHeadquartersQuestListLayer::updateAchievedTab()
+void VnBaseHeadquartersQuestListLayer::setAchievedTab(bool usable)
 {
-    const bool hasRewards = quests().isExistAchieveQuest();
-    setTint(root_, "Button_3", hasRewards ? engine::kWhite : kEmptyTabTint);
-    setTouchable(root_, "Button_3", hasRewards && tab_ != QuestTab::Achieved);
+    achievedDisabled_ = !usable;
+    setTint(root_, "Button_3", usable ? engine::kWhite : kEmptyTabTint);
+    setTouchable(root_, "Button_3", usable);
 }
 
 void VnBaseHeadquartersQuestListLayer::onGoToAcceptList()
 {
     tabButtonEvent(gui::find(root_, "Button_1"), gui::Event::Ended);
+    setAchievedTab(false);
 }
 
 void VnBaseHeadquartersQuestListLayer::multiButtonEvent(Widget* sender, gui::Event event)
@@ -205,7 +220,7 @@ void VnBaseHeadquartersQuestListLayer::updateObserver(engine::Object* subject)
     switch (answeredApi(subject)) {
     case VnAPI::QuestRead:
         quests().readQuest(quests().readQuestId);
-        fillList();
+        fillList(tab_);
         updateBadges();
         openDetail();
         break;
@@ -220,7 +235,7 @@ void VnBaseHeadquartersQuestListLayer::updateObserver(engine::Object* subject)
         break;
     case VnAPI::QuestList:
         checkAndOpenNewQuest();
-        fillList();
+        refillLists();
         changeInvisibleSlider();
         updateBadges();
         break;

@@ -34,11 +34,12 @@ private:
 
     // The lists.
     void showTab(QuestTab tab);
-    void fillList();
-    void addRow(const Quest& quest);
+    void fillList(QuestTab tab);
+    void refillLists();
+    void addRow(gui::ListView& list, QuestTab tab, const Quest& quest);
     void updateBadges();
     void checkAndOpenNewQuest();
-    void updateAchievedTab();
+    void setAchievedTab(bool usable);
     void onGoToAcceptList();
 
     // The detail and the reward.
@@ -56,7 +57,11 @@ private:
     std::optional<VnBaseHeadquartersQuestHelper> helper_;
     VnUILayer* root_ = nullptr;
     engine::Ref<Widget> rowModel_;
+    /// By tab, from the daily one; each is a child of the list panel too.
+    gui::ListView* lists_[3] = {};
     QuestTab tab_ = QuestTab::Accepted;
+    /// Set while there is no reward to receive; a tab press then leaves the achieved tab untouchable.
+    bool achievedDisabled_ = false;
     VnDialogCommand* rewardCommand_ = nullptr;
     VnDialogCommand* listCommand_ = nullptr;
     /// Completed, and waiting for the account's new balances; 0 for none.
