@@ -1,4 +1,5 @@
 #include "driver/base_game.h"
+#include "driver/effect_ear.h"
 #include "game/entity/collection/vn_collection_entity.h"
 #include "game/ui/hub/vn_base_transition_layer.h"
 
@@ -142,6 +143,27 @@ TEST(BaseJourney, EveryShortcutLeadsToItsScreen)
     game.tapWidget("shortcutDungeonButton");
     EXPECT_TRUE(game.waitUntil([&] { return game.scenes().isNowMapController(); }));
     EXPECT_EQ(game.selections().shortcutId, VnShortcutId::Dungeon);
+}
+
+TEST(BaseJourney, TheCurrentDeckButtonLeadsBackToTheDeckWithASoundOnlyFromAnotherScreen)
+{
+    BaseGame game;
+    game.open(Status::UnitList);
+    // As when the unit list is reached from the deck.
+    game.view().getTransitionLayer()->setCurrentButton(VnShortcutId::Deck);
+    {
+        const test::EffectEar ear(VnSeId::Decide);
+        game.tap(*game.widgetInSight("shortcutDeckPanel"));
+        game.step();
+        EXPECT_TRUE(ear.heard());
+    }
+    ASSERT_TRUE(game.reaches(Status::DeckEdit));
+
+    const test::EffectEar ear(VnSeId::Decide);
+    game.tap(*game.widgetInSight("shortcutDeckPanel"));
+    game.wait(1);
+    EXPECT_FALSE(ear.heard());
+    EXPECT_EQ(game.status(), Status::DeckEdit);
 }
 
 TEST(BaseJourney, AStoredShortcutChoosesTheFirstScreen)

@@ -1,3 +1,4 @@
+#include "driver/effect_ear.h"
 #include "driver/map_game.h"
 #include "driver/title_game.h"
 #include "engine/gui/label.h"
@@ -5,6 +6,8 @@
 #include "game/entity/story/vn_tutorial_entity.h"
 #include "game/scene/demo/vn_layer_demo.h"
 #include "game/scene/digstart/vn_dig_start_dungeon_detail_layer.h"
+#include "game/ui/hub/vn_base_transition_layer.h"
+#include "game/ui/hub/vn_hub_scene_view.h"
 #include "game/ui/overlay/vn_status_scene_layer.h"
 #include "server/adventure/progress.h"
 #include "server/adventure/rescues.h"
@@ -348,6 +351,18 @@ TEST(TitleJourney, TheMapSendsAPlayerWithAnOverfullBoxToMakeRoom)
     game.tapWidget("blank_btn1/button");
     ASSERT_TRUE(game.scenes().isNowBaseController());
     EXPECT_EQ(game.selections().shortcutId, VnShortcutId::Shop);
+}
+
+TEST(TitleJourney, TheDeckAreaOfTheBarLeadsFromTheMapToTheDeckWithoutASound)
+{
+    MapGame game;
+    game.enterMap();
+    VnBaseTransitionLayer& bar = *dynamic_cast<VnHubSceneView&>(test::BareGame::view()).getTransitionLayer();
+    bar.setCurrentButton(VnShortcutId::Deck);
+    const test::EffectEar ear(VnSeId::Decide);
+    game.tap(*game.widgetInSight("shortcutDeckPanel"));
+    ASSERT_TRUE(game.reaches(kVnBaseStatus::DeckEdit));
+    EXPECT_FALSE(ear.heard());
 }
 
 TEST(TitleJourney, TheMapLetsANewPlayerOnlyTapTheFirstDungeon)

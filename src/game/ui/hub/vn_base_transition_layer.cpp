@@ -8,6 +8,7 @@
 #include "game/platform/vn_audio_controller.h"
 #include "game/platform/vn_device.h"
 #include "game/scene/base/vn_base_scene_layer.h"
+#include "game/scene/base/vn_base_scene_view.h"
 #include "game/tools/vn_snap_tool.h"
 #include "game/tools/vn_string_tool.h"
 #include "game/ui/armature/vn_armature.h"
@@ -184,21 +185,22 @@ void VnBaseTransitionLayer::multiButtonEvent(Widget* sender, gui::Event event)
         return;
 
     VnShortcutId id = VnShortcutId::Deck;
-    if (sender->name() != kDeckArea)
+    if (sender->name() != kDeckArea) {
         id = std::ranges::find(kShortcuts, sender->name(), &Shortcut::button)->id;
-    else if (isEditingDeck())
-        return;
-    else
+    } else if (const VnBaseSceneLayer* base = homeBase()) {
+        // Elsewhere the area leads to the deck without a word.
+        if (base->currentStatus() == kVnBaseStatus::DeckEdit)
+            return;
         playSound(VnSeId::Decide);
+    }
 
     if (view->followShortcut(id))
         setCurrentButton(id);
 }
 
-bool VnBaseTransitionLayer::isEditingDeck() const
+const VnBaseSceneLayer* VnBaseTransitionLayer::homeBase() const
 {
-    const auto* base = dynamic_cast<VnBaseSceneLayer*>(getView()->getMainLayer());
-    return base && base->currentStatus() == kVnBaseStatus::DeckEdit;
+    return getView<VnBaseSceneView>() ? dynamic_cast<const VnBaseSceneLayer*>(getView()->getMainLayer()) : nullptr;
 }
 
 void VnBaseTransitionLayer::setMessageText(std::string_view text, float delay, engine::Color color)

@@ -12,6 +12,7 @@ class LayoutAnimation;
 
 namespace velorn {
 
+class VnBaseSceneLayer;
 class VnUILayer;
 
 /// The shortcut bar at the bottom of the screen: six buttons under a ticker. It builds itself when it enters the scene.
@@ -45,7 +46,8 @@ private:
     struct Badge;
 
     void multiButtonEvent(Widget* sender, gui::Event event);
-    bool isEditingDeck() const;
+    /// The home base's main layer, when the bar is in the home base.
+    const VnBaseSceneLayer* homeBase() const;
     void showBadge(const Badge& badge, VnShortcutId id, bool visible);
     void startScrollMessage();
 
