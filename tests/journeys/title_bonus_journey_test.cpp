@@ -56,6 +56,7 @@ TEST(TitleJourney, AReturningPlayerSeesBothBonusesOnceADay)
         game.wait(2);
         EXPECT_EQ(game.shownWidgets("Button_Next_Frame").size(), 1U);
         EXPECT_EQ(shownStamps(game), day);
+        EXPECT_EQ(game.shown<VnLoginBonusArmature>(), &battle) << "the card lies over the battle";
         game.screenshot("bonus/2_commemoration");
         game.tapWidget("Button_Next_Frame");
 

@@ -342,6 +342,25 @@ TEST(TitleJourney, TheMapPresentsEachNewTreasureOnce)
     EXPECT_TRUE(game.selections().treasureSeries->artifacts.empty());
 }
 
+TEST(TitleJourney, AFindsBalloonPassedOverForAnotherIsNotToldOnTheNextPage)
+{
+    MapGame game;
+    clearThrough(game, 7, 3);
+    game.enterMap();
+    giveItems(game, {32001});
+    forgetTutorials(game, {6, 7});
+    game.selections().treasureSeries = {.lithographs = {{.id = 11, .parts = {{31001, true, true}}}},
+                                        .vehicles = {{.id = 21, .parts = {{32001, true, true}}}}};
+    game.arriveOnMap();
+
+    awaitTreasureDialog(game, "MAP_TITLE_VEHICLE_PART");
+    game.tapWidget("blank_btn3/button");
+    readBalloon(game, "TUTO_MAP_LITHOGRAPH_CAPTION");
+    ASSERT_TRUE(game.reachesMap());
+    pressAndAwaitPage(game, "rightButton", 2);
+    EXPECT_FALSE(game.shows(message("TUTO_MAP_VEHICLE_CAPTION")));
+}
+
 TEST(TitleJourney, TheMapSendsAPlayerWithAnOverfullBoxToMakeRoom)
 {
     MapGame game;

@@ -361,7 +361,7 @@ int VnMapWorldMapLayer::dueSoloScript()
                              entity<VnRankingEntity>().status == VnRankingEntity::Status::Running;
     const std::pair<int, bool> scripts[] = {
         {kLithographScript, std::exchange(lithographShown_, false)},
-        {kVehicleScript, vehicleShown_},
+        {kVehicleScript, std::exchange(vehicleShown_, false)},
         {kNewUnitScript, selections().newUnit},
         {kRescueScript, !map().rescueDungeonIds.empty()},
         {kRankingScript, rankingRuns},

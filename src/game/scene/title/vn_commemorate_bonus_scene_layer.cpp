@@ -86,8 +86,6 @@ void VnCommemorateBonusSceneLayer::onSkipButtonEvent()
 void VnCommemorateBonusSceneLayer::resultBonus()
 {
     skipButton_->setEnabled(false);
-    if (battle_)
-        battle_->setVisible(false);
     setupWithInBonusUI();
 }
 
