@@ -106,10 +106,11 @@ void dig_enemy_death::swoop()
     const engine::Point leader = fieldPoint(system_->leaderPos, system_->getDepth());
     const engine::Point way = leader - screenPosition_;
     flip_ = way.x > 0;
-    if (way.length() >= kGrabDistance) {
+    // It grabs on the step that brings it near enough, overshooting or not.
+    if (way.length() > 0)
         screenPosition_ += way * (kSwoopSpeed / way.length());
+    if ((leader - screenPosition_).length() >= kGrabDistance)
         return;
-    }
     screenPosition_ = leader;
     target_ = system_->leaderPos - engine::Point{0, 1};
     member_ = drawMember(*system_->party);

@@ -147,6 +147,20 @@ TEST_F(DigEnemyFight, AReaperCarriesOffOneMemberAndHasNoRival)
     EXPECT_EQ(system.capturedSlot, dig_system::kNone);
 }
 
+TEST_F(DigEnemyFight, AReaperGrabsOnTheStepThatBringsItNearTheLeader)
+{
+    // It leaves its hover at (cos 9 x 300 + 360, 600 - |sin 9| x 100), 156.5 points from a leader in (2, 18): after 9
+    // swoops of 16 points it is 12.5 away, which is near enough.
+    standAt(2, kRow);
+    put(monster::kSnuffer, 0, 12);
+    const auto& reaper = static_cast<const dig_enemy_death&>(*enemies.getObj(0, 12));
+    ASSERT_TRUE(runUntil([&] { return reaper.mode() == dig_enemy_death::Mode::Swooping; }));
+    run(8);
+    EXPECT_EQ(reaper.mode(), dig_enemy_death::Mode::Swooping);
+    run(1);
+    EXPECT_EQ(reaper.mode(), dig_enemy_death::Mode::Holding);
+}
+
 TEST_F(DigEnemyFight, AReaperThatIsBeatenOrRemovedLetsGo)
 {
     const int members = partySize();
