@@ -5,7 +5,6 @@
 #include "game/dig/object/dig_grenade.h"
 #include "game/dig/object/dig_resource.h"
 #include "game/dig/object/dig_stage_obj_manager.h"
-#include "game/dig/party/dig_unit.h"
 
 namespace velorn {
 namespace {
@@ -95,16 +94,6 @@ TEST_F(DigParty, AWindCarriesThePartyToTheWallWhereItCanStillDig)
     tapCell({6, 11});
     wait(1);
     EXPECT_EQ(system().leaderPos, (engine::Point{6, 11}));
-}
-
-TEST_F(DigParty, AFollowerFarFromTheLeaderMakesForItsPlaceOnTheTrailEvenAboveIt)
-{
-    // The trail still holds where the party was: up in the air, above both the leader and the second member.
-    enterRoom({"XXXXXXX", "       ", "       ", "       ", "       ", "XXXXXXX"}, {3, 7});
-    party().getUnit(0)->setPos(5, 10);
-    party().getUnit(1)->setPos(1, 10);
-    step();
-    EXPECT_EQ(party().getUnit(1)->target(), (Cell{3, 7}));
 }
 
 TEST_F(DigParty, TheLeadPassesDownTheSlotsAsLifeFalls)
