@@ -1,12 +1,16 @@
+#include "common/stored_file.h"
 #include "driver/dig_journey_game.h"
 #include "engine/gui/panel.h"
 #include "game/dig/dig_item.h"
 #include "game/dig/dig_skill.h"
 #include "game/entity/unit/vn_dig_skill_entity.h"
 #include "game/scene/dig/vn_dig_scene_controller.h"
+#include "game/storage/vn_file_controller.h"
 #include "game/ui/overlay/vn_purchase_product_scene_layer.h"
 #include "server/adventure/progress.h"
 #include "server/adventure/rescues.h"
+
+#include <filesystem>
 
 namespace velorn {
 namespace {
@@ -307,6 +311,33 @@ TEST(DigJourney, AStartThatTheServerRefusesLeadsBackToTheMap)
     EXPECT_EQ(Game::findLayer(), nullptr);
     game.choose("yesButton");
     ASSERT_TRUE(game.reachesMap());
+}
+
+TEST(DigJourney, ASaveThatFailsInADigIsToldOnlyOnceTheDigIsLeft)
+{
+    constexpr int kEntityIds = 1000;
+    Game game;
+    game.start();
+    // A folder in the place of each file's temporary makes every write fail.
+    for (int id = 0; id < kEntityIds; ++id) {
+        const std::string name = VnFileController::repositoryPath() + common::repositoryFileName(id);
+        std::filesystem::create_directory(name + ".new");
+        std::filesystem::create_directory(name + ".bak.new");
+    }
+    game.selections().firstHelpFlag = !game.selections().firstHelpFlag;
+    ASSERT_FALSE(game.selections().save());
+    game.wait(2);
+    EXPECT_FALSE(game.shows(message("GAME_MESS_SAVE_ERROR"))) << "the dig would go on beneath the dialog";
+    EXPECT_TRUE(game.layer().isPlaying());
+
+    game.pressBack();
+    game.choose("RetireButton");
+    game.answer(message("GAME_MESS_0102"), "noButton");
+    ASSERT_TRUE(game.reachesMap());
+    ASSERT_TRUE(game.waitUntil([&] { return game.shows(message("GAME_MESS_SAVE_ERROR")); }));
+    game.choose("yesButton");
+    game.wait(2);
+    EXPECT_FALSE(game.shows(message("GAME_MESS_SAVE_ERROR"))) << "told once";
 }
 
 } // namespace
