@@ -168,6 +168,24 @@ TEST(CoreJourney, ADownloadThatFillsTheDiskSaysSoAndInstallsOnceThereIsRoom)
     EXPECT_EQ(engine::readBytes(VnFileController::downloadPath() + "help/noise.bin"), noise);
 }
 
+TEST(CoreJourney, AZipThatCameWholeBeforeIsUnpackedWithoutDownloadingAgain)
+{
+    Installation game;
+    // Were it downloaded, this would fail to unpack.
+    game.publish("help", "no zip", "v2");
+    ASSERT_TRUE(game.assets().checkUpdate());
+    for (VnDataVersionEntity::Version& record : VnGameManager::getInstance().getDataVersionEntity().versions) {
+        if (record.packageUrl == "help.android.zip")
+            record.downloadedVersion = "v2";
+    }
+    ASSERT_TRUE(engine::writeBytesAtomically(VnFileController::downloadPath() + "dtmp_help.zip",
+                                             zipOf("help/page.txt", "came before")));
+
+    ASSERT_TRUE(game.download());
+    EXPECT_EQ(engine::readBytes(VnFileController::downloadPath() + "help/page.txt"), "came before");
+    EXPECT_FALSE(game.assets().checkUpdate());
+}
+
 /// Accepts connections and never says a word.
 class SilentServer {
 public:
