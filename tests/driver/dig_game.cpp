@@ -82,7 +82,9 @@ void DigGame::prepare(const DigPlan& plan)
 void DigGame::load()
 {
     goTo<VnDigSceneController>();
-    ASSERT_TRUE(waitUntil([this] { return findLayer() && !shown<VnLayerChanger>(); }, 10)) << "the dig did not start";
+    ASSERT_TRUE(waitUntil([this] { return findLayer() && !shown<VnLayerChanger>(); }, 10))
+        << "the dig did not start; shown: " << testing::PrintToString(shownTexts()) << (findLayer() ? ", layer" : "")
+        << (shown<VnLayerChanger>() ? ", changer" : "");
 }
 
 void DigGame::start(const DigPlan& plan)
