@@ -99,6 +99,8 @@ void Figure::report(std::string title, double value, double goal)
 
 int main(int argc, char** argv)
 {
+    // A line at a time, so that whatever the driver reported before a crash is in the log too.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     // Short repetitions in a shuffled order, so that a busy machine slows both sides of a ratio alike. The reporter
     // shows the medians alone.
     std::vector<std::string> defaults{"--benchmark_repetitions=15", "--benchmark_min_time=0.15",
