@@ -64,6 +64,11 @@ void DigGame::prepare(const DigPlan& plan)
         std::copy_n(unitIds.begin(), std::min(unitIds.size(), deck.size()), deck.begin());
     });
     request(VnAPI::MapListAll, VnEntityId::Map);
+    // Outside the home base the edit has fetched them; inside, the game would play the deck it last heard of.
+    if (scenes().isNowBaseController()) {
+        request(VnAPI::UnitList, VnEntityId::DigUnit);
+        request(VnAPI::DeckList, VnEntityId::DigDeck);
+    }
 
     if (std::ssize(unitIds) == kPartySize) {
         auto& decks = entity<VnDigDeckEntity>();
