@@ -1,45 +1,11 @@
 // What a dig costs while the bot plays it: its rule steps, and its frames drawn to the last pixel.
 
 #include "driver/dig_bot.h"
-#include "driver/map_game.h"
 #include "engine/render/graphics.h"
-#include "game/scene/map/vn_map_scene_controller.h"
 #include "game_bench.h"
 #include "ratio.h"
 
-#include <GLES2/gl2.h>
-
-namespace bench {
-
-test::DigGame& game()
-{
-    // Never destroyed: it would outlive the singletons that it shuts down.
-    static auto* const instance = new test::DigGame;
-    return *instance;
-}
-
-void timeDrawing(benchmark::State& state, const std::function<void()>& draw)
-{
-    engine::Graphics& graphics = engine::Graphics::instance();
-    graphics.setRasterising(true);
-    state.SetIterationTime(secondsOf([&] {
-        draw();
-        graphics.flush();
-        glFinish();
-    }));
-    graphics.setRasterising(false);
-}
-
-void enterMap()
-{
-    using test::MapGame;
-    MapGame::selections().saveShortcutId(velorn::VnShortcutId::Dungeon);
-    game().goTo<velorn::VnMapSceneController>();
-    (void)game().waitUntil(
-        [] { return MapGame::worldMap() && MapGame::worldMap()->isIdle() && !MapGame::scenes().isStillConnecting(); });
-}
-
-} // namespace bench
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -58,8 +24,8 @@ constexpr int kStepsBetweenFrames = 30;
 /// Enough to go through all the segments that an endless dungeon repeats.
 constexpr int kLongRunSteps = 40000;
 
-/// Lets the bot play, with a party that never runs out of life, until `isDone` says so.
-void play(benchmark::State& state, int framesPerTap, const std::function<bool()>& isDone)
+/// Lets the bot play, with a party that never runs out of life, until `isDone` says so; false when the dig ends first.
+[[nodiscard]] bool play(int framesPerTap, const std::function<bool()>& isDone)
 {
     constexpr float kPatience = 20000;
     test::DigBot bot(game());
@@ -70,7 +36,13 @@ void play(benchmark::State& state, int framesPerTap, const std::function<bool()>
         done = done || isDone();
         return done;
     };
-    if (!bot.playUntil(feedAndAsk, kPatience))
+    return bot.playUntil(feedAndAsk, kPatience);
+}
+
+/// Plays while the state keeps running, which it has begun to in the first question.
+void playTimed(benchmark::State& state, int framesPerTap, const std::function<bool()>& isDone)
+{
+    if (!play(framesPerTap, isDone))
         state.SkipWithError("the dig ended early");
 }
 
@@ -78,7 +50,7 @@ void play(benchmark::State& state, int framesPerTap, const std::function<bool()>
 void timeSteps(benchmark::State& state)
 {
     DigGame::layer().setPaused(true);
-    play(state, 10, [&] {
+    playTimed(state, 10, [&] {
         if (!state.KeepRunning())
             return true;
         state.SetIterationTime(secondsOf([] { DigGame::layer().step(); }));
@@ -90,20 +62,27 @@ void timeSteps(benchmark::State& state)
 
 void digStep(benchmark::State& state)
 {
-    game().start(kBusiest);
-    timeSteps(state);
+    if (bench::setUp(state, [] { game().start(kBusiest); }))
+        timeSteps(state);
 }
 
 void stepsFromRow(benchmark::State& state, int row)
 {
-    game().start(kEndless);
-    play(state, 4, [row] {
-        // The scroll is kept at its first speed, so that there is as much to do in a step at any depth.
-        DigGame::system().speedBase = DigGame::depth();
-        DigGame::system().setDepth(std::max(DigGame::system().getDepth(), DigGame::system().leaderPos.y - 8));
-        return DigGame::depth() >= row;
-    });
-    timeSteps(state);
+    const auto reachRow = [&] {
+        ASSERT_NO_FATAL_FAILURE(game().start(kEndless));
+        ASSERT_TRUE(play(4,
+                         [row] {
+                             // The scroll is kept at its first speed, so that there is as much to do in a step at any
+                             // depth.
+                             DigGame::system().speedBase = DigGame::depth();
+                             DigGame::system().setDepth(
+                                 std::max(DigGame::system().getDepth(), DigGame::system().leaderPos.y - 8));
+                             return DigGame::depth() >= row;
+                         }))
+            << "the dig ended before row " << row;
+    };
+    if (bench::setUp(state, reachRow))
+        timeSteps(state);
 }
 
 void digStepAtRow100(benchmark::State& state)
@@ -118,9 +97,10 @@ void digStepAtRow10000(benchmark::State& state)
 
 void digFrame(benchmark::State& state)
 {
-    game().start(kBusiest);
+    if (!bench::setUp(state, [] { game().start(kBusiest); }))
+        return;
     int steps = 0;
-    play(state, 10, [&] {
+    playTimed(state, 10, [&] {
         if (++steps % kStepsBetweenFrames != 0)
             return false;
         if (!state.KeepRunning())

@@ -5,6 +5,7 @@
 #include "server/core/context.h"
 #include "server/player/rewards.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -42,7 +43,7 @@ void playRound()
     const auto stay = [] { game().wait(kStaySeconds); };
     game().enter();
     stay();
-    bench::enterMap();
+    ASSERT_NO_FATAL_FAILURE(bench::enterMap());
     stay();
     // What the pre-dig screens choose, which the map leaves behind it.
     game().edit([](server::Context& context) { server::grant(context, {server::RewardType::Stamina, 0, kStamina}); });
@@ -51,19 +52,21 @@ void playRound()
     selections.selectDungeon = kPlan.dungeon;
     selections.selectMissionIndex = kPlan.mission;
     selections.initStartingDungeonParam(0, 0, false);
-    game().load();
+    ASSERT_NO_FATAL_FAILURE(game().load());
     game().passBriefing();
     stay();
 }
 
 void memoryRounds(benchmark::State& state)
 {
-    game().prepare(kPlan);
+    if (!bench::setUp(state, [] { game().prepare(kPlan); }))
+        return;
     double early = 0;
     double last = 0;
     for ([[maybe_unused]] auto iteration : state) {
         for (int round = 1; round <= kRounds; ++round) {
-            playRound();
+            if (!bench::succeeds(state, playRound))
+                return;
             if (round == kEarlyRounds)
                 early = residentMegabytes();
         }

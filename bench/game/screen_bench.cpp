@@ -10,6 +10,8 @@
 #include "server/player/units.h"
 #include "server/world.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -29,6 +31,13 @@ constexpr int kGuildHall = 1;
 /// Where a presentation waits for the player.
 constexpr std::array<std::string_view, 3> kLastSteps{"initDetailUnit", "initGotUnitList", "initEndScene"};
 
+/// The home screen, whose scene model the requests go through.
+void enterBase()
+{
+    game().enter();
+    ASSERT_TRUE(test::BaseGame::scenes().isNowBaseController()) << "the home base did not open";
+}
+
 /// Times frames one after the other, as the screen goes on by itself.
 void timeFrames(benchmark::State& state)
 {
@@ -38,9 +47,11 @@ void timeFrames(benchmark::State& state)
 
 void homeFrame(benchmark::State& state)
 {
-    game().enter();
-    game().wait(kSettleSeconds);
-    timeFrames(state);
+    if (bench::setUp(state, [] {
+            game().enter();
+            game().wait(kSettleSeconds);
+        }))
+        timeFrames(state);
 }
 
 /// Every kind of unit in turn, with the decks left as they are.
@@ -60,22 +71,27 @@ void ownUnits(server::Context& context, int count)
 
 void unitListFrame(benchmark::State& state)
 {
-    game().enter();
-    game().edit([](server::Context& context) { ownUnits(context, kListLength); });
-    game().model().requestUnitList();
-    game().awaitAnswers();
-    game().open(Status::UnitList);
-    if (std::ssize(game().entity<velorn::VnDigUnitEntity>().getUnitList()) != kListLength)
-        state.SkipWithError("the list is not as long as it should be");
-    game().wait(kSettleSeconds);
-    timeFrames(state);
+    const auto openList = [] {
+        ASSERT_NO_FATAL_FAILURE(enterBase());
+        game().edit([](server::Context& context) { ownUnits(context, kListLength); });
+        game().model().requestUnitList();
+        game().awaitAnswers();
+        game().open(Status::UnitList);
+        ASSERT_EQ(std::ssize(game().entity<velorn::VnDigUnitEntity>().getUnitList()), kListLength)
+            << "the list is not as long as it should be";
+        game().wait(kSettleSeconds);
+    };
+    if (bench::setUp(state, openList))
+        timeFrames(state);
 }
 
 void worldMapFrame(benchmark::State& state)
 {
-    bench::enterMap();
-    game().wait(kSettleSeconds);
-    timeFrames(state);
+    if (bench::setUp(state, [] {
+            bench::enterMap();
+            game().wait(kSettleSeconds);
+        }))
+        timeFrames(state);
 }
 
 /// None outside the presentation.
@@ -101,9 +117,11 @@ void startDraw()
             else
                 game().pressBack();
         }
-        (void)game().reaches(Status::GachaMenu);
+        // Into the screen that opened it, whichever that was.
+        ASSERT_TRUE(game().waitUntil([] { return !presentation() && game().reaches(test::BaseGame::status(), 0); }))
+            << "the presentation did not close";
     } else {
-        game().enter();
+        ASSERT_NO_FATAL_FAILURE(enterBase());
     }
     game().edit([](server::Context& context) {
         context.player().freeGold += 1000;
@@ -127,11 +145,12 @@ void drawFrame(benchmark::State& state)
     const auto isPresenting = [] {
         return presentation() && std::ranges::find(kLastSteps, presentation()->currentFlowName()) == kLastSteps.end();
     };
-    startDraw();
+    if (!bench::setUp(state, startDraw))
+        return;
     for ([[maybe_unused]] auto iteration : state) {
         // Only the frames are timed, so a new draw between them costs nothing here.
-        if (!isPresenting())
-            startDraw();
+        if (!isPresenting() && !bench::succeeds(state, startDraw))
+            break;
         if (!presentation()) {
             state.SkipWithError("the presentation did not start");
             break;

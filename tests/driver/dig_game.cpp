@@ -64,6 +64,11 @@ void DigGame::prepare(const DigPlan& plan)
         std::copy_n(unitIds.begin(), std::min(unitIds.size(), deck.size()), deck.begin());
     });
     request(VnAPI::MapListAll, VnEntityId::Map);
+    // Outside the home base the edit has fetched them; inside, the game would play the deck it last heard of.
+    if (scenes().isNowBaseController()) {
+        request(VnAPI::UnitList, VnEntityId::DigUnit);
+        request(VnAPI::DeckList, VnEntityId::DigDeck);
+    }
 
     if (std::ssize(unitIds) == kPartySize) {
         auto& decks = entity<VnDigDeckEntity>();
@@ -82,7 +87,9 @@ void DigGame::prepare(const DigPlan& plan)
 void DigGame::load()
 {
     goTo<VnDigSceneController>();
-    ASSERT_TRUE(waitUntil([this] { return findLayer() && !shown<VnLayerChanger>(); }, 10)) << "the dig did not start";
+    ASSERT_TRUE(waitUntil([this] { return findLayer() && !shown<VnLayerChanger>(); }, 10))
+        << "the dig did not start; shown: " << testing::PrintToString(shownTexts()) << (findLayer() ? ", layer" : "")
+        << (shown<VnLayerChanger>() ? ", changer" : "");
 }
 
 void DigGame::start(const DigPlan& plan)

@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <numeric>
+
 namespace velorn {
 namespace {
 
@@ -78,6 +80,43 @@ TEST_F(GridOverlayJourney, WhatLiesOutsideTheViewIsNeitherDrawnNorTouched)
     const engine::Image without = game.capture();
     EXPECT_EQ(test::pixelAt(with, outside), test::pixelAt(without, outside));
     EXPECT_NE(test::pixelAt(with, inside), test::pixelAt(without, inside));
+}
+
+/// Counts the frames that draw it.
+class DrawCount : public engine::Node {
+public:
+    explicit DrawCount(int& count) : count_(count) {}
+    void draw() override { ++count_; }
+
+private:
+    int& count_;
+};
+
+TEST_F(GridOverlayJourney, OnlyTheRowsNearTheViewAreDrawn)
+{
+    std::vector<int> draws(kUnits);
+    for (VnScrollFrameItem* item : frame->getItems())
+        item->addChild(engine::make<DrawCount>(draws.at(std::stoul(item->id.id))));
+    const auto drawnInAFrame = [&] {
+        std::ranges::fill(draws, 0);
+        game.step();
+        std::vector<int> drawn;
+        for (int unit = 0; unit < kUnits; ++unit) {
+            if (draws[unit] > 0)
+                drawn.push_back(unit);
+        }
+        return drawn;
+    };
+    const auto units = [](int first, int end) {
+        std::vector<int> all(end - first);
+        std::iota(all.begin(), all.end(), first);
+        return all;
+    };
+
+    // Four and a half rows in sight, and the row below them, whose cells might reach into the view.
+    EXPECT_EQ(drawnInAFrame(), units(0, 30));
+    frame->setContentOffset({0, 0});
+    EXPECT_EQ(drawnInAFrame(), units(30, kUnits));
 }
 
 TEST_F(GridOverlayJourney, ATapSelectsAHoldHoldsAndADragDoesNeither)

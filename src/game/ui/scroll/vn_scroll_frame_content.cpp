@@ -1,5 +1,6 @@
 #include "game/ui/scroll/vn_scroll_frame_content.h"
 
+#include "engine/scene/draw_transform.h"
 #include "game/ui/scroll/vn_scroll_frame.h"
 #include "game/ui/scroll/vn_scroll_frame_indicator.h"
 
@@ -204,6 +205,31 @@ void VnScrollFrameContent::tickItems(float seconds)
         if (touched_ && delegate)
             delegate->selectedHoldItem(touched_);
     }
+}
+
+void VnScrollFrameContent::visit()
+{
+    if (!isVisible())
+        return;
+    const engine::DrawTransformScope ownSpace(toParent());
+    // A long list would spend most of its frame on cells that the window cuts away. A cell's width and height around
+    // the window keep whatever hangs over the edge of a cell that is just out of sight.
+    const engine::Rect window = toParent().inverse().apply(frame().localBounds());
+    const engine::Rect near{window.x - gridSize.width, window.y - gridSize.height, window.width + 2 * gridSize.width,
+                            window.height + 2 * gridSize.height};
+    const auto visitNear = [&](engine::Node& child) {
+        const auto* item = dynamic_cast<const VnScrollFrameItem*>(&child);
+        if (!item || near.intersects(item->bounds()))
+            child.visit();
+    };
+    // By index, because drawing code may add and remove children.
+    const auto& shown = children();
+    std::size_t next = 0;
+    for (; next < shown.size() && shown[next]->zOrder() < 0; ++next)
+        visitNear(*shown[next]);
+    draw();
+    for (; next < shown.size(); ++next)
+        visitNear(*shown[next]);
 }
 
 void VnScrollFrameContent::scrollViewDidScroll(engine::ScrollView& view)

@@ -33,6 +33,8 @@ public:
     void touchCancelled(const engine::Touch& touch) override;
     void touchLost(const engine::Touch& touch) override { touchCancelled(touch); }
     void scrollViewDidScroll(engine::ScrollView& view) override;
+    /// Draws only the items near the frame's window.
+    void visit() override;
 
     engine::Size gridSize{32, 32};
     float holdDuration = 0.5f;
