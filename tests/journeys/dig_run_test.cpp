@@ -6,6 +6,7 @@
 #include "game/dig/dig_block.h"
 #include "game/entity/story/vn_tutorial_entity.h"
 #include "game/scene/dig/vn_dig_scene_layer_inventory.h"
+#include "game/ui/armature/vn_ready_go_armature.h"
 #include "server/adventure/progress.h"
 #include "server/catalog.h"
 #include "server/core/context.h"
@@ -160,6 +161,27 @@ TEST_F(DigTutorial, TheFirstMissionStartsAgainFromItsCheckPoint)
     EXPECT_EQ(balloonsUntil([] { return depth() > 22; }), (std::vector{2, 3, 4, 5, 6}));
     ASSERT_TRUE(waitUntil([this] { return balloon() > 0; }));
     EXPECT_EQ(balloonsToTheGoal(), (std::vector{8, 6, 7}));
+}
+
+TEST_F(DigTutorial, ALostDigTakenUpAtItsCheckPointTellsOfItBeforeTheReadyGo)
+{
+    begin(1);
+    balloonsUntil([] { return depth() > 22; });
+    ASSERT_TRUE(waitUntil([this] { return balloon() == 8; }));
+    wait(1.5f);
+    passInterruption();
+    ASSERT_TRUE(waitUntil([this] { return balloon() == 6; }));
+    EXPECT_FALSE(shown<VnReadyGoArmature>());
+    const float line = system().getDepth();
+    wait(4);
+    EXPECT_EQ(system().getDepth(), line) << "the screen holds still while the balloon speaks";
+
+    wait(1.5f);
+    passInterruption();
+    ASSERT_TRUE(waitUntil([this] { return shown<VnReadyGoArmature>() != nullptr; }));
+    EXPECT_FALSE(layer().isPlaying());
+    ASSERT_TRUE(waitUntil([this] { return layer().isPlaying(); }));
+    EXPECT_EQ(balloon(), 0) << "no balloon stops the dig once it has started";
 }
 
 TEST_F(DigTutorial, TheBackKeyPausesTheDigAndOpensNoDialogOverIt)

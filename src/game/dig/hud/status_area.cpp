@@ -25,6 +25,9 @@ using engine::Color;
 constexpr std::string_view kSkillMaxFile = "dig_layout/dig_skillmax.qvs";
 constexpr int kHudZ = 10;
 constexpr float kBonusAboveSkillMax = 25;
+/// The banners pass just under the status bar: lower down they would cover the ready buttons, which ride on the
+/// leader's head, and the warning band.
+constexpr float kBannerBelowSlots = 185;
 /// The pause button takes touches this far outside its picture.
 constexpr float kPauseMargin = 20;
 
@@ -66,11 +69,12 @@ void StatusArea::initialize(VnDigSceneLayer_main& playLayer, VnUILayer& uiLayer,
         bindSlot(slot);
 
     const float iconY = slots_.front().icon ? slots_.front().icon->worldPosition().y : 0;
-    skillMaxLayout_ = addBanner(kSkillMaxFile, iconY / 2);
+    const float bannerY = iconY - kBannerBelowSlots;
+    skillMaxLayout_ = addBanner(kSkillMaxFile, bannerY);
     warning_.initWarning(uiLayer, iconY);
     const bool isEndless = system.dungeonKind == DungeonType::Endless;
     bonusFile_ = isEndless ? "dig_layout/dig_now_clear.qvs" : "dig_layout/dig_bonus_clear.qvs";
-    bonusLayout_ = addBanner(bonusFile_, iconY / 2 + kBonusAboveSkillMax);
+    bonusLayout_ = addBanner(bonusFile_, bannerY + kBonusAboveSkillMax);
 }
 
 void StatusArea::bindSlot(int slot)

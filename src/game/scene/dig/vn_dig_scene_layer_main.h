@@ -123,6 +123,8 @@ private:
         int script = 0;
         /// The depth of the last check point passed, from which a lost tutorial dig goes on; 0 for none.
         int resumeDepth = 0;
+        /// A lost dig taken up again at its check point: the check point's balloon comes first, then Ready-Go.
+        bool readyGoAfterCheckPoint = false;
         std::vector<engine::Node*> arrows;
     };
 
@@ -149,6 +151,8 @@ private:
     void updateField(bool active);
     bool checkProgress();
     void reachGoal();
+    /// The leader is on a check point's line: rows are made ahead, and its overlay or balloon opens.
+    void reachCheckPoint();
     void openCheckPoint(bool goal);
     bool checkGameOver(int depth, int row);
     void checkRescue(int depth);

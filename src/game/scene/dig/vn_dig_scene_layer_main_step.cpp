@@ -221,10 +221,7 @@ bool VnDigSceneLayer_main::checkProgress()
         remain_->openRemain(*metres);
 
     if (stage_->bCheckPoint(system_->leaderPos)) {
-        while (stage_->createInfiniteDungeon(kRowsAheadAtCheckPoint)) {
-        }
-        openCheckPoint(false);
-        stage_->checkNextCheckPoint();
+        reachCheckPoint();
         return false;
     }
     if (!goal_ && stage_->bGoal(system_->leaderPos)) {
@@ -253,6 +250,14 @@ void VnDigSceneLayer_main::reachGoal()
     system_->goalReached = true;
     system_->initializeDeckStatus();
     system_->stopLoopSE(VnSeId::FeverLoop);
+}
+
+void VnDigSceneLayer_main::reachCheckPoint()
+{
+    while (stage_->createInfiniteDungeon(kRowsAheadAtCheckPoint)) {
+    }
+    openCheckPoint(false);
+    stage_->checkNextCheckPoint();
 }
 
 void VnDigSceneLayer_main::openCheckPoint(bool goal)

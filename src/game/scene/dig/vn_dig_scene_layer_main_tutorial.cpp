@@ -315,10 +315,21 @@ void VnDigSceneLayer_main::closeTutorial()
     case script::kLastCheckPoint:
         clearCheckPoint();
         system_->useLife(-kFullHeal);
+        if (std::exchange(tutorial_.readyGoAfterCheckPoint, false)) {
+            playing_ = false;
+            toReadyGo();
+        }
         break;
     case script::kTryAgain:
         setupTutorialDungeon();
-        toReadyGo();
+        // Taken up again on the check point's line, the party would meet its balloon in the first steps after the
+        // Ready-Go and go on with the screen already creeping: the balloon comes first instead.
+        if (tutorial_.resumeDepth > 0 && stage_->bCheckPoint(system_->leaderPos)) {
+            tutorial_.readyGoAfterCheckPoint = true;
+            reachCheckPoint();
+        } else {
+            toReadyGo();
+        }
         break;
     case script::kLife:
     case script::kLastMission: toReadyGo(); break;
