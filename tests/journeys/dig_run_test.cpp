@@ -7,6 +7,7 @@
 #include "game/entity/story/vn_tutorial_entity.h"
 #include "game/scene/dig/vn_dig_scene_layer_inventory.h"
 #include "game/ui/armature/vn_ready_go_armature.h"
+#include "game/ui/overlay/vn_tutorial_layer.h"
 #include "server/adventure/progress.h"
 #include "server/catalog.h"
 #include "server/core/context.h"
@@ -209,6 +210,13 @@ TEST_F(DigTutorial, TheBackKeyPausesTheDigAndOpensNoDialogOverIt)
 TEST_F(DigTutorial, TheSecondTeachesFightingAndSkills)
 {
     begin(2);
+    EXPECT_EQ(balloonsUntil([this] { return balloon() == 10; }), (std::vector{10}));
+    // The monster that the lesson points at may lie under the balloon, and the pointer must not cover its words.
+    const auto* guide = VnTutorialLayer::of(layer());
+    ASSERT_NE(guide, nullptr);
+    ASSERT_FALSE(layer().tutorialArrows().empty());
+    for (const engine::Node* arrow : layer().tutorialArrows())
+        EXPECT_LT(arrow->zOrder(), guide->zOrder());
     EXPECT_EQ(balloonsToTheGoal(), (std::vector{10, 11}));
     EXPECT_EQ(layer().tutorialStep(), VnDigSceneLayer_main::TutorialStep::SecondMissionDone);
 }

@@ -65,6 +65,8 @@ public:
     bool isPlaying() const { return playing_; }
     bool hasEnded() const { return ended_; }
     TutorialStep tutorialStep() const { return tutorial_.step; }
+    /// The pointers and frames that show a lesson's target.
+    const std::vector<engine::Node*>& tutorialArrows() const { return tutorial_.arrows; }
 
     // For the overlays.
 

@@ -57,7 +57,9 @@ constexpr engine::Point kCheckPointOnScreen{360, 300};
 constexpr engine::Point kLifeFromTop{630, -74};
 constexpr int kFullHeal = 999;
 constexpr float kWaitAfterEnemyTap = 0.8f;
-constexpr int kArrowZ = 20;
+/// Beneath the guide's balloon, which may cover the target while it is read: a pointer drawn over the balloon would
+/// hide its words.
+constexpr int kArrowZ = 0;
 /// The rows that can be tapped, counted from the top of the view.
 constexpr int kFirstTappableRow = 3;
 constexpr int kLastTappableRow = 11;
