@@ -49,6 +49,8 @@ TEST(TitleJourney, AFullDiskIsNamedAtTheLoginAndInTheDownloadAndBothGoOnOnceTher
         std::optional<test::FileSizeLimit> disk(std::in_place, 0);
         game.tap(TitleGame::kMiddle);
         ASSERT_TRUE(game.waitUntil([&] { return game.shows(storageFull); }));
+        EXPECT_TRUE(game.shows(message("GAME_WORD_STORAGE_FULL")));
+        EXPECT_FALSE(game.shows(message("GAME_WORD_COMM_ERROR")));
         disk.reset();
         game.screenshot("title/13_full_disk_login");
 

@@ -158,7 +158,9 @@ void VnLoadingSceneLayer::openConnectErrorDialog(std::string_view text, bool wit
     auto* system = systemLayer();
     if (!system || VnDevice::isOverlayGLView())
         return;
-    const std::string title = message("GAME_WORD_COMM_ERROR");
+    // A full disk is no fault of the connection, and the player can mend it.
+    const bool storageFull = text == message("GAME_MESS_STORAGE_FULL");
+    const std::string title = message(storageFull ? "GAME_WORD_STORAGE_FULL" : "GAME_WORD_COMM_ERROR");
     if (withoutRetry)
         system->openDialog(title, text, message("GAME_WORD_RETURN"), abandonCommand_);
     else
