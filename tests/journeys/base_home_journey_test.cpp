@@ -1,4 +1,5 @@
 #include "driver/base_game.h"
+#include "engine/gui/image_view.h"
 #include "engine/io/files.h"
 #include "game/entity/map/vn_map_entity.h"
 #include "game/entity/unit/vn_dig_deck_entity.h"
@@ -138,6 +139,20 @@ TEST(BaseJourney, TheTurntableSettlesOnAUnitWhichAHoldChooses)
     const int front = table.frontIndex();
     EXPECT_NE(front, 0);
     game.screenshot("home/turned");
+
+    // A figure and the plaque at its feet stand in one light, and the plaque of the one hidden at the back is gone.
+    int plaquesShown = 0;
+    for (const auto& stand : game.widgetInSight("charPanel")->children()) {
+        std::vector<engine::Color> tints;
+        for (const auto& part : stand->children()) {
+            if (dynamic_cast<const gui::ImageView*>(part.get()))
+                tints.push_back(part->color());
+        }
+        ASSERT_EQ(tints.size(), 2U) << "the figure and its plaque";
+        EXPECT_EQ(tints[0].withAlpha(engine::kOpaque), tints[1].withAlpha(engine::kOpaque));
+        plaquesShown += tints[1].a > 0 ? 1 : 0;
+    }
+    EXPECT_EQ(plaquesShown, 3);
 
     game.hold(kFrontUnit, 1.1f);
     EXPECT_EQ(game.selections().selectUnitIndex, front);

@@ -65,6 +65,7 @@ TEST(SocialJourney, TheRankingShowsThePlayerAmongTheLeadersAndThePrizes)
     EXPECT_EQ(game.textOf("Label_Title"), ranking.title);
     EXPECT_FALSE(game.textOf("Label_LastTime").empty());
     EXPECT_EQ(screen.viewMode(), Ranking::ViewMode::Own);
+    EXPECT_EQ(game.widgetInSight("shortcutGachaButton/icon")->shownColor(), engine::kWhite);
     game.screenshot("ranking/own");
 
     // The own row is in sight, and flickers.
@@ -334,6 +335,9 @@ TEST(SocialJourney, TheWinnerOfTheEndedRankingGetsTheTopEmblemAndConfetti)
     game.wait(1);
     EXPECT_FALSE(game.shown<Ranking>()->showsEventResult());
     EXPECT_FALSE(dynamic_cast<gui::Button*>(game.widgetInSight("homeButton"))->isTouchEnabled());
+    // Only the back arrow goes on from here: the bar must not look as if it led anywhere.
+    EXPECT_FALSE(game.widgetInSight("shortcutGachaButton")->isTouchEnabled());
+    EXPECT_EQ(game.widgetInSight("shortcutGachaButton/icon")->shownColor(), kDisabledTint);
     game.screenshot("ranking/now");
     game.tapWidget("backButton");
     EXPECT_TRUE(game.waitUntil([&] { return game.shown<VnTitleNewsSceneLayer>() && !game.shown<Ranking>(); }));

@@ -65,6 +65,12 @@ constexpr float kStripRestSeconds = 2;
 /// Points a second.
 constexpr float kStripSpeed = 60;
 
+/// A button that may not be pressed is darkened whole, its picture and word too, so that the bar does not look live.
+Widget* setButtonUsable(engine::Node* root, std::string_view name, bool usable)
+{
+    return setTint(setUsable(root, name, usable), {}, usable ? engine::kWhite : kDisabledTint);
+}
+
 } // namespace
 
 VnBaseTransitionLayer::VnBaseTransitionLayer() = default;
@@ -107,7 +113,7 @@ void VnBaseTransitionLayer::setCurrentButton(VnShortcutId id)
         if (Widget* button = enableWidget(root_, shortcut.button, !isCurrent); button && !isCurrent) {
             button->setBright(true);
             if (shortcut.id == previous)
-                button->setTouchEnabled(buttonsEnabled_);
+                setButtonUsable(button, {}, buttonsEnabled_);
         }
 
         engine::Ref<gui::LayoutAnimation>& animation = animations_[shortcut.id];
@@ -125,7 +131,7 @@ void VnBaseTransitionLayer::setBrightButton(bool enabled)
 {
     buttonsEnabled_ = enabled;
     for (const Shortcut& shortcut : kShortcuts)
-        setUsable(root_, shortcut.button, enabled && shortcut.id != current_);
+        setButtonUsable(root_, shortcut.button, enabled && shortcut.id != current_);
     setTouchable(root_, kDeckArea, enabled);
 }
 
@@ -174,7 +180,8 @@ void VnBaseTransitionLayer::showBadge(const Badge& badge, VnShortcutId id, bool 
 
 void VnBaseTransitionLayer::setTutorialAnim()
 {
-    VnWidgetFactory::setTutorialButonAnimation(setUsable(root_, "shortcutGachaButton", true), true, "tutoFlame", true);
+    VnWidgetFactory::setTutorialButonAnimation(setButtonUsable(root_, "shortcutGachaButton", true), true, "tutoFlame",
+                                               true);
 }
 
 void VnBaseTransitionLayer::multiButtonEvent(Widget* sender, gui::Event event)

@@ -20,6 +20,9 @@ constexpr float kRadiusPerBaseHeight = 1.5f;
 constexpr float kFullHeadroom = 633 / 1.5f;
 constexpr float kFrontScale = 1.1f;
 constexpr float kAuraHeight = 24;
+constexpr float kNearnessAtBack = 0.6f;
+/// The turn, in nearness, over which a plaque fades out before its figure reaches the back.
+constexpr float kPlaqueFade = 0.1f;
 
 constexpr float kDegreesPerPoint = 0.25f;
 constexpr float kSpeedPerPoint = 0.15f;
@@ -72,7 +75,7 @@ void UnitTurntable::setupBaseUnit(const Widget& model, const UnitMaster& unit)
     VnWidgetFactory::setUnitTopIconCoverImage(cover, unit.rare);
     cover->setAnchor({0, 0});
     stand->addChild(cover, 1);
-    figures_.push_back({stand, picture});
+    figures_.push_back({stand, picture, cover});
 }
 
 float UnitTurntable::spacing() const
@@ -85,7 +88,7 @@ void UnitTurntable::setBaseUnitPosition()
     float degrees = angle_;
     for (const Figure& figure : figures_) {
         const float radians = degrees / kFullTurn * 2 * std::numbers::pi_v<float>;
-        // From 0.6 at the back to 1 in front.
+        // From kNearnessAtBack to 1 in front.
         const float nearness = (std::cos(radians) + 4) / 5;
         const auto light = static_cast<std::uint8_t>(nearness * nearness * 255);
         figure.stand->setPosition(
@@ -93,6 +96,11 @@ void UnitTurntable::setBaseUnitPosition()
         figure.stand->setScale(nearness * kFrontScale * scale_);
         figure.stand->setZOrder(static_cast<int>(nearness * 100));
         figure.picture->setColor({light, light, light});
+        // The plaque at the feet stands in the same light, and fades out on the way to the back, where its figure is
+        // hidden behind the one in front: it would show between that one's legs.
+        const float plaque = std::clamp((nearness - kNearnessAtBack) / kPlaqueFade, 0.0f, 1.0f);
+        figure.cover->setColor({light, light, light});
+        figure.cover->setOpacity(static_cast<int>(plaque * engine::kOpaque));
         degrees += spacing();
     }
 }

@@ -28,6 +28,7 @@ private:
     struct Figure {
         Widget* stand;
         Widget* picture;
+        Widget* cover;
     };
 
     /// The degrees from one unit to the next.

@@ -205,7 +205,7 @@ void VnBaseRankingTopLayer::setupLayout()
     onTouch(root_, "Button_RankingNow", [this](Widget* sender, gui::Event event) { onSelfRanking(sender, event); });
     onTouch(root_, "Button_Top20", [this](Widget* sender, gui::Event event) { onTopRanking(sender, event); });
     onTouch(root_, "Button_Honor", [this](Widget* sender, gui::Event event) { onHonorRanking(sender, event); });
-    onTouch(root_, "Button_Reward", [this](Widget* sender, gui::Event event) { onRewardInfo(sender, event); });
+    onTouch(header_, "Button_Reward", [this](Widget* sender, gui::Event event) { onRewardInfo(sender, event); });
     setText(root_, "Label_LastTime", "");
 }
 
@@ -491,8 +491,8 @@ void VnBaseRankingTopLayer::onRewardInfo(Widget* /*sender*/, gui::Event event)
         return;
     rewardPageOpen_ = true;
     VnBaseSceneView::setEntryTitle(header_, message("GAME_WORD_RANKING_REWARD"));
-    hideWidget(root_, "Button_Reward");
-    setTouchable(root_, "Button_Reward", false);
+    hideWidget(header_, "Button_Reward");
+    setTouchable(header_, "Button_Reward", false);
     VnWebSceneLayer* web = getView()->getWebLayer();
     if (!web)
         return;
@@ -507,8 +507,8 @@ void VnBaseRankingTopLayer::closeRewardPage()
 {
     rewardPageOpen_ = false;
     VnBaseSceneView::setEntryTitle(header_, message("GAME_WORD_RANKING"));
-    setTouchable(root_, "Button_Reward", true);
-    showWidget(root_, "Button_Reward");
+    setTouchable(header_, "Button_Reward", true);
+    showWidget(header_, "Button_Reward");
     if (VnWebSceneLayer* web = getView()->getWebLayer()) {
         web->removeListener(this);
         web->unloadURL();
