@@ -112,8 +112,10 @@ void VnBaseTransitionLayer::setCurrentButton(VnShortcutId id)
         showWidget(root_, shortcut.offImage, isCurrent);
         if (Widget* button = enableWidget(root_, shortcut.button, !isCurrent); button && !isCurrent) {
             button->setBright(true);
-            if (shortcut.id == previous)
-                setButtonUsable(button, {}, buttonsEnabled_);
+            if (shortcut.id == previous) {
+                button->setTouchEnabled(buttonsEnabled_);
+                button->setColor(buttonsEnabled_ ? engine::kWhite : kDisabledTint);
+            }
         }
 
         engine::Ref<gui::LayoutAnimation>& animation = animations_[shortcut.id];
