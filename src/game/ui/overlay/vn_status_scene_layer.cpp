@@ -67,6 +67,7 @@ void VnStatusSceneLayer::onEnter()
     bar_ = onTouch(root_, kBarPanel, [this](Widget* sender, gui::Event event) { touchEvent(sender, event); });
     onRelease(bar_, "homeButton", [this] { homeButtonEvent(); });
     setHomeButonEnabled(getView<VnHubSceneView>() != nullptr);
+    showWidget(bar_, "legacyPointPanel");
 
     addEventPanels();
     update(0);
