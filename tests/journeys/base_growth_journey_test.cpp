@@ -71,10 +71,12 @@ TEST_F(GrowthBaseJourney, FiveMaterialsGiveWhatThePreviewSaidWhileTheEffectIsWat
     for (const char* moment : {"fly_out", "gather", "spiral", "spiral_late", "grade", "gauge"}) {
         wait(1.62f);
         screenshot(std::string("growth/effect_") + moment);
+        EXPECT_FALSE(widgetInSight("tapLabel")) << moment;
         tap({360, 640});
         pressBack();
     }
     awaitFinish();
+    EXPECT_TRUE(widgetInSight("tapLabel")) << "the finished effect says how to leave it";
     screenshot("growth/effect_end");
     const int shownLevel = number("afterLvValueLabel");
     const float bonus = entity<VnDigUnitEntity>().synth.bonus;

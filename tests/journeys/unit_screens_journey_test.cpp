@@ -342,6 +342,26 @@ TEST(UnitBaseJourney, MaterialsArePreviewedAndComposedFromTheList)
     EXPECT_EQ(game.user().getCoin(), coins - cost);
 }
 
+TEST(UnitBaseJourney, AModePanelSaysWhatToDoUntilAUnitIsChosen)
+{
+    UnitGame game;
+    game.ownOnly({kSquire, kNovice, kTamsin});
+    const std::pair<Status, std::string_view> modes[] = {{Status::UnitList, "list"},
+                                                         {Status::CompositionBaseList, "composition_base"},
+                                                         {Status::UnitSale, "sale"},
+                                                         {Status::ClassUpBaseList, "class_up"}};
+    for (const auto& [status, name] : modes) {
+        SCOPED_TRACE(name);
+        game.open(status);
+        game.screenshot(std::string("units/unchosen_") + std::string(name));
+        EXPECT_TRUE(game.widgetInSight("focusHint"));
+        EXPECT_FALSE(game.widgetInSight("statusPanel")) << "a row of zeros";
+        game.tapUnit(kTamsin);
+        EXPECT_FALSE(game.widgetInSight("focusHint"));
+        EXPECT_EQ(game.textOf("statusPanel/nameLabel"), game.unit(kTamsin).name);
+    }
+}
+
 TEST(UnitBaseJourney, ChoicesThatAreNoLongerSpareAreDropped)
 {
     UnitGame game;

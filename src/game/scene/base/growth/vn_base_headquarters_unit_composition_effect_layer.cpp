@@ -196,6 +196,7 @@ void VnBaseHeadquartersUnitCompositionEffectLayer::finishAfter(float seconds)
     scheduleOnce("finish", seconds, [this] {
         finished_ = true;
         setTouchable(root_, "Panel_18", true);
+        showWidget(root_, "tapLabel");
     });
 }
 

@@ -171,6 +171,8 @@ UnitList::ClassUpStatus UnitList::getClassUpStatus(const VnID& id) const
 void UnitList::setClassUpBaseUnitParam(const Unit& unit)
 {
     const VnClassUpEntity::ClassUp recipe = entity<VnClassUpEntity>().getClassUpWithId(unit.unitId);
+    // The hint of what to do stands there until a unit is chosen.
+    showWidget(panel_, "materialIconPanel", !unit.unitId.empty());
     for (int index = 0; index < kJewelCells; ++index) {
         Widget* holder = emptied(panel_, "materialIconPanel/smallItemCell%02d", index + 1);
         if (!holder || index >= std::ssize(recipe.conditions))
