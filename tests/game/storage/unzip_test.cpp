@@ -159,7 +159,7 @@ TEST(Unzip, AFolderThatRefusesWritesIsNoFaultOfThePackage)
         }
         EXPECT_TRUE(fs::is_empty(target));
         ASSERT_EQ(unpack(zip, target), UnpackResult::Unpacked);
-        EXPECT_EQ(engine::readBytes(target + "/" + name), "sound content");
+        EXPECT_EQ(engine::readBytes((fs::path(target) / name).string()), "sound content");
     }
 }
 
