@@ -33,11 +33,15 @@ Driver::Driver(const DriverOptions& options)
       dataDirectory_(options.dataDirectory.empty() ? temporary_.path() : options.dataDirectory)
 {
     std::signal(SIGPIPE, SIG_IGN);
+    serverInformationUrl_ = options.serverInformationUrl;
+    if (!serverInformationUrl_.empty())
+        return;
     std::string error;
     server_ = server::GameServer::start({.dataDirectory = dataDirectory_ + "/server", .seed = options.seed}, &error);
     if (!server_)
         throw std::runtime_error("cannot start the server: " + error);
     server_->setClock(engine::wallClockSeconds);
+    serverInformationUrl_ = server_->informationUrl();
 }
 
 Driver::~Driver() = default;
@@ -46,7 +50,7 @@ void Driver::launch(std::unique_ptr<engine::Application> delegate)
 {
     if (!delegate)
         delegate = std::make_unique<velorn::VnAppDelegate>();
-    const host::HostOptions options{.dataDirectory = dataDirectory_, .serverInfoUrl = server_->informationUrl()};
+    const host::HostOptions options{.dataDirectory = dataDirectory_, .serverInfoUrl = serverInformationUrl_};
     application_ = std::make_unique<host::Application>(options, std::move(delegate));
     ASSERT_TRUE(application_->launch());
     step();

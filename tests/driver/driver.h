@@ -25,6 +25,9 @@ struct DriverOptions {
     std::uint64_t seed = 1;
     /// For the drivers that set up their own account: start the whole game instead, from the logo, as a player does.
     bool fromLogo = false;
+    /// The information address of a server in a process of its own, which the game uses in place of one in this
+    /// process; `server()` is then not to be called.
+    std::string serverInformationUrl;
 };
 
 /// The desktop program without its window: the real game, Java side and packed content, against a real server in the
@@ -39,7 +42,7 @@ public:
     explicit Driver(const DriverOptions& options = {});
     ~Driver() override;
 
-    /// Running from the start, so that it can be prepared before the launch.
+    /// Running from the start, so that it can be prepared before the launch. None when the server runs elsewhere.
     server::GameServer& server() const { return *server_; }
     const std::string& dataDirectory() const { return dataDirectory_; }
 
@@ -89,6 +92,7 @@ private:
     TemporaryDirectory temporary_;
     std::string dataDirectory_;
     std::unique_ptr<server::GameServer> server_;
+    std::string serverInformationUrl_;
     std::unique_ptr<host::Application> application_;
     bool holdsTime_ = true;
 };

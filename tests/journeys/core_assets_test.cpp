@@ -1,6 +1,7 @@
 #include "common/stored_file.h"
 #include "driver/bare_game.h"
 #include "driver/file_size_limit.h"
+#include "driver/read_only_directory.h"
 #include "engine/io/files.h"
 #include "game/entity/local/vn_data_version_entity.h"
 #include "game/entity/user/vn_user_level_master_entity.h"
@@ -147,6 +148,29 @@ TEST(CoreJourney, ABadPackageFailsAndInstallsOnceRepaired)
 
     EXPECT_TRUE(game.update());
     EXPECT_EQ(engine::readBytes(target), "sound content");
+}
+
+TEST(CoreJourney, AFolderThatRefusesWritesKeepsTheWholePackageForTheNextTry)
+{
+    Installation game;
+    game.publish("help", zipOf("help/page.txt", "sound content"));
+    const std::string folder = VnFileController::downloadPath() + "help";
+    const std::string zipPath = VnFileController::downloadPath() + "dtmp_help.zip";
+    fs::create_directories(folder);
+    {
+        const test::ReadOnlyDirectory locked(folder);
+        if (!locked.locked())
+            GTEST_SKIP() << "this file system cannot make a folder read-only for root";
+        EXPECT_FALSE(game.update());
+        // Storage is to blame, not the package.
+        EXPECT_THAT(game.errors, ElementsAre(VnAssetsError::CreateFile));
+        EXPECT_TRUE(fs::exists(zipPath));
+    }
+    // Gone from the server, the package still installs from what was downloaded.
+    game.server().replaceDownload("help.android.zip", "no zip");
+    EXPECT_TRUE(game.update());
+    EXPECT_EQ(engine::readBytes(folder + "/page.txt"), "sound content");
+    EXPECT_FALSE(fs::exists(zipPath));
 }
 
 TEST(CoreJourney, ADownloadThatFillsTheDiskSaysSoAndInstallsOnceThereIsRoom)

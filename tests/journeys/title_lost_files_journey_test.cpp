@@ -2,7 +2,9 @@
 #include "driver/damaged_file.h"
 #include "driver/title_game.h"
 #include "game/app/vn_game_manager.h"
+#include "game/entity/unit/vn_dig_unit_master_entity.h"
 #include "game/entity/user/vn_user_entity.h"
+#include "game/entity/vn_entity_manager.h"
 
 #include <filesystem>
 
@@ -94,6 +96,28 @@ TEST(LostFilesJourney, WithEveryFileLostTheSignedUpPlayerIsToldAndMayStartOver)
         game.tap(TitleGame::kMiddle);
         game.awaitScreen<VnTitleAcceptPolicySceneLayer>();
         EXPECT_EQ(game.requestCount("user/regist"), 0);
+    });
+}
+
+TEST(LostFilesJourney, ADamagedMasterTableIsReadFromTheGamesOwnCopy)
+{
+    const test::TemporaryDirectory data;
+    test::inFreshProcess([&] { TitleGame({.dataDirectory = data.path()}).migrateVeteran(); });
+    test::inFreshProcess([&] {
+        TitleGame game({.dataDirectory = data.path()});
+        const std::string unitMaster =
+            repository(data) + common::repositoryFileName(static_cast<int>(VnEntityId::DigUnitMaster));
+        test::damageFile(unitMaster, test::Damage::Truncated);
+        game.launch();
+        // The login shows diggers of the table, which every unit on every screen is read against.
+        game.passNotice();
+        game.awaitScreen<VnTitleLoginSceneLayer>();
+        EXPECT_FALSE(VnEntityManager::master<VnDigUnitMasterEntity>().units.empty());
+        game.wait(0.5f);
+        game.screenshot("title/15_damaged_master");
+        game.tap(TitleGame::kMiddle);
+        ASSERT_TRUE(game.waitUntil([&] { return game.requestCount("item/list") > 0; }));
+        EXPECT_EQ(user().getUserId(), game.uidOf("Veteran"));
     });
 }
 

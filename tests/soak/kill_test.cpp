@@ -10,13 +10,16 @@
 #include "soak/soak_size.h"
 
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <csignal>
+#include <cstring>
 #include <random>
 #include <thread>
 
@@ -53,6 +56,11 @@ struct Ledger {
     std::atomic<bool> downloading = false;
     std::array<long, kDoings> hits{};
     long hitsWhileDownloading = 0;
+    /// On a full disk: the draws that the server applied, each of which the game had to save and could not.
+    long unsavedDraws = 0;
+    /// Where the server of a full-disk round listens, once it does; empty when it could not start.
+    std::atomic<bool> serverReady = false;
+    char serverInformationUrl[128] = {};
 };
 
 void begin(Ledger& ledger, BaseGame& game, Doing doing)
@@ -143,6 +151,8 @@ void audit(BaseGame& game, Ledger& ledger)
         begin(ledger, game, Doing::Draw);
         game.request(VnAPI::GachaDraw, VnEntityId::Gacha);
         ++ledger.draws;
+        if (fullDisk && game.BareGame::model().result().api == VnAPI::GachaDraw)
+            ++ledger.unsavedDraws;
         begin(ledger, game, Doing::List);
         game.request(VnAPI::UnitList, VnEntityId::DigUnit);
         if (game.assets().running() == 0) {
@@ -150,6 +160,30 @@ void audit(BaseGame& game, Ledger& ledger)
             downloadAll();
         }
     }
+}
+
+/// A phone's full disk is not its server's. So the server of a full-disk round runs in a process of its own, on the
+/// trial's state, until it is killed with the game; it dies with the trial too.
+pid_t startServerProcess(const std::string& directory, Ledger& ledger)
+{
+    ledger.serverReady = false;
+    ledger.serverInformationUrl[0] = '\0';
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child != 0)
+        return child;
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    const auto server = server::GameServer::start({.dataDirectory = directory});
+    if (server) {
+        // The game's clock starts there too.
+        server->setTime(static_cast<std::int64_t>(test::Stage::kStartTime));
+        const std::string url = server->informationUrl();
+        std::strncpy(ledger.serverInformationUrl, url.c_str(), sizeof ledger.serverInformationUrl - 1);
+    }
+    ledger.serverReady = true;
+    while (server)
+        pause();
+    std::_Exit(EXIT_FAILURE);
 }
 
 TEST(SoakKills, TheNextStartLogsInAndNothingPaidForIsLostOrDoubled)
@@ -161,16 +195,35 @@ TEST(SoakKills, TheNextStartLogsInAndNothingPaidForIsLostOrDoubled)
     const long kills = test::soakSize("OMBRY_SOAK_KILLS", kFullDiskEvery);
 
     for (long round = 1; round <= kills; ++round) {
+        const bool fullDisk = round % kFullDiskEvery == 0;
+        pid_t server = 0;
+        if (fullDisk) {
+            // The start that audits the round before needs the server in its own process, and then gives way.
+            test::inFreshProcess([&] {
+                BaseGame game({.dataDirectory = data.path()});
+                audit(game, ledger);
+            });
+            ASSERT_FALSE(HasFailure()) << "the start after kill " << round - 1 << " failed";
+            server = startServerProcess(data.path() + "/server", ledger);
+            while (!ledger.serverReady)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            ASSERT_NE(ledger.serverInformationUrl[0], '\0') << "the server of round " << round << " did not start";
+        }
         ledger.busy = false;
         std::fflush(nullptr);
         const pid_t child = fork();
         if (child == 0) {
-            BaseGame game({.dataDirectory = data.path()});
-            audit(game, ledger);
-            std::fflush(nullptr);
-            if (HasFailure())
-                std::_Exit(EXIT_FAILURE);
-            keepBusy(game, ledger, round % kFullDiskEvery == 0);
+            // An exception must end the child here, not unwind into the trial's own state and delete it.
+            [&]() noexcept {
+                BaseGame game({.dataDirectory = data.path(),
+                               .serverInformationUrl = fullDisk ? ledger.serverInformationUrl : ""});
+                if (!fullDisk)
+                    audit(game, ledger);
+                std::fflush(nullptr);
+                if (HasFailure())
+                    std::_Exit(EXIT_FAILURE);
+                keepBusy(game, ledger, fullDisk);
+            }();
         }
 
         int status = 0;
@@ -181,6 +234,10 @@ TEST(SoakKills, TheNextStartLogsInAndNothingPaidForIsLostOrDoubled)
         std::this_thread::sleep_for(std::chrono::microseconds(random() % 1'000'000));
         kill(child, SIGKILL);
         waitpid(child, &status, 0);
+        if (server != 0) {
+            kill(server, SIGKILL);
+            waitpid(server, nullptr, 0);
+        }
         ++ledger.hits[static_cast<std::size_t>(ledger.doing.load())];
         ledger.hitsWhileDownloading += ledger.downloading ? 1 : 0;
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "round " << round << " ended by itself";
@@ -193,8 +250,9 @@ TEST(SoakKills, TheNextStartLogsInAndNothingPaidForIsLostOrDoubled)
     std::printf("killed in");
     for (std::size_t doing = 0; doing < kDoings; ++doing)
         std::printf(" %s %ld,", kDoingNames[doing], ledger.hits[doing]);
-    std::printf(" while a package was downloading %ld; rounds on a full disk %ld\n", ledger.hitsWhileDownloading,
-                kills / kFullDiskEvery);
+    std::printf(" while a package was downloading %ld; rounds on a full disk %ld, with %ld draws that the game could "
+                "not save\n",
+                ledger.hitsWhileDownloading, kills / kFullDiskEvery, ledger.unsavedDraws);
 }
 
 } // namespace

@@ -124,6 +124,9 @@ void VnAssets::Helper::downloadAndUncompress(const std::stop_token& stop)
     const UnpackResult result = uncompress(job_.zipPath, job_.storagePath, [&] { return stop.stop_requested(); });
     if (result == UnpackResult::Unpacked) {
         sendMessage({Message::Kind::Unpacked});
+    } else if (result == UnpackResult::CannotWrite) {
+        // The package is whole, and the next try unpacks it once the folder can be written.
+        sendError(ErrorCode::CreateFile);
     } else if (result != UnpackResult::Stopped) {
         // A package that does not fit is not kept either: it would take the room that the next try needs.
         std::remove(job_.zipPath.c_str());

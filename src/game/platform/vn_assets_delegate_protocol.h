@@ -3,7 +3,7 @@
 namespace velorn {
 
 enum class VnAssetsError {
-    CreateFile,   ///< The zip cannot be created in storage.
+    CreateFile,   ///< Storage refuses to hold the zip or what it unpacks to, for another reason than room.
     Network,      ///< A transfer failed or stalled.
     NoNewVersion, ///< Not a failure.
     Uncompress,

@@ -66,10 +66,19 @@ bool createDirectory(const fs::path& path, std::error_code& error)
     return fs::is_directory(path, ignored);
 }
 
-/// The cause of a failed write, read at once, before anything else can change `errno`.
+/// What a failed write says of the disk. The package is not to blame when the disk refuses every write.
+UnpackResult writeFailure(int error)
+{
+    if (common::isStorageFull(error))
+        return UnpackResult::NoRoom;
+    const bool refused = error == EROFS || error == EACCES || error == EPERM;
+    return refused ? UnpackResult::CannotWrite : UnpackResult::Damaged;
+}
+
+/// The same, read at once, before anything else can change `errno`.
 UnpackResult writeFailure()
 {
-    return common::isStorageFull(errno) ? UnpackResult::NoRoom : UnpackResult::Damaged;
+    return writeFailure(errno);
 }
 
 /// Writes the entries. The room is looked at before each chunk, since other packages unpack at the same time.
@@ -85,7 +94,7 @@ public:
         const fs::path target = directory / entry->name;
         std::error_code error;
         if (!createDirectory(target.parent_path(), error))
-            return common::isStorageFull(error.value()) ? UnpackResult::NoRoom : UnpackResult::Damaged;
+            return writeFailure(error.value());
         return target.has_filename() ? extractFile(target) : UnpackResult::Unpacked;
     }
 

@@ -11,6 +11,8 @@ enum class UnpackResult {
     Damaged,
     /// What it holds would leave the disk without the room kept for the saves, or the disk is full.
     NoRoom,
+    /// The disk refuses to write below the directory: it is read-only, or the game may not write there.
+    CannotWrite,
     Stopped,
 };
 

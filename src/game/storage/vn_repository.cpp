@@ -54,6 +54,14 @@ engine::Value storedRecord(const std::optional<std::string>& file, std::string_v
     return record.ifDictionary() ? std::move(record) : engine::Value();
 }
 
+/// The copy that the game comes with, for the master tables: none for the player's own files.
+std::optional<std::string> packagedCopy(const VnEntity& entity)
+{
+    const std::string name = "repo/" + common::repositoryFileName(static_cast<int>(entity.entityId()));
+    const engine::Files& files = engine::Files::instance();
+    return files.exists(name) ? files.read(name) : std::nullopt;
+}
+
 } // namespace
 
 bool VnRepository::saveEntity(const VnEntity& entity)
@@ -99,6 +107,14 @@ bool VnRepository::loadEntity(VnEntity& entity)
         } else if (found) {
             engine::log("neither " + path + " nor its copy can be read");
         }
+    }
+    // A damaged master table would leave every unit, item or dungeon blank until the masters are fetched again. The
+    // game's own copy may be older than the one downloaded, but it is whole. The damaged file stays for the next
+    // master update or repair to replace.
+    if (!record.ifDictionary() && found) {
+        record = storedRecord(packagedCopy(entity), key);
+        if (record.ifDictionary())
+            engine::log(path + " cannot be read: the game's own copy stands in");
     }
     if (const auto* dictionary = record.ifDictionary())
         entity.decodeDictionary(*dictionary);

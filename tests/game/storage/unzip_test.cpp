@@ -1,4 +1,5 @@
 #include "driver/file_size_limit.h"
+#include "driver/read_only_directory.h"
 #include "driver/temporary_directory.h"
 #include "engine/io/files.h"
 #include "game/storage/storage_room.h"
@@ -136,6 +137,30 @@ TEST(Unzip, ADiskThatFillsWhileUnpackingIsNoRoomAndLeavesNoPartFile)
 
     ASSERT_EQ(unpack(zip, target), UnpackResult::Unpacked);
     EXPECT_EQ(fs::file_size(target + "/zeros.bin"), std::size_t{2} << 20);
+}
+
+TEST(Unzip, AFolderThatRefusesWritesIsNoFaultOfThePackage)
+{
+    const test::TemporaryDirectory home;
+    const std::string zip = home.path() + "/package.zip";
+    const std::string target = home.path() + "/data";
+    // The entry's folder is to be made, or the entry itself.
+    for (const std::string name : {"help/page.txt", "page.txt"}) {
+        SCOPED_TRACE(name);
+        fs::remove_all(target);
+        fs::create_directory(target);
+        fs::remove(zip);
+        ZipWriter(zip).add(name, "sound content");
+        {
+            const test::ReadOnlyDirectory locked(target);
+            if (!locked.locked())
+                GTEST_SKIP() << "this file system cannot make a folder read-only for root";
+            EXPECT_EQ(unpack(zip, target), UnpackResult::CannotWrite);
+        }
+        EXPECT_TRUE(fs::is_empty(target));
+        ASSERT_EQ(unpack(zip, target), UnpackResult::Unpacked);
+        EXPECT_EQ(engine::readBytes((fs::path(target) / name).string()), "sound content");
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "game/entity/local/vn_default_entity.h"
 #include "game/entity/local/vn_fllow_entity.h"
 #include "game/entity/social/vn_friend_invite_master_entity.h"
+#include "game/entity/unit/vn_dig_unit_master_entity.h"
 #include "game/net/vn_json.h"
 #include "game/storage/vn_file_controller.h"
 #include "game/storage/vn_file_utils.h"
@@ -138,6 +139,35 @@ TEST_F(EntityRepository, TheFilesThatTheServerCannotGiveBackComeBackFromTheirCop
     // Everything else can be fetched again, or matters little, and keeps no copy.
     store<VnFllowEntity>("{}");
     EXPECT_FALSE(fs::exists(VnFileController::repositoryPath() + "00300.bin.bak"));
+}
+
+TEST_F(EntityRepository, ADamagedMasterTableIsReadFromTheGamesOwnCopy)
+{
+    installPackagedMasters();
+    const std::string table = VnFileController::repositoryPath() + "00505.bin";
+    const std::size_t packagedUnits = loadedEntity<VnDigUnitMasterEntity>().units.size();
+    ASSERT_GT(packagedUnits, 0U);
+    // A master update downloads a table of its own, which the packaged copy only stands in for while it is damaged.
+    store<VnDigUnitMasterEntity>(R"({"unit_master_list": [{"master_id": 1}]})");
+    ASSERT_EQ(loadedEntity<VnDigUnitMasterEntity>().units.size(), 1U);
+
+    for (const test::Damage damage : {test::Damage::Truncated, test::Damage::Zeroed, test::Damage::Flipped}) {
+        SCOPED_TRACE(test::nameOf(damage));
+        const auto damaged = engine::readBytes(table);
+        test::damageFile(table, damage);
+        const auto spoiled = engine::readBytes(table);
+        testing::internal::CaptureStderr();
+        VnDigUnitMasterEntity master;
+        EXPECT_TRUE(master.load());
+        EXPECT_EQ(master.units.size(), packagedUnits);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("the game's own copy stands in"));
+        EXPECT_EQ(engine::readBytes(table), spoiled) << "the damaged file waits for the next update";
+        ASSERT_TRUE(damaged && engine::writeBytesAtomically(table, *damaged));
+    }
+
+    // A missing table is for the caller to deal with, as before.
+    fs::remove(table);
+    EXPECT_FALSE(VnDigUnitMasterEntity().load());
 }
 
 TEST_F(EntityRepository, AFailedSaveIsLoggedWithItsReasonAndToldOnceUntilASaveGoesThrough)
