@@ -127,10 +127,21 @@ TEST(BaseJourney, QuestListsAreFilledOnEntryAndFollowEachNewList)
 
     // A later list reaches the tabs that are out of sight as well.
     game.answerWith("quest/list", R"({"received": [{"id": 13, "status": 1, "kind": 0, "unread": false,
-        "timeleft": 7200, "progresses": [{"now": 0, "max": 1}]}]})");
+        "timeleft": 7200, "progresses": [{"now": 0, "max": 1}]}, {"id": 12, "status": 1, "kind": 0,
+        "unread": false, "timeleft": 0, "progresses": [{"now": 0, "max": 1}]}]})");
     game.request(VnAPI::QuestList, VnEntityId::Quest);
     game.tapWidget("Button_2");
-    EXPECT_EQ(game.screen().currentListView()->itemCount(), 2) << "the spacer and the quest";
+    const gui::ListView& list = *game.screen().currentListView();
+    ASSERT_EQ(list.itemCount(), 3) << "the spacer and the quests";
+
+    // A title shares its row with the time left, or has the row to itself and keeps to its middle.
+    const auto aboveMiddle = [](const Widget& row) {
+        const Widget& title = *row.find("LabelTitle");
+        const engine::Node& cell = *title.parent();
+        return title.toWorld(title.localBounds().centre()).y - cell.toWorld(cell.localBounds().centre()).y;
+    };
+    EXPECT_GT(aboveMiddle(*list.item(1)), 10);
+    EXPECT_NEAR(aboveMiddle(*list.item(2)), 0, 1);
 }
 
 TEST(BaseJourney, EveryQuestHasWordsForItsCondition)

@@ -131,6 +131,8 @@ TEST_F(ShopOverlayJourney, OnlyADateInThePastCanBeRegistered)
         enter(entry.field, entry.typed);
         EXPECT_EQ(game.textOf(entry.field), entry.shown) << entry.typed;
         EXPECT_EQ(game.widgetInSight("Button_OK") != nullptr, entry.complete) << entry.typed;
+        // Until then a dimmed one tells the player where the form ends.
+        EXPECT_THAT(game.shownTexts(), testing::Contains(message("GAME_WORD_OK"))) << entry.typed;
     }
 }
 

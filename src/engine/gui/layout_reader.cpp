@@ -188,6 +188,7 @@ void read(Slider& slider, const Value& stored)
     slider.setBarPicture(stored["picture"].string());
     slider.setSlice(marginOf(stored["slice"]).value_or(Margin{}));
     slider.setThumbPictures(stored["thumb"].string(), stored["pressed"].string());
+    slider.setTrailPicture(stored["trail"].string(), stored["inset"].number());
     slider.setPercent(stored["percent"].integer());
 }
 

@@ -30,6 +30,14 @@ void Slider::setThumbPictures(std::string_view normal, std::string_view pressed)
     pressedThumb_.load(pressed);
 }
 
+void Slider::setTrailPicture(std::string_view file, float inset)
+{
+    trail_.load(file);
+    const float end = trail_.size().height / 2;
+    trail_.slice = Margin{end, 0, end, 0};
+    trailInset_ = inset;
+}
+
 void Slider::setPercent(int percent)
 {
     if (!isHeld())
@@ -60,6 +68,12 @@ void Slider::draw()
 
     const Picture& thumb = isHeld() && !pressedThumb_.isEmpty() ? pressedThumb_ : thumb_;
     const Point centre{bar.x + bar.width * static_cast<float>(percent_) / 100, bar.centre().y};
+    if (!trail_.isEmpty()) {
+        // It reaches under the thumb, and never gets shorter than its own two ends, which the thumb hides at 0.
+        const float height = bar.height - 2 * trailInset_;
+        const float width = std::max(centre.x - bar.x - trailInset_, height);
+        trail_.draw({bar.x + trailInset_, bar.y + trailInset_, width, height}, shownColor());
+    }
     thumb.draw(Rect::of(centre - thumb.size().centre(), thumb.size()), shownColor());
 }
 

@@ -15,6 +15,9 @@ public:
     /// The bar is sliced in thirds unless told otherwise.
     void setSlice(std::optional<Margin> borders) { bar_.slice = borders; }
     void setThumbPictures(std::string_view normal, std::string_view pressed = {});
+    /// The filled part of the track, from its left end to the thumb, inset by `inset` from the track's edges. Its
+    /// ends keep their shape: a picture as tall as the fill is sliced by half its height at each side.
+    void setTrailPicture(std::string_view file, float inset);
 
     int percent() const { return percent_; }
     /// Tells nobody. While a finger holds the thumb, the finger wins.
@@ -33,6 +36,8 @@ private:
     Picture bar_;
     Picture thumb_;
     Picture pressedThumb_;
+    Picture trail_;
+    float trailInset_ = 0;
     int percent_ = 0;
     Listener percentListener_;
 };

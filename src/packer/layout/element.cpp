@@ -33,7 +33,7 @@ const std::map<std::string, std::string> kWordsByKind{
     {"atlas", kWidget + "picture cell first text align"},
     {"bitmap", kWidget + "picture text align"},
     {"bar", kWidget + "picture slice percent reverse"},
-    {"slider", kWidget + "picture slice thumb pressed percent"},
+    {"slider", kWidget + "picture slice thumb pressed trail inset percent"},
     {"bone", kPlacing + "name at hidden anchor scale rotate opacity color z slot picture flipx flipy glow"},
     {"row", kPlacing + "gap slot"},
     {"column", kPlacing + "gap slot"},

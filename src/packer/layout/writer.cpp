@@ -20,7 +20,8 @@ struct Rename {
 
 constexpr Rename kNumbers[] = {{"rotate", "rotation"}, {"opacity", "opacity"}, {"z", "z"},
                                {"tag", "tag"},         {"font", "font_size"},  {"outline", "outline"},
-                               {"percent", "percent"}, {"max", "max_length"},  {"gap", "gap"}};
+                               {"percent", "percent"}, {"max", "max_length"},  {"gap", "gap"},
+                               {"inset", "inset"}};
 constexpr Rename kFlags[] = {
     {"hidden", "hidden"},         {"glow", "glow"},          {"disabled", "disabled"}, {"dim", "dim"},
     {"flipx", "flip_x"},          {"flipy", "flip_y"},       {"clip", "clip"},         {"fit", "fit"},
@@ -194,7 +195,7 @@ private:
             if (element.kind == "button" && resources_.pictureSize(sibling))
                 pictures.values.try_emplace(state, sibling);
         }
-        for (const char* word : {"picture", "pressed", "off", "thumb"}) {
+        for (const char* word : {"picture", "pressed", "off", "thumb", "trail"}) {
             if (!pictures.has(word))
                 continue;
             sizeOfPicture(pictures, word, resources_);

@@ -188,6 +188,28 @@ TEST_F(GuiTest, SlicedPicturesKeepTheirBordersAndBarsFillToTheirPercent)
     EXPECT_EQ(pixelAt(shot, {110, 100}), kBlack);
 }
 
+TEST_F(GuiTest, ASliderFillsItsTrackUpToTheThumb)
+{
+    addPicture("track.png", 12, 12, kBlue);
+    addPicture("fill.png", 8, 8, kRed);
+    addPicture("thumb.png", 10, 10, kGreen);
+    auto& slider = put<Slider>(root, {100, 100, 400, 20});
+    slider.setBarPicture("track.png");
+    slider.setThumbPictures("thumb.png");
+    slider.setTrailPicture("fill.png", 4);
+
+    slider.setPercent(50);
+    Image shot = capture();
+    EXPECT_EQ(pixelAt(shot, {110, 110}), kRed);
+    EXPECT_EQ(pixelAt(shot, {290, 110}), kRed);
+    EXPECT_EQ(pixelAt(shot, {110, 102}), kBlue) << "inset from the track's edge";
+    EXPECT_EQ(pixelAt(shot, {310, 110}), kBlue);
+
+    slider.setPercent(0);
+    shot = capture();
+    EXPECT_EQ(pixelAt(shot, {130, 110}), kBlue);
+}
+
 TEST_F(GuiTest, TextsStayWithinTheirBoxes)
 {
     auto& label = put<gui::Label>(root, {});

@@ -55,6 +55,16 @@ void showRewards(Widget* row, const std::vector<Reward>& rewards)
     }
 }
 
+// The row keeps its lower part for the time left, and in the achieved tab for the clear mark; an accepted quest without
+// a limit has its title in the middle instead, so that the row is not half empty.
+void centreVertically(Widget* title)
+{
+    const engine::Node* row = title ? title->parent() : nullptr;
+    if (!row)
+        return;
+    title->setY(title->position().y + row->localBounds().centre().y - title->bounds().centre().y);
+}
+
 } // namespace
 
 void VnBaseHeadquartersQuestListLayer::onEnter()
@@ -162,6 +172,8 @@ void VnBaseHeadquartersQuestListLayer::addRow(gui::ListView& list, QuestTab tab,
     else
         setText(row, "LabelRemainTime", showsTime ? VnDateTool::convertRestDateString(quest.timeLeft) : "");
     showWidget(row, "timeBase", showsTime || tab == QuestTab::Daily);
+    if (!showsTime && tab == QuestTab::Accepted)
+        centreVertically(gui::find(row, "LabelTitle"));
     showWidget(row, "ImageTime", showsTime);
     showWidget(row, "ImageClear", tab == QuestTab::Achieved);
     if (quest.unread)
