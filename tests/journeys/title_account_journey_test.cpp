@@ -94,6 +94,10 @@ TEST(TitleJourney, APlayerWhoLeftDuringTheStoryIsAskedForAnInviterAgain)
         game.answerDialog("GAME_MESS_0189");
         game.awaitScreen<VnTitleAccountSceneLayer>();
         game.screenshot("title/08_invitation");
+        // The one field left says what it is for, where the name's field and its help stood.
+        EXPECT_TRUE(game.shows(message("TITLE_INVITE_HELP")));
+        EXPECT_FALSE(game.shows(message("TITLE_ACCOUNT_HELP")));
+        EXPECT_TRUE(game.shownWidgets("Panel_Name").empty());
         game.tapWidget("Button_Start");
         game.answerDialog("GAME_MESS_0132");
         game.awaitStory();
