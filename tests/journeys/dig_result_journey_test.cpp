@@ -95,6 +95,9 @@ TEST(DigJourney, TheResultHasALevelUpFindsAndAFriendApplication)
     game.tapWidget("BTN_NEXT");
     ASSERT_TRUE(game.awaits("detailButton"));
     game.screenshot("dig_ui/result_experience");
+    // The fixture's bonus mission is missed: its window says why it holds no reward.
+    ASSERT_TRUE(game.widgetInSight("failedStamp"));
+    EXPECT_TRUE(game.shows(message("RESULT_BONUS_MISSED")));
     EXPECT_EQ(game.textOf("LABEL_EXP"), std::to_string(game.player().exp - before.exp));
     EXPECT_EQ(game.textOf("LABEL_GOLD"), std::to_string(game.system().getCoin().num));
     game.tapWidget("detailButton");
