@@ -12,7 +12,8 @@ namespace {
 using Game = test::DigJourneyGame;
 using test::DigBot;
 
-constexpr int kRank = 20;
+/// The friend slots do not grow at the next rank, while the stamina does.
+constexpr int kRank = 21;
 constexpr int kFriendScript = 32;
 constexpr int kArtifactScript = 35;
 
@@ -83,9 +84,20 @@ TEST(DigJourney, TheResultHasALevelUpFindsAndAFriendApplication)
     game.screenshot("dig_ui/result_level_up");
     EXPECT_EQ(game.textOf("LABEL_BEF_LEVEL"), std::to_string(kRank));
     EXPECT_EQ(game.textOf("LABEL_AFT_LEVEL"), std::to_string(kRank + 1));
+    // A limit that grew is shown from and to; one that did not, once and without an arrow.
+    EXPECT_TRUE(game.widgetInSight("action/arrow"));
+    EXPECT_TRUE(game.widgetInSight("LABEL_AFT_ACT_POINT"));
+    EXPECT_FALSE(game.widgetInSight("friend/arrow"));
+    EXPECT_FALSE(game.widgetInSight("LABEL_AFT_FRIEND_NUM"));
+    EXPECT_EQ(game.textOf("LABEL_AFT_FRIEND_NUM_w"), game.textOf("LABEL_BEF_FRIEND_NUM"));
+    const auto place = [&](std::string_view label) { return game.widgetInSight(label)->worldPosition(); };
+    EXPECT_EQ(place("LABEL_AFT_FRIEND_NUM_w"), place("LABEL_BEF_FRIEND_NUM"));
     game.tapWidget("BTN_NEXT");
     ASSERT_TRUE(game.awaits("detailButton"));
     game.screenshot("dig_ui/result_experience");
+    // The fixture's bonus mission is missed: its window says why it holds no reward.
+    ASSERT_TRUE(game.widgetInSight("failedStamp"));
+    EXPECT_TRUE(game.shows(message("RESULT_BONUS_MISSED")));
     EXPECT_EQ(game.textOf("LABEL_EXP"), std::to_string(game.player().exp - before.exp));
     EXPECT_EQ(game.textOf("LABEL_GOLD"), std::to_string(game.system().getCoin().num));
     game.tapWidget("detailButton");

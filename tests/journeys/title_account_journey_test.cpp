@@ -79,6 +79,30 @@ TEST(TitleJourney, AFreshInstallSignsUpAndReachesTheMapThroughTheOpeningStory)
     EXPECT_TRUE(game.scenes().isNowMapController());
 }
 
+TEST(TitleJourney, UnderReviewTheFormAsksForANameAloneAndNoInviter)
+{
+    TitleGame game;
+    game.launch();
+    game.passNotice();
+    game.awaitScreen<VnTitleTouchStartSceneLayer>();
+    game.tap(TitleGame::kMiddle);
+    game.awaitScreen<VnTitleAcceptPolicySceneLayer>();
+    VnGameManager::getInstance().setUnderReview(true);
+    game.tapWidget("yesButton");
+    game.awaitScreen<VnTitleAccountSceneLayer>();
+    game.wait(1);
+    game.screenshot("title/06_account_review");
+    EXPECT_TRUE(game.shows(message("TITLE_NAME_HELP")));
+    EXPECT_FALSE(game.shows(message("TITLE_ACCOUNT_HELP")));
+    EXPECT_TRUE(game.shownWidgets("Panel_Invite").empty());
+
+    game.fillIn("Label_Name", "Marlow");
+    game.tapWidget("Button_Start");
+    game.answerDialog("GAME_MESS_0130");
+    EXPECT_EQ(user().getName(), "Marlow");
+    EXPECT_EQ(game.requestCount("invite/add"), 0);
+}
+
 TEST(TitleJourney, APlayerWhoLeftDuringTheStoryIsAskedForAnInviterAgain)
 {
     const test::TemporaryDirectory data;
@@ -94,6 +118,10 @@ TEST(TitleJourney, APlayerWhoLeftDuringTheStoryIsAskedForAnInviterAgain)
         game.answerDialog("GAME_MESS_0189");
         game.awaitScreen<VnTitleAccountSceneLayer>();
         game.screenshot("title/08_invitation");
+        // The one field left says what it is for, where the name's field and its help stood.
+        EXPECT_TRUE(game.shows(message("TITLE_INVITE_HELP")));
+        EXPECT_FALSE(game.shows(message("TITLE_ACCOUNT_HELP")));
+        EXPECT_TRUE(game.shownWidgets("Panel_Name").empty());
         game.tapWidget("Button_Start");
         game.answerDialog("GAME_MESS_0132");
         game.awaitStory();

@@ -37,6 +37,7 @@ void showChange(Widget* dialog, std::string_view row, std::string_view what, int
     setNumber(panel, "LABEL_BEF_" + std::string(what), before);
     showWidget(setNumber(panel, afterLabel, after), {}, after > before);
     showWidget(setNumber(panel, afterLabel + "_w", after), {}, after <= before);
+    showWidget(panel, "arrow", after > before);
 }
 
 } // namespace

@@ -52,11 +52,14 @@ std::string_view reasonFor(int inviteError)
     }
 }
 
-void keepOnlyField(Widget* form, std::string_view kept, std::string_view dropped)
+/// The field moves up into the place of the other, and the help above it says what this one is for.
+void keepOnlyField(Widget* form, std::string_view kept, std::string_view dropped, std::string_view helpKey)
 {
     disableWidget(form, dropped);
     if (Widget* field = gui::find(form, kept))
         field->setY(kLoneFieldY);
+    disableWidget(form, "Label_Help");
+    showWidget(setText(form, "Label_LoneHelp", message(helpKey)), {}, true);
 }
 
 } // namespace
@@ -114,14 +117,14 @@ void VnTitleAccountSceneLayer::showNewAccountForm()
         setTint(setText(form_, "Label_Name", name), {}, kAccepted);
     }
     if (underReview_)
-        keepOnlyField(form_, "Panel_Name", "Panel_Invite");
+        keepOnlyField(form_, "Panel_Name", "Panel_Invite", "TITLE_NAME_HELP");
 }
 
 void VnTitleAccountSceneLayer::showInvitationForm()
 {
     typedName_ = entity<VnUserEntity>().getName();
     buildForm();
-    keepOnlyField(form_, "Panel_Invite", "Panel_Name");
+    keepOnlyField(form_, "Panel_Invite", "Panel_Name", "TITLE_INVITE_HELP");
 }
 
 void VnTitleAccountSceneLayer::disableMigration()
