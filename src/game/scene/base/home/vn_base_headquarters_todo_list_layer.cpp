@@ -43,7 +43,10 @@ void VnBaseHeadquartersTodoListLayer::onEnter()
     root_->addWidget(list);
     setupSlider(root_);
 
-    entity<VnRecommendEntity>().updated = false;
+    if (auto& toDos = entity<VnRecommendEntity>(); toDos.updated) {
+        toDos.updated = false;
+        toDos.save();
+    }
     setupList();
     changeInvisibleSlider();
 }
