@@ -124,6 +124,8 @@ TEST(UnitBaseJourney, AnEditedDeckIsTheSameAfterARestart)
         game.wait(1.2f);
         EXPECT_EQ(game.members(2), (std::vector{kAurelia, 0, kCorvin, 0}));
         EXPECT_FALSE(game.cell(0));
+        EXPECT_TRUE(game.shows(message("UNIT_LIST_EMPTY_SLOT")));
+        game.screenshot("units/member_choice_empty");
 
         game.tapWidget("backButton");
         ASSERT_TRUE(game.reaches(Status::DeckEdit));
