@@ -1,6 +1,8 @@
 #include "driver/dig_start_game.h"
+#include "engine/gui/label.h"
 #include "engine/gui/loading_bar.h"
 #include "game/entity/collection/vn_collection_entity.h"
+#include "game/entity/unit/vn_dig_unit_master_entity.h"
 #include "game/scene/base/unit/unit_rules.h"
 #include "game/ui/armature/vn_armature.h"
 #include "game/ui/scroll/vn_scroll_frame.h"
@@ -9,6 +11,7 @@
 #include "server/world.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace velorn {
 namespace {
@@ -111,6 +114,8 @@ TEST(UnitBaseJourney, AnEditedDeckIsTheSameAfterARestart)
         game.tapUnit(kTamsin);
         const int gain = game.unit(kTamsin).vital - game.unit(kNovice).vital;
         EXPECT_EQ(game.textOf("totalHPGapLabel_b"), "=" + std::to_string(gain));
+        EXPECT_EQ(game.textOf("unitRemoveLabel"), message("UNIT_LIST_REMOVE"))
+            << "the cell that empties the slot says so";
         game.screenshot("units/member_choice");
         game.tapWidget("changeButton");
         game.wait(1.2f);
@@ -119,6 +124,8 @@ TEST(UnitBaseJourney, AnEditedDeckIsTheSameAfterARestart)
         game.wait(1.2f);
         EXPECT_EQ(game.members(2), (std::vector{kAurelia, 0, kCorvin, 0}));
         EXPECT_FALSE(game.cell(0));
+        EXPECT_TRUE(game.shows(message("UNIT_LIST_EMPTY_SLOT")));
+        game.screenshot("units/member_choice_empty");
 
         game.tapWidget("backButton");
         ASSERT_TRUE(game.reaches(Status::DeckEdit));
@@ -240,6 +247,64 @@ TEST(UnitBaseJourney, TheDetailShowsUnitsThatThePlayerDoesNotOwn)
     game.wait(0.6f);
     EXPECT_EQ(game.textOf("unitNameLabel"), VnDigUnitEntity::getUnitMasterFromId(kTamsin).name);
     EXPECT_FALSE(game.widgetInSight("swipeButtonLeft"));
+}
+
+/// Where a label's text is drawn, in the screen's space.
+engine::Rect textPlace(const gui::Label& label)
+{
+    const engine::Rect box = label.localBounds();
+    const float width = label.textSize().width;
+    const float left = box.x + (label.look().horizontal == gui::Align::Start ? 0
+                                : label.look().horizontal == gui::Align::End ? box.width - width
+                                                                             : (box.width - width) / 2);
+    const engine::Point low = label.toWorld(engine::Point{left, box.y});
+    const engine::Point high = label.toWorld(engine::Point{left + width, box.y + box.height});
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+TEST(UnitBaseJourney, TheDetailKeepsEveryJobAndLevelClearOfItsNeighbours)
+{
+    UnitGame game;
+    // A unit of each job; the last one level short of the highest level, where the most experience is still needed.
+    game.ownOnly({kTamsin, kOdo, kBruna});
+    game.edit([](server::Context& context) { server::addUnit(context, kOmbry, 59); });
+    game.open(Status::Home);
+    constexpr float kMargin = 24;
+    for (const int kind : {kTamsin, kOdo, kBruna, kOmbry}) {
+        SCOPED_TRACE(kind);
+        game.selections().selectDetailUnitId = game.unit(kind).unitId;
+        game.open(Status::DetailFromUnitList);
+        std::vector<const gui::Label*> labels;
+        const std::function<void(const engine::Node&)> gather = [&](const engine::Node& node) {
+            for (const auto& child : node.children()) {
+                if (const auto* label = dynamic_cast<const gui::Label*>(child.get()); label && !label->text().empty())
+                    labels.push_back(label);
+                gather(*child);
+            }
+        };
+        gather(*game.widgetInSight("statusPanel"));
+        ASSERT_GE(labels.size(), 16u);
+        EXPECT_EQ(game.textOf("typevalueLabel"), VnDigUnitMasterEntity::getAttrString(game.unit(kind).attr));
+
+        for (const gui::Label* label : labels) {
+            const float natural = engine::make<gui::Label>(label->text(), label->fontSize())->textSize().width;
+            EXPECT_LE(natural, label->size().width) << label->text() << " has to shrink";
+            for (const gui::Label* other : labels) {
+                const engine::Rect one = textPlace(*label);
+                const engine::Rect two = textPlace(*other);
+                const bool sameRow = one.y < two.y + two.height && two.y < one.y + one.height;
+                if (label == other || !sameRow || one.x > two.x)
+                    continue;
+                // A caption may sit close to its own figure; the next column's words keep two margins away.
+                const float room = label->parent() == other->parent() ? kMargin : 2 * kMargin;
+                EXPECT_GE(two.x - (one.x + one.width), room) << label->text() << " crowds " << other->text();
+            }
+        }
+    }
+    game.screenshot("units/detail_longest");
+    game.tap({360, 760});
+    EXPECT_FALSE(game.widgetInSight("detailLayer"));
+    game.screenshot("units/detail_closed");
 }
 
 TEST(UnitBaseJourney, BeforeADigTheDetailSwipesOnToThePartner)

@@ -83,8 +83,11 @@ void UnitList::refreshUnitButton()
     // A deck always keeps its leader.
     const bool removable = mode_ == Mode::MemberChoice && !replaced_.unitId.empty() && selections().selectUnitIndex > 0;
     grid_->resizeForItems(count + (removable ? 1 : 0));
-    if (removable)
-        VnWidgetFactory::setUnitIconAllStatus(addCell({}, kRemoveTag), Unit());
+    if (removable) {
+        Widget* cell = addCell({}, kRemoveTag);
+        VnWidgetFactory::setUnitIconAllStatus(cell, Unit());
+        showWidget(cell, "unitRemoveLabel");
+    }
     unschedule(kBatchTimer);
     schedule(kBatchTimer, 0, [this](float) { addUnitButtons(kLaterBatch); });
     addUnitButtons(kFirstBatch - grid_->getItemCount());
