@@ -1,5 +1,4 @@
 #include "driver/base_game.h"
-#include "driver/map_game.h"
 #include "engine/gui/image_view.h"
 #include "engine/io/files.h"
 #include "game/entity/map/vn_map_entity.h"
@@ -62,40 +61,6 @@ TEST(BaseJourney, HomeKeepsItsBadgedButtonsInADrawer)
 
     game.pressBack();
     EXPECT_TRUE(game.shows(message("GAME_WORD_STOP_GAME")));
-}
-
-TEST(BaseJourney, NewsBadgesWaitForTheirScreensThroughAVisitToTheMapAndTheNextStart)
-{
-    test::MapGame game;
-    game.enter();
-    ASSERT_TRUE(hasBadge(game, "todoButton"));
-    ASSERT_TRUE(hasBadge(game, "gachaButton"));
-
-    // The server tells of new things once; the next lists it sends say nothing is new.
-    game.tapWidget("mapButton");
-    ASSERT_TRUE(game.reachesMap());
-    // What the title does at the next start, which fetches the gachas again.
-    game.selections().initStartingTitle();
-    game.selections().save();
-    game.tapWidget("homeButton");
-    ASSERT_TRUE(game.reaches(Status::Home));
-    EXPECT_TRUE(hasBadge(game, "todoButton"));
-    EXPECT_TRUE(hasBadge(game, "gachaButton"));
-
-    game.tapWidget("todoButton");
-    ASSERT_TRUE(game.reaches(Status::TodoList));
-    game.tapWidget("backButton");
-    ASSERT_TRUE(game.reaches(Status::Home));
-    game.tapWidget("gachaButton");
-    ASSERT_TRUE(game.reaches(Status::GachaMenu));
-    game.tapWidget("homeButton");
-    ASSERT_TRUE(game.reaches(Status::Home));
-    EXPECT_FALSE(hasBadge(game, "todoButton"));
-    EXPECT_FALSE(hasBadge(game, "gachaButton"));
-
-    game.enter();
-    EXPECT_FALSE(hasBadge(game, "todoButton"));
-    EXPECT_FALSE(hasBadge(game, "gachaButton"));
 }
 
 TEST(BaseJourney, BannersMoveOnWrapAroundAndLeadOn)

@@ -53,15 +53,6 @@ std::string failureText(int code)
     return message("GAME_MESS_0128", code);
 }
 
-// An answer that names no entity cannot be applied. When it refuses nothing either, its code is one of success, and
-// "Error 0" would tell the player that nothing went wrong: the answer is as good as unreadable.
-std::string unappliedText(int code, VnEntityId entityId)
-{
-    const bool named = entityId != VnSceneManager::kNoEntityId && entityId != VnSceneManager::kNoResponse;
-    const bool refused = VnApiError{code} != VnApiError::None && VnApiError{code} != VnApiError::AlsoSuccess;
-    return named || refused ? message("GAME_MESS_0128", code) : message("GAME_MESS_0151");
-}
-
 } // namespace
 
 void VnSceneManager::registerAndSendHttpRequest(VnHttpRequest* request)
@@ -160,7 +151,7 @@ void VnSceneManager::sortResponse(VnHttpRequest& request, engine::Dictionary& re
                 dig->recordFailure(request.getAPI());
             reportFailure(request, failureText(code), false);
             break;
-        case VnResponseClass::FailureWithoutRetry: reportFailure(request, unappliedText(code, entityId), true); break;
+        case VnResponseClass::FailureWithoutRetry: reportFailure(request, message("GAME_MESS_0128", code), true); break;
         case VnResponseClass::Banned: controller_->onBan(); break;
         case VnResponseClass::Inquiry: controller_->onInquiry(); break;
         case VnResponseClass::NewProgramRequired: controller_->onNewVersion(); break;

@@ -43,7 +43,7 @@ TEST_F(HomeEntity, AnAnswerWithoutABodyIsNoSuccess)
     EXPECT_EQ(exchange.reward.num, 3);
 }
 
-TEST_F(HomeEntity, AGachaStaysNewUntilTheMenuHasShownIt)
+TEST_F(HomeEntity, AGachaIsNewOnlyOnItsFirstList)
 {
     VnGachaEntity gacha;
     answer(
@@ -55,15 +55,7 @@ TEST_F(HomeEntity, AGachaStaysNewUntilTheMenuHasShownIt)
     EXPECT_TRUE(next.newGacha);
     EXPECT_EQ(next.getGacha(0)->availableTicket, -1);
     EXPECT_THAT(next.getGacha(0)->infos, IsEmpty());
-    const char* const same = R"({"gachas": [{"id": 2}, {"id": 1}]})";
-    answer(next, VnAPI::GachaList, same);
-    EXPECT_TRUE(next.newGacha);
-    next.newGacha = false; // as the gacha menu does
-    answer(next, VnAPI::GachaList, same);
-    EXPECT_FALSE(next.newGacha);
-    answer(next, VnAPI::GachaList, R"({"gachas": [{"id": 2}, {"id": 3}]})");
-    EXPECT_TRUE(next.newGacha);
-    answer(next, VnAPI::GachaList, R"({"gachas": []})");
+    answer(next, VnAPI::GachaList, R"({"gachas": [{"id": 2}, {"id": 1}]})");
     EXPECT_FALSE(next.newGacha);
 
     EXPECT_THAT(gacha.sortGachaListByPickUp({5, 3, 9, 1}, {9, 5}), ElementsAre(5, 9, 3, 1));
@@ -83,8 +75,6 @@ TEST_F(HomeEntity, BannersAndToDosKeepTheirQuirks)
     answer(toDos, VnAPI::RecommendList, R"({"updated": "true"})");
     answer(toDos, VnAPI::RecommendList, R"({"updated": false})");
     EXPECT_TRUE(toDos.updated);
-    // The list is fetched afresh by each home base; what is unseen is carried over.
-    EXPECT_TRUE(loadedEntity<VnRecommendEntity>().updated);
 }
 
 TEST_F(HomeEntity, CalendarRewardsAreTriples)

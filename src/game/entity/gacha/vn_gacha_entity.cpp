@@ -67,9 +67,7 @@ void VnGachaEntity::fetchResponseBody(const engine::Dictionary& response, VnAPI 
         readBalances(body);
         std::vector<Gacha> offer;
         listOfEvery(kGachaFields).read(offer, body["gachas"]);
-        // The badge waits for the gacha menu to clear it: a later list with nothing newer (the one fetched at each
-        // start, say) must not take it away unseen. With nothing on offer there is nothing to point at.
-        newGacha = (newGacha && !offer.empty()) || isNewGachaList(gachas, offer);
+        newGacha = isNewGachaList(gachas, offer);
         gachas = std::move(offer);
         save();
     } else if (api == VnAPI::GachaDraw) {

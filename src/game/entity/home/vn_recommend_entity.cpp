@@ -11,19 +11,7 @@ using Recommend = VnRecommendEntity::Recommend;
 constexpr auto kRecommendFields = fields(field("id", &Recommend::id), field("type", &Recommend::type),
                                          field("mid", &Recommend::mid), field("timelimit", &Recommend::timelimit));
 
-constexpr auto kFileFields = fields(field("updated", &VnRecommendEntity::updated));
-
 } // namespace
-
-std::optional<engine::Dictionary> VnRecommendEntity::encodeToDictionary() const
-{
-    return kFileFields.write(*this);
-}
-
-void VnRecommendEntity::decodeDictionary(const engine::Dictionary& dictionary)
-{
-    kFileFields.read(*this, dictionary);
-}
 
 std::optional<engine::Dictionary> VnRecommendEntity::fetchRequestBody(VnAPI api) const
 {
@@ -36,10 +24,7 @@ void VnRecommendEntity::fetchResponseBody(const engine::Dictionary& response, Vn
     if (api != VnAPI::RecommendList || !body.ifDictionary())
         return;
     listOf(kRecommendFields).read(recommends, body["recommends"]);
-    if (!updated && toBoolFromObject(body["updated"])) {
-        updated = true;
-        save();
-    }
+    updated = updated || toBoolFromObject(body["updated"]);
 }
 
 std::vector<Recommend> VnRecommendEntity::getRecommendListByType(RECOMMEND_TYPE type) const

@@ -4,8 +4,7 @@
 
 namespace velorn {
 
-/// The entries of the to-do list. The list is kept in memory only; its badge flag is stored, since the server
-/// reports "updated" once, and the badge must outlive the home base and the run until the to-do list is opened.
+/// The entries of the to-do list. Kept in memory only.
 class VnRecommendEntity : public VnEntity {
 public:
     static constexpr VnEntityId kId = VnEntityId::Recommend;
@@ -31,8 +30,7 @@ public:
 
     VnRecommendEntity() : VnEntity(kId) {}
 
-    std::optional<engine::Dictionary> encodeToDictionary() const override;
-    void decodeDictionary(const engine::Dictionary& dictionary) override;
+    std::optional<engine::Dictionary> encodeToDictionary() const override { return engine::Dictionary(); }
     std::optional<engine::Dictionary> fetchRequestBody(VnAPI api) const override;
     void fetchResponseBody(const engine::Dictionary& response, VnAPI api) override;
 

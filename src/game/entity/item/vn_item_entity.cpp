@@ -52,7 +52,6 @@ std::optional<engine::Dictionary> VnItemEntity::encodeToDictionary() const
 void VnItemEntity::decodeDictionary(const engine::Dictionary& dictionary)
 {
     Stored::kFields.read(*this, dictionary);
-    itemListKnown_ = true;
 }
 
 std::optional<engine::Dictionary> VnItemEntity::fetchRequestBody(VnAPI api) const
@@ -73,7 +72,6 @@ void VnItemEntity::fetchResponseBody(const engine::Dictionary& response, VnAPI a
 void VnItemEntity::readItemList(const engine::Array& list)
 {
     items.clear();
-    itemListKnown_ = true;
     for (const engine::Value& object : list) {
         const auto* kind = itemMaster_.getItemMasterFromId(toIntFromObject(object["master_id"]));
         if (kind && object.ifDictionary())

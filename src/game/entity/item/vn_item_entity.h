@@ -50,9 +50,6 @@ public:
     std::vector<Item> getItemListWithType(ItemType type) const;
     const TradeLogs* getTradeLogByItemMid(int masterId) const;
     bool isCheckFullItem() const;
-    /// Whether the player's items have been heard of, from the server or from the file of an earlier run. Before that
-    /// a missing item says nothing about what the player owns.
-    bool isItemListKnown() const { return itemListKnown_; }
 
     /// Both stay within 0 and the item's limit, and neither saves.
     void addItemValue(int masterId, int count);
@@ -67,7 +64,6 @@ private:
     void readItemList(const engine::Array& list);
 
     VnItemMasterEntity itemMaster_;
-    bool itemListKnown_ = false;
     // Only carried from file to file.
     int irmId_ = 0;
     VnID masterId_;

@@ -167,12 +167,10 @@ void VnStatusSceneLayer::addEventPanels()
 
 void VnStatusSceneLayer::updateEventPanels(float seconds)
 {
-    // Until the player's items are known an event's count would be a guess, so the coins keep the place meanwhile.
-    const auto& items = entity<VnItemEntity>();
-    if (eventPoints_.empty() || !items.isItemListKnown())
+    if (eventPoints_.empty())
         return;
     for (EventPoints& points : eventPoints_) {
-        const VnItemEntity::Item* item = items.getItemFromId2(points.itemId);
+        const VnItemEntity::Item* item = entity<VnItemEntity>().getItemFromId2(points.itemId);
         const int count = item ? item->stack : 0;
         if (std::exchange(points.shownCount, count) != count)
             setNumber(points.panel, "eventValueLabel", count);

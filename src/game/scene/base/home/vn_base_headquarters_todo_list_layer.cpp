@@ -43,10 +43,7 @@ void VnBaseHeadquartersTodoListLayer::onEnter()
     root_->addWidget(list);
     setupSlider(root_);
 
-    if (auto& toDos = entity<VnRecommendEntity>(); toDos.updated) {
-        toDos.updated = false;
-        toDos.save();
-    }
+    entity<VnRecommendEntity>().updated = false;
     setupList();
     changeInvisibleSlider();
 }
