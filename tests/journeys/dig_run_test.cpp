@@ -217,6 +217,17 @@ TEST_F(DigTutorial, TheSecondTeachesFightingAndSkills)
     ASSERT_FALSE(layer().tutorialArrows().empty());
     for (const engine::Node* arrow : layer().tutorialArrows())
         EXPECT_LT(arrow->zOrder(), guide->zOrder());
+    // Nor may the guide stand in front of it.
+    const engine::gui::Widget* figure = widgetInSight("tutoChar");
+    ASSERT_NE(figure, nullptr);
+    const engine::Rect bounds = figure->localBounds();
+    const engine::Point low = figure->toWorld(bounds.origin());
+    const engine::Point high = figure->toWorld(bounds.origin() + engine::Point{bounds.width, bounds.height});
+    const engine::Rect standing{std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x),
+                                std::abs(high.y - low.y)};
+    const engine::Node* frame = layer().tutorialArrows().back();
+    const engine::Point monster = frame->toWorld(frame->localBounds().centre());
+    EXPECT_FALSE(standing.contains(monster)) << monster.x << "," << monster.y;
     EXPECT_EQ(balloonsToTheGoal(), (std::vector{10, 11}));
     EXPECT_EQ(layer().tutorialStep(), VnDigSceneLayer_main::TutorialStep::SecondMissionDone);
 }

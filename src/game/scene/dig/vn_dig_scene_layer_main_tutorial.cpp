@@ -225,8 +225,8 @@ void VnDigSceneLayer_main::explainEnemy()
     const int top = static_cast<int>(system_->getDepth());
     const Cell leader = Cell::of(system_->leaderPos);
     for (int y = top + kFirstTappableRow; y <= top + kLastTappableRow; ++y) {
-        // From the right, since the guide stands on the left.
-        for (int x = kGridColumns - 1; x >= 0; --x) {
+        // From the left, since the guide stands on the right.
+        for (int x = 0; x < kGridColumns; ++x) {
             if (stage_->typeAt(x, y) != block_type::kEnemy || !stage_->isOpened(x, y) ||
                 !UnitRoute().initRoute(*stage_, leader, {x, y}))
                 continue;
