@@ -10,8 +10,8 @@
 #include "engine/net/http_client.h"
 #include "engine/render/gl_context.h"
 #include "engine/scene/scene.h"
+#include "game/framework/vn_scene_manager.h"
 #include "game/net/vn_http_proxy.h"
-#include "game/scene/vn_scene_manager.h"
 #include "host/java_side.h"
 
 #include <algorithm>

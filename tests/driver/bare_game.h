@@ -4,11 +4,11 @@
 #include "game/app/vn_app_delegate.h"
 #include "game/app/vn_game_manager.h"
 #include "game/entity/user/vn_user_entity.h"
+#include "game/framework/vn_scene_manager.h"
+#include "game/framework/vn_scene_view.h"
 #include "game/net/vn_http_proxy.h"
 #include "game/platform/vn_assets_manager.h"
 #include "game/scene/skeleton/vn_skeleton_scene_controller.h"
-#include "game/scene/vn_scene_manager.h"
-#include "game/scene/vn_scene_view.h"
 
 #include <gtest/gtest.h>
 

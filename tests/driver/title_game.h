@@ -2,6 +2,7 @@
 
 #include "driver/driver.h"
 #include "engine/scene/director.h"
+#include "game/framework/vn_scene_manager.h"
 #include "game/scene/demo/demo_message.h"
 #include "game/scene/demo/vn_layer_demo.h"
 #include "game/scene/title/vn_title_accept_policy_scene_layer.h"
@@ -10,7 +11,6 @@
 #include "game/scene/title/vn_title_login_scene_layer.h"
 #include "game/scene/title/vn_title_ranking_scene_layer.h"
 #include "game/scene/title/vn_title_touch_start_scene_layer.h"
-#include "game/scene/vn_scene_manager.h"
 #include "game/tools/messages.h"
 #include "server/core/context.h"
 #include "server/game_server.h"

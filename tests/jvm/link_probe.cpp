@@ -4,6 +4,8 @@
 #include "engine/java/jni_link.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scheduler.h"
+#include "game/framework/vn_observer.h"
+#include "game/framework/vn_scene_manager.h"
 #include "game/platform/text_editor.h"
 #include "game/platform/vn_charge_controller.h"
 #include "game/platform/vn_charge_manager.h"
@@ -11,8 +13,6 @@
 #include "game/platform/vn_memory_used_metor.h"
 #include "game/platform/vn_web_view.h"
 #include "game/scene/skeleton/vn_skeleton_scene_controller.h"
-#include "game/scene/vn_observer.h"
-#include "game/scene/vn_scene_manager.h"
 #include "game/storage/vn_file_utils.h"
 
 #include <functional>

@@ -3,7 +3,7 @@
 #include "engine/gui/widget.h"
 #include "engine/scene/director.h"
 #include "engine/scene/menu_item.h"
-#include "game/scene/vn_scene_layer.h"
+#include "game/framework/vn_scene_layer.h"
 #include "game/ui/overlay/vn_overlay_layer.h"
 #include "server/game_server.h"
 

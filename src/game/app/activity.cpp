@@ -5,9 +5,9 @@
 #include "game/app/vn_app_delegate.h"
 #include "game/app/vn_game_manager.h"
 #include "game/entity/user/vn_user_entity.h"
+#include "game/framework/vn_scene_controller.h"
+#include "game/framework/vn_scene_manager.h"
 #include "game/platform/vn_audio_controller.h"
-#include "game/scene/vn_scene_controller.h"
-#include "game/scene/vn_scene_manager.h"
 
 namespace velorn::activity {
 

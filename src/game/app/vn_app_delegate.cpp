@@ -2,9 +2,9 @@
 
 #include "engine/scene/director.h"
 #include "game/app/vn_game_manager.h"
+#include "game/framework/vn_scene_manager.h"
 #include "game/platform/vn_audio_controller.h"
 #include "game/scene/title/vn_title_scene_controller.h"
-#include "game/scene/vn_scene_manager.h"
 #include "game/storage/vn_file_controller.h"
 #include "game/storage/vn_file_utils.h"
 

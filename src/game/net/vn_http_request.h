@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/net/http.h"
-#include "game/scene/vn_http_delegate.h"
+#include "game/framework/vn_http_delegate.h"
 
 namespace velorn {
 

@@ -2,11 +2,11 @@
 
 #include "engine/java/java.h"
 #include "engine/scene/scheduler.h"
+#include "game/framework/vn_observer.h"
+#include "game/framework/vn_scene_controller.h"
+#include "game/framework/vn_scene_manager.h"
 #include "game/platform/java_classes.h"
 #include "game/platform/vn_device.h"
-#include "game/scene/vn_observer.h"
-#include "game/scene/vn_scene_controller.h"
-#include "game/scene/vn_scene_manager.h"
 #include "game/tools/messages.h"
 
 namespace velorn::ted {

@@ -1,11 +1,11 @@
 #include "game/platform/vn_charge_controller.h"
 
 #include "engine/java/java.h"
+#include "game/framework/vn_scene_controller.h"
+#include "game/framework/vn_scene_manager.h"
 #include "game/platform/java_classes.h"
 #include "game/platform/vn_charge_delegate.h"
 #include "game/platform/vn_charge_manager.h"
-#include "game/scene/vn_scene_controller.h"
-#include "game/scene/vn_scene_manager.h"
 
 namespace velorn {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "engine/io/files.h"
 #include "engine/java/java.h"
+#include "game/framework/vn_scene_controller.h"
+#include "game/framework/vn_scene_manager.h"
 #include "game/platform/java_classes.h"
-#include "game/scene/vn_scene_controller.h"
-#include "game/scene/vn_scene_manager.h"
 #include "game/tools/text_format.h"
 #include "game/tools/vn_string_tool.h"
 #include "game/ui/overlay/vn_web_scene_layer.h"

@@ -1,9 +1,9 @@
 #include "host/java/web_view.h"
 
 #include "engine/render/gl_context.h"
+#include "game/framework/vn_scene_manager.h"
 #include "game/platform/java_classes.h"
 #include "game/platform/vn_web_view.h"
-#include "game/scene/vn_scene_manager.h"
 #include "host/java/device.h"
 #include "host/java/java_classes.h"
 #include "host/web/viewport.h"

@@ -2,8 +2,8 @@
 
 #include "common/asset_packages.h"
 #include "game/entity/fields.h"
+#include "game/framework/vn_scene_manager.h"
 #include "game/platform/vn_assets.h"
-#include "game/scene/vn_scene_manager.h"
 
 #include <algorithm>
 

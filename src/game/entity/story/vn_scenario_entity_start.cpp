@@ -1,12 +1,12 @@
 // Starting a story, apart from the rest because it is the one place where an entity knows of scenes.
 
 #include "game/entity/story/vn_scenario_entity.h"
+#include "game/framework/vn_scene_manager.h"
+#include "game/framework/vn_scene_view.h"
 #include "game/scene/base/vn_base_scene_controller.h"
 #include "game/scene/demo/vn_layer_demo.h"
 #include "game/scene/dig/vn_dig_scene_controller.h"
 #include "game/scene/map/vn_map_scene_controller.h"
-#include "game/scene/vn_scene_manager.h"
-#include "game/scene/vn_scene_view.h"
 #include "game/tools/text_format.h"
 
 namespace velorn {

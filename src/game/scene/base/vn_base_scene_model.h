@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/entity/gacha/vn_gacha_entity.h"
-#include "game/scene/vn_scene_model.h"
+#include "game/framework/vn_scene_model.h"
 
 namespace velorn {
 

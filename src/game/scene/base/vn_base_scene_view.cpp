@@ -1,12 +1,12 @@
 #include "game/scene/base/vn_base_scene_view.h"
 
 #include "game/entity/local/vn_fllow_entity.h"
+#include "game/framework/vn_scene_manager.h"
 #include "game/platform/vn_audio_controller.h"
 #include "game/platform/vn_device.h"
 #include "game/scene/base/base_screens.h"
 #include "game/scene/base/vn_base_scene_layer.h"
 #include "game/scene/map/vn_map_scene_controller.h"
-#include "game/scene/vn_scene_manager.h"
 #include "game/ui/hub/vn_hub_layer.h"
 #include "game/ui/touch/vn_ui_layer.h"
 

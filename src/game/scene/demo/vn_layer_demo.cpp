@@ -5,8 +5,8 @@
 #include "engine/render/texture_cache.h"
 #include "game/entity/local/vn_audio_entity.h"
 #include "game/entity/story/vn_scenario_entity.h"
+#include "game/framework/vn_scene_view.h"
 #include "game/scene/demo/demo_message_area.h"
-#include "game/scene/vn_scene_view.h"
 
 #include <algorithm>
 

@@ -3,10 +3,10 @@
 #include "engine/text/label.h"
 #include "game/app/vn_game_manager.h"
 #include "game/entity/local/vn_default_entity.h"
+#include "game/framework/vn_scene_manager.h"
+#include "game/framework/vn_scene_view.h"
 #include "game/net/vn_http_proxy.h"
 #include "game/scene/title/vn_title_scene_controller.h"
-#include "game/scene/vn_scene_manager.h"
-#include "game/scene/vn_scene_view.h"
 #include "game/tools/vn_snap_tool.h"
 #include "game/ui/touch/vn_layer_kinds.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/scene/vn_scene_model.h"
+#include "game/framework/vn_scene_model.h"
 
 namespace velorn {
 

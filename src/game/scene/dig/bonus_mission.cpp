@@ -3,8 +3,8 @@
 #include "game/dig/dig_system.h"
 #include "game/entity/item/vn_item_master_entity.h"
 #include "game/entity/vn_entity_manager.h"
+#include "game/framework/vn_scene_layer.h"
 #include "game/scene/dig/vn_dig_scene_view.h"
-#include "game/scene/vn_scene_layer.h"
 #include "game/tools/messages.h"
 #include "game/ui/factory/vn_widget_factory.h"
 

@@ -3,9 +3,9 @@
 #include "game/dig/dig_item.h"
 #include "game/entity/item/reward.h"
 #include "game/entity/social/vn_friend_entity.h"
+#include "game/framework/vn_scene_layer.h"
 #include "game/platform/sound_ids.h"
 #include "game/scene/dig/layout_player.h"
-#include "game/scene/vn_scene_layer.h"
 #include "game/ui/overlay/vn_tutorial_layer.h"
 
 #include <deque>

@@ -6,10 +6,10 @@
 #include "game/entity/item/vn_item_entity.h"
 #include "game/entity/user/vn_user_entity.h"
 #include "game/entity/user/vn_user_level_master_entity.h"
+#include "game/framework/vn_scene_view.h"
 #include "game/platform/vn_audio_controller.h"
 #include "game/scene/dig/bonus_mission.h"
 #include "game/scene/dig/vn_dig_scene_layer_clear.h"
-#include "game/scene/vn_scene_view.h"
 #include "game/tools/messages.h"
 #include "game/ui/factory/vn_widget_factory.h"
 

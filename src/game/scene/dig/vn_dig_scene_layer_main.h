@@ -1,13 +1,13 @@
 #pragma once
 
 #include "game/dig/hud/status_area.h"
+#include "game/framework/vn_event_delegate.h"
+#include "game/framework/vn_scene_layer.h"
 #include "game/platform/sound_ids.h"
 #include "game/scene/dig/depth_board.h"
 #include "game/scene/dig/pick_up_animation.h"
 #include "game/scene/dig/record_board.h"
 #include "game/scene/dig/remain_cut_in.h"
-#include "game/scene/vn_event_delegate.h"
-#include "game/scene/vn_scene_layer.h"
 #include "game/ui/overlay/vn_tutorial_layer.h"
 
 #include <memory>

@@ -4,13 +4,13 @@
 #include "game/dig/dig_system.h"
 #include "game/dig/party/dig_player_manager.h"
 #include "game/dig/stage/dig_stage.h"
+#include "game/framework/vn_scene_view.h"
 #include "game/platform/vn_audio_controller.h"
 #include "game/scene/dig/vn_dig_scene_layer_gameover.h"
 #include "game/scene/dig/vn_dig_scene_layer_gamestart.h"
 #include "game/scene/dig/vn_dig_scene_layer_halfway.h"
 #include "game/scene/dig/vn_dig_scene_layer_inventory.h"
 #include "game/scene/dig/vn_dig_scene_layer_main.h"
-#include "game/scene/vn_scene_view.h"
 #include "game/ui/overlay/vn_scene_dialog_layer.h"
 
 namespace velorn {

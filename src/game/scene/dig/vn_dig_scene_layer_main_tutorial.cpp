@@ -9,8 +9,8 @@
 #include "game/dig/party/dig_player_manager.h"
 #include "game/dig/stage/dig_stage.h"
 #include "game/entity/story/vn_tutorial_entity.h"
+#include "game/framework/vn_scene_model.h"
 #include "game/scene/dig/vn_dig_scene_layer_main.h"
-#include "game/scene/vn_scene_model.h"
 #include "game/ui/touch/vn_ui_layer.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/framework/vn_scene_layer.h"
 #include "game/scene/dig/layout_player.h"
-#include "game/scene/vn_scene_layer.h"
 #include "game/ui/widgets.h"
 
 namespace velorn {

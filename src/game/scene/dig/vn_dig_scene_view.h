@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/scene/vn_scene_view.h"
+#include "game/framework/vn_scene_view.h"
 
 #include <memory>
 #include <string>

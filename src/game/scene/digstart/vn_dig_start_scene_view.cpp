@@ -1,6 +1,7 @@
 #include "game/scene/digstart/vn_dig_start_scene_view.h"
 
 #include "game/entity/local/vn_fllow_entity.h"
+#include "game/framework/vn_scene_manager.h"
 #include "game/scene/base/unit/vn_base_headquarters_deck_edit_layer.h"
 #include "game/scene/base/unit/vn_base_headquarters_unit_detail_layer.h"
 #include "game/scene/base/unit/vn_base_headquarters_unit_list_layer.h"
@@ -9,7 +10,6 @@
 #include "game/scene/digstart/vn_dig_start_ready_to_start_layer.h"
 #include "game/scene/digstart/vn_dig_start_scene_layer.h"
 #include "game/scene/map/vn_map_scene_controller.h"
-#include "game/scene/vn_scene_manager.h"
 
 namespace velorn {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/framework/vn_scene_layer.h"
 #include "game/platform/vn_web_view.h"
-#include "game/scene/vn_scene_layer.h"
 #include "game/ui/widgets.h"
 
 namespace velorn {

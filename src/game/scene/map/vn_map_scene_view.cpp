@@ -1,10 +1,10 @@
 #include "game/scene/map/vn_map_scene_view.h"
 
 #include "game/entity/local/vn_fllow_entity.h"
+#include "game/framework/vn_scene_manager.h"
 #include "game/scene/base/vn_base_scene_controller.h"
 #include "game/scene/map/vn_map_scene_controller.h"
 #include "game/scene/map/vn_map_scene_layer.h"
-#include "game/scene/vn_scene_manager.h"
 #include "game/tools/vn_snap_tool.h"
 #include "game/ui/touch/vn_ui_layer.h"
 

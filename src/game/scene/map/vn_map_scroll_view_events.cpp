@@ -5,9 +5,9 @@
 #include "game/entity/local/vn_fllow_entity.h"
 #include "game/entity/map/vn_event_schedule_master_entity.h"
 #include "game/entity/social/vn_victim_entity.h"
+#include "game/framework/vn_scene_layer.h"
 #include "game/platform/vn_audio_controller.h"
 #include "game/scene/map/vn_map_scroll_view.h"
-#include "game/scene/vn_scene_layer.h"
 #include "game/ui/armature/vn_armature.h"
 #include "game/ui/factory/vn_widget_factory.h"
 

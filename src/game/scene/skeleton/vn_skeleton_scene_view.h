@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/framework/vn_scene_view.h"
 #include "game/scene/skeleton/vn_skeleton_scene_layer.h"
-#include "game/scene/vn_scene_view.h"
 
 namespace velorn {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/framework/vn_scene_layer.h"
 #include "game/scene/title/bonus_card.h"
-#include "game/scene/vn_scene_layer.h"
 
 namespace velorn {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/framework/vn_observer.h"
 #include "game/platform/vn_web_view.h"
 #include "game/scene/title/vn_title_scene_layer.h"
-#include "game/scene/vn_observer.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 #include "engine/gui/button.h"
 #include "engine/gui/layout_reader.h"
 #include "game/entity/social/vn_ranking_entity.h"
-#include "game/scene/vn_scene_model.h"
+#include "game/framework/vn_scene_model.h"
 #include "game/tools/messages.h"
 #include "game/tools/vn_date_tool.h"
 #include "game/ui/overlay/vn_scene_dialog_layer.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/framework/vn_observer.h"
 #include "game/scene/title/vn_title_ranking_scene_layer.h"
-#include "game/scene/vn_observer.h"
 
 #include <string>
 

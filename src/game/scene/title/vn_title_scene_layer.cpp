@@ -2,9 +2,9 @@
 
 #include "game/app/vn_game_manager.h"
 #include "game/entity/user/vn_user_entity.h"
+#include "game/framework/vn_scene_manager.h"
 #include "game/scene/demo/vn_layer_demo.h"
 #include "game/scene/title/vn_title_scene_controller.h"
-#include "game/scene/vn_scene_manager.h"
 #include "game/tools/messages.h"
 #include "game/ui/hub/vn_base_transition_layer.h"
 #include "game/ui/overlay/vn_loading_scene_layer.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/scene/vn_controller.h"
+#include "game/framework/vn_controller.h"
 #include "game/tools/clock/vn_clock_model.h"
 #include "game/tools/clock/vn_clock_view.h"
 

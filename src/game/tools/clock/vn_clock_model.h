@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/scene/vn_model.h"
+#include "game/framework/vn_model.h"
 
 namespace velorn {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/scene/vn_observer.h"
-#include "game/scene/vn_view.h"
+#include "game/framework/vn_observer.h"
+#include "game/framework/vn_view.h"
 
 namespace velorn {
 

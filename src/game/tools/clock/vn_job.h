@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/object.h"
-#include "game/scene/vn_observer.h"
+#include "game/framework/vn_observer.h"
 
 namespace velorn {
 

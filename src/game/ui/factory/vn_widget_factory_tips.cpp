@@ -7,7 +7,7 @@
 #include "game/entity/loading/vn_loading_image_master_entity.h"
 #include "game/entity/loading/vn_loading_tips_master_entity.h"
 #include "game/entity/unit/vn_dig_unit_entity.h"
-#include "game/scene/vn_scene_view.h"
+#include "game/framework/vn_scene_view.h"
 #include "game/tools/vn_rand_tool.h"
 #include "game/tools/vn_snap_tool.h"
 #include "game/ui/armature/vn_armature_manager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/scene/vn_scene_layer.h"
+#include "game/framework/vn_scene_layer.h"
 #include "game/ui/hub/vn_shortcut_id.h"
 #include "game/ui/widgets.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/gui/scroll_motion.h"
+#include "game/framework/vn_scene_layer.h"
 #include "game/scene/base/vn_base_status.h"
-#include "game/scene/vn_scene_layer.h"
 #include "game/ui/widgets.h"
 
 #include <initializer_list>

@@ -1,7 +1,7 @@
 #include "game/ui/hub/vn_hub_main_layer.h"
 
-#include "game/scene/vn_scene_controller.h"
-#include "game/scene/vn_scene_view.h"
+#include "game/framework/vn_scene_controller.h"
+#include "game/framework/vn_scene_view.h"
 #include "game/ui/hub/vn_base_transition_layer.h"
 #include "game/ui/overlay/vn_loading_scene_layer.h"
 #include "game/ui/overlay/vn_status_scene_layer.h"

@@ -1,6 +1,6 @@
 #include "game/ui/hub/vn_hub_scene_view.h"
 
-#include "game/scene/vn_scene_manager.h"
+#include "game/framework/vn_scene_manager.h"
 #include "game/ui/hub/vn_base_transition_layer.h"
 #include "game/ui/hub/vn_hub_main_layer.h"
 

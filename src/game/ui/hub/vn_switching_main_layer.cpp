@@ -1,8 +1,8 @@
 #include "game/ui/hub/vn_switching_main_layer.h"
 
 #include "engine/action/actions.h"
-#include "game/scene/vn_scene_model.h"
-#include "game/scene/vn_scene_view.h"
+#include "game/framework/vn_scene_model.h"
+#include "game/framework/vn_scene_view.h"
 #include "game/ui/hub/vn_base_transition_layer.h"
 #include "game/ui/hub/vn_hub_layer.h"
 #include "game/ui/overlay/vn_scene_dialog_layer.h"

@@ -5,7 +5,7 @@
 #include "engine/gui/layout_animation.h"
 #include "engine/gui/layout_reader.h"
 #include "game/entity/item/vn_item_entity.h"
-#include "game/scene/vn_scene_view.h"
+#include "game/framework/vn_scene_view.h"
 #include "game/tools/messages.h"
 #include "game/tools/vn_snap_tool.h"
 #include "game/ui/factory/vn_widget_factory.h"

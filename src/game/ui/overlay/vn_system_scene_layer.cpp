@@ -1,9 +1,9 @@
 #include "game/ui/overlay/vn_system_scene_layer.h"
 
+#include "game/framework/vn_scene_manager.h"
+#include "game/framework/vn_scene_view.h"
 #include "game/scene/maintenance/vn_maintenance_scene_controller.h"
 #include "game/scene/title/vn_title_scene_controller.h"
-#include "game/scene/vn_scene_manager.h"
-#include "game/scene/vn_scene_view.h"
 #include "game/tools/messages.h"
 #include "game/tools/vn_snap_tool.h"
 #include "game/ui/factory/vn_widget_factory.h"

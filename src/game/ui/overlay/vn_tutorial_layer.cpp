@@ -2,9 +2,9 @@
 
 #include "engine/gui/layout_animation.h"
 #include "game/entity/story/vn_tutorial_entity.h"
+#include "game/framework/vn_scene_model.h"
 #include "game/platform/vn_audio_controller.h"
 #include "game/scene/dig/vn_dig_scene_view.h"
-#include "game/scene/vn_scene_model.h"
 #include "game/tools/messages.h"
 #include "game/tools/vn_snap_tool.h"
 #include "game/ui/touch/vn_ui_layer.h"

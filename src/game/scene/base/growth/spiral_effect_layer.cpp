@@ -2,8 +2,8 @@
 
 #include "engine/action/actions.h"
 #include "game/entity/local/vn_fllow_entity.h"
+#include "game/framework/vn_scene_view.h"
 #include "game/platform/vn_audio_controller.h"
-#include "game/scene/vn_scene_view.h"
 #include "game/ui/armature/vn_armature.h"
 #include "game/ui/factory/vn_widget_factory.h"
 #include "game/ui/overlay/vn_status_scene_layer.h"

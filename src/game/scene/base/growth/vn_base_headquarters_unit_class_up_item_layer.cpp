@@ -7,7 +7,7 @@
 #include "game/entity/item/vn_item_master_entity.h"
 #include "game/entity/local/vn_fllow_entity.h"
 #include "game/entity/map/vn_map_entity.h"
-#include "game/scene/vn_scene_view.h"
+#include "game/framework/vn_scene_view.h"
 #include "game/tools/messages.h"
 #include "game/ui/factory/vn_widget_factory.h"
 #include "game/ui/hub/vn_shortcut_id.h"

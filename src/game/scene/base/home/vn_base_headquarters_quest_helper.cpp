@@ -4,8 +4,8 @@
 #include "game/entity/collection/vn_monster_master_entity.h"
 #include "game/entity/gacha/vn_gacha_master_entity.h"
 #include "game/entity/map/vn_dungeon_master_entity.h"
+#include "game/framework/vn_model.h"
 #include "game/scene/base/home/reward_text.h"
-#include "game/scene/vn_model.h"
 #include "game/tools/messages.h"
 #include "game/tools/vn_string_tool.h"
 

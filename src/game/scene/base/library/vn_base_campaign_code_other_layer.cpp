@@ -2,10 +2,10 @@
 
 #include "engine/gui/layout_reader.h"
 #include "game/entity/home/vn_campaign_entity.h"
+#include "game/framework/vn_scene_model.h"
+#include "game/framework/vn_scene_view.h"
 #include "game/platform/text_editor.h"
 #include "game/platform/vn_device.h"
-#include "game/scene/vn_scene_model.h"
-#include "game/scene/vn_scene_view.h"
 #include "game/tools/messages.h"
 #include "game/tools/vn_emoji_check_tool.h"
 #include "game/tools/vn_ng_word_check_tool.h"

@@ -2,10 +2,10 @@
 
 #include "game/entity/home/vn_banner_entity.h"
 #include "game/entity/local/vn_fllow_entity.h"
+#include "game/framework/vn_scene_model.h"
 #include "game/platform/vn_audio_controller.h"
 #include "game/scene/base/vn_base_scene_layer.h"
 #include "game/scene/base/vn_base_scene_view.h"
-#include "game/scene/vn_scene_model.h"
 #include "game/tools/messages.h"
 #include "game/ui/overlay/vn_loading_scene_layer.h"
 #include "game/ui/overlay/vn_status_scene_layer.h"

@@ -3,7 +3,7 @@
 #include "game/app/vn_game_manager.h"
 #include "game/entity/social/vn_ranking_entity.h"
 #include "game/entity/user/vn_user_entity.h"
-#include "game/scene/vn_scene_model.h"
+#include "game/framework/vn_scene_model.h"
 #include "game/tools/vn_snap_tool.h"
 #include "game/ui/touch/vn_ui_layer.h"
 

@@ -1,9 +1,9 @@
 #include "game/scene/base/library/vn_base_treasure_excavation_list_layer.h"
 
 #include "game/entity/local/vn_fllow_entity.h"
+#include "game/framework/vn_scene_view.h"
 #include "game/platform/vn_device.h"
 #include "game/scene/base/library/vn_treasure_table_scene_layer.h"
-#include "game/scene/vn_scene_view.h"
 #include "game/tools/messages.h"
 #include "game/ui/touch/vn_ui_layer.h"
 

@@ -1,7 +1,7 @@
 #include "game/scene/base/library/web_menu_page.h"
 
 #include "game/entity/local/vn_fllow_entity.h"
-#include "game/scene/vn_scene_view.h"
+#include "game/framework/vn_scene_view.h"
 
 namespace velorn {
 

@@ -1,8 +1,8 @@
 #include "game/scene/base/unit/unit_dialogs.h"
 
 #include "engine/gui/layout_reader.h"
-#include "game/scene/vn_scene_layer.h"
-#include "game/scene/vn_scene_view.h"
+#include "game/framework/vn_scene_layer.h"
+#include "game/framework/vn_scene_view.h"
 #include "game/tools/messages.h"
 #include "game/ui/widgets.h"
 

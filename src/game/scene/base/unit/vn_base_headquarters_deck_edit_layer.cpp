@@ -2,8 +2,8 @@
 
 #include "game/entity/local/vn_fllow_entity.h"
 #include "game/entity/story/vn_tutorial_entity.h"
+#include "game/framework/vn_scene_model.h"
 #include "game/scene/base/unit/either_scene.h"
-#include "game/scene/vn_scene_model.h"
 #include "game/tools/messages.h"
 #include "game/ui/touch/vn_ui_layer.h"
 

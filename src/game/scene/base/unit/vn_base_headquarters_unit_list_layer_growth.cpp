@@ -5,12 +5,12 @@
 #include "game/entity/local/vn_fllow_entity.h"
 #include "game/entity/unit/vn_class_up_entity.h"
 #include "game/entity/user/vn_user_entity.h"
+#include "game/framework/vn_scene_view.h"
 #include "game/platform/vn_audio_controller.h"
 #include "game/scene/base/unit/unit_dialogs.h"
 #include "game/scene/base/unit/unit_rules.h"
 #include "game/scene/base/unit/vn_base_headquarters_unit_list_layer.h"
 #include "game/scene/base/vn_base_scene_model.h"
-#include "game/scene/vn_scene_view.h"
 #include "game/tools/messages.h"
 #include "game/ui/factory/vn_widget_factory.h"
 

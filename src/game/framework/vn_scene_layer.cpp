@@ -1,9 +1,9 @@
-#include "game/scene/vn_scene_layer.h"
+#include "game/framework/vn_scene_layer.h"
 
 #include "game/entity/story/vn_tutorial_entity.h"
-#include "game/scene/vn_event_delegate.h"
-#include "game/scene/vn_scene_model.h"
-#include "game/scene/vn_scene_view.h"
+#include "game/framework/vn_event_delegate.h"
+#include "game/framework/vn_scene_model.h"
+#include "game/framework/vn_scene_view.h"
 #include "game/tools/messages.h"
 #include "game/ui/overlay/vn_system_scene_layer.h"
 #include "game/ui/vn_dialog_command.h"

@@ -1,6 +1,6 @@
-#include "game/scene/vn_http_delegate.h"
+#include "game/framework/vn_http_delegate.h"
 
-#include "game/scene/vn_scene_manager.h"
+#include "game/framework/vn_scene_manager.h"
 
 namespace velorn {
 

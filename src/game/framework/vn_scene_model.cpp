@@ -1,11 +1,11 @@
-#include "game/scene/vn_scene_model.h"
+#include "game/framework/vn_scene_model.h"
 
 #include "common/stored_file.h"
 #include "engine/base/diagnostics.h"
 #include "engine/io/files.h"
 #include "game/app/vn_game_manager.h"
 #include "game/entity/user/vn_user_entity.h"
-#include "game/scene/vn_scene_controller.h"
+#include "game/framework/vn_scene_controller.h"
 #include "game/storage/vn_file_controller.h"
 #include "game/storage/vn_repository.h"
 

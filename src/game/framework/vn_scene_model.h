@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/scene/vn_http_delegate.h"
-#include "game/scene/vn_model.h"
+#include "game/framework/vn_http_delegate.h"
+#include "game/framework/vn_model.h"
 
 namespace velorn {
 

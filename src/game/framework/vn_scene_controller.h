@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/scene/vn_controller.h"
-#include "game/scene/vn_scene_model.h"
+#include "game/framework/vn_controller.h"
+#include "game/framework/vn_scene_model.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/scene/vn_observer.h"
+#include "game/framework/vn_observer.h"
 #include "game/ui/touch/vn_layer.h"
 
 #include <functional>

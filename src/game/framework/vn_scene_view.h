@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/scene.h"
-#include "game/scene/vn_observer.h"
+#include "game/framework/vn_observer.h"
 
 #include <string_view>
 

@@ -5,6 +5,7 @@
 #include "game/app/vn_game_manager.h"
 #include "game/entity/local/vn_data_version_entity.h"
 #include "game/entity/user/vn_user_entity.h"
+#include "game/framework/vn_scene_manager.h"
 #include "game/net/vn_crypt.h"
 #include "game/net/vn_http_proxy.h"
 #include "game/net/vn_http_request.h"
@@ -13,7 +14,6 @@
 #include "game/scene/dig/vn_dig_scene_controller.h"
 #include "game/scene/maintenance/vn_maintenance_scene_controller.h"
 #include "game/scene/title/vn_title_scene_controller.h"
-#include "game/scene/vn_scene_manager.h"
 #include "game/tools/messages.h"
 
 #include <algorithm>

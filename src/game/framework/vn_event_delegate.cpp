@@ -1,4 +1,4 @@
-#include "game/scene/vn_event_delegate.h"
+#include "game/framework/vn_event_delegate.h"
 
 #include "engine/scene/node.h"
 

@@ -1,6 +1,6 @@
 // VnSceneView: what it passes on to its dialog overlay.
 
-#include "game/scene/vn_scene_view.h"
+#include "game/framework/vn_scene_view.h"
 #include "game/tools/messages.h"
 #include "game/ui/overlay/vn_scene_dialog_layer.h"
 

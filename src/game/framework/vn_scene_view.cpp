@@ -1,10 +1,10 @@
-#include "game/scene/vn_scene_view.h"
+#include "game/framework/vn_scene_view.h"
 
 #include "engine/render/sprite.h"
+#include "game/framework/vn_event_delegate.h"
+#include "game/framework/vn_scene_controller.h"
 #include "game/platform/vn_device.h"
 #include "game/scene/demo/vn_layer_demo.h"
-#include "game/scene/vn_event_delegate.h"
-#include "game/scene/vn_scene_controller.h"
 #include "game/ui/overlay/vn_charge_scene_layer.h"
 #include "game/ui/overlay/vn_loading_scene_layer.h"
 #include "game/ui/overlay/vn_scene_dialog_layer.h"

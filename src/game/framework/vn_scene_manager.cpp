@@ -1,9 +1,10 @@
-#include "game/scene/vn_scene_manager.h"
+#include "game/framework/vn_scene_manager.h"
 
 #include "game/app/vn_game_manager.h"
 #include "game/entity/map/vn_dungeon_master_entity.h"
 #include "game/entity/unit/vn_dig_unit_master_entity.h"
 #include "game/entity/vn_entity_manager.h"
+#include "game/framework/vn_scene_view.h"
 #include "game/platform/vn_charge_controller.h"
 #include "game/scene/base/vn_base_scene_controller.h"
 #include "game/scene/dev/vn_dev_server_select_scene_controller.h"
@@ -11,7 +12,6 @@
 #include "game/scene/map/vn_map_scene_controller.h"
 #include "game/scene/skeleton/vn_skeleton_scene_controller.h"
 #include "game/scene/title/vn_title_scene_controller.h"
-#include "game/scene/vn_scene_view.h"
 
 #include <typeinfo>
 

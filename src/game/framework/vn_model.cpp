@@ -1,4 +1,4 @@
-#include "game/scene/vn_model.h"
+#include "game/framework/vn_model.h"
 
 #include "engine/scene/node.h"
 #include "game/app/vn_game_manager.h"
