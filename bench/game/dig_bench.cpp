@@ -23,6 +23,8 @@ constexpr int kFrames = 400;
 constexpr int kStepsBetweenFrames = 30;
 /// Enough to go through all the segments that an endless dungeon repeats.
 constexpr int kLongRunSteps = 40000;
+/// The two depths take turns in the shuffled order, so that a load spike slows a repetition of each alike.
+constexpr int kDepthRepetitions = 5;
 
 /// Lets the bot play, with a party that never runs out of life, until `isDone` says so; false when the dig ends first.
 [[nodiscard]] bool play(int framesPerTap, const std::function<bool()>& isDone)
@@ -125,8 +127,16 @@ void fourBareLayers(benchmark::State& state)
 }
 
 BENCHMARK(digStep)->UseManualTime()->Iterations(kSteps)->Repetitions(3)->Unit(benchmark::kMicrosecond);
-BENCHMARK(digStepAtRow100)->UseManualTime()->Iterations(kLongRunSteps)->Repetitions(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(digStepAtRow10000)->UseManualTime()->Iterations(kLongRunSteps)->Repetitions(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(digStepAtRow100)
+    ->UseManualTime()
+    ->Iterations(kLongRunSteps)
+    ->Repetitions(kDepthRepetitions)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(digStepAtRow10000)
+    ->UseManualTime()
+    ->Iterations(kLongRunSteps)
+    ->Repetitions(kDepthRepetitions)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(digFrame)->UseManualTime()->Iterations(kFrames)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(fourBareLayers)->UseManualTime()->Iterations(kFrames)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
