@@ -30,7 +30,7 @@ TEST(DialogOverlayJourney, OnlyTheTopDialogReactsAndOnlyARegisteredCommandHears)
     game.controller().openDialogWithMessageID("PURCHASE_ERROR");
     game.wait(1);
     game.screenshot("overlays/system_over_yes_no");
-    game.tap({no.x - 100, no.y});
+    game.tap({no.x + 100, no.y});
     EXPECT_TRUE(game.system().isVisible());
     game.tapWidget("yesButton");
     EXPECT_FALSE(game.system().isVisible());
