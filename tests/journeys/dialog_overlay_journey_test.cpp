@@ -30,7 +30,7 @@ TEST(DialogOverlayJourney, OnlyTheTopDialogReactsAndOnlyARegisteredCommandHears)
     game.controller().openDialogWithMessageID("PURCHASE_ERROR");
     game.wait(1);
     game.screenshot("overlays/system_over_yes_no");
-    game.tap({no.x - 100, no.y});
+    game.tap({no.x + 100, no.y});
     EXPECT_TRUE(game.system().isVisible());
     game.tapWidget("yesButton");
     EXPECT_FALSE(game.system().isVisible());
@@ -50,6 +50,28 @@ TEST(DialogOverlayJourney, OnlyTheTopDialogReactsAndOnlyARegisteredCommandHears)
     game.tapWidget("noButton");
     EXPECT_FALSE(game.dialog().isVisible());
     EXPECT_THAT(game.answers, ElementsAre("ok"));
+}
+
+// Half dark, a window of the screen behind a dialog reads as a part of it: its title seems to head the dialog.
+TEST(DialogOverlayJourney, ADialogOverAWindowOfTheScreenDarkensItDeeper)
+{
+    OverlayGame game;
+    auto* root = VnUILayer::createIn(game.screen());
+    engine::gui::Widget* window = root->addLayout("kit/sample_dialog.qvs");
+    window->setVisible(false);
+    game.dialog().addDialogBehind(window);
+
+    game.view().openAttentionDialog("", "Over the screen alone", nullptr);
+    const int overScreen = game.dialog().backdropOpacity();
+    window->setVisible(true);
+    game.view().openAttentionDialog("", "Over the window", nullptr);
+    game.wait(0.5f);
+    game.screenshot("overlays/dialog_over_window");
+    EXPECT_GT(game.dialog().backdropOpacity(), overScreen);
+
+    root->removeFromParent();
+    game.view().openAttentionDialog("", "The window has gone", nullptr);
+    EXPECT_EQ(game.dialog().backdropOpacity(), overScreen);
 }
 
 TEST(DialogOverlayJourney, ASlowRequestBlocksAtOnceAndARetryBlocksUntilItsAnswer)

@@ -294,6 +294,9 @@ TEST(DigJourney, ThePauseMenuExplainsSkillsResumesAndRetires)
     game.pressBack();
     game.choose("RetireButton");
     game.takeRequests();
+    ASSERT_TRUE(game.waitUntil([&] { return game.shows(message("GAME_MESS_0102")); }));
+    game.wait(0.5f);
+    game.screenshot("dig_ui/retire");
     game.answer(message("GAME_MESS_0102"), "noButton");
     ASSERT_TRUE(game.reachesMap());
     EXPECT_EQ(std::ranges::count(game.takeRequests(), "dungeon/retire"), 1);

@@ -17,6 +17,7 @@
 #include "game/scene/title/vn_title_scene_controller.h"
 #include "game/ui/armature/vn_armature.h"
 #include "game/ui/overlay/vn_scene_dialog_layer.h"
+#include "server/adventure/progress.h"
 #include "server/adventure/ranking.h"
 #include "server/core/context.h"
 #include "server/player/player.h"
@@ -96,7 +97,7 @@ TEST(SocialJourney, TheRankingShowsThePlayerAmongTheLeadersAndThePrizes)
     game.tapWidget("Button_Reward");
     ASSERT_TRUE(game.waitUntil([&] { return game.showsPage(); }));
     EXPECT_TRUE(screen.isRewardPageOpen());
-    EXPECT_NE(game.pageText().find("Rank 1"), std::string::npos);
+    EXPECT_NE(game.pageText().find("No. 1"), std::string::npos);
     EXPECT_EQ(game.textOf("contentLabel"), message("GAME_WORD_RANKING_REWARD"));
     game.screenshot("ranking/prizes");
     game.tapWidget("backButton");
@@ -185,6 +186,22 @@ TEST(SocialJourney, AClosedRankingSaysSoAndGoesBack)
     game.tapWidget("rankingButton");
     ASSERT_TRUE(game.waitUntil([&] { return game.shows(message("GAME_MESS_0093")); }));
     game.screenshot("ranking/tallying");
+    game.tapWidget("yesButton");
+    EXPECT_TRUE(game.reaches(Status::Home));
+}
+
+// Behind the word that no ranking is being held stands no week: neither its title nor the time it has left.
+TEST(SocialJourney, APlayerWhoMayNotTakePartYetIsToldSoOverAnEmptyRanking)
+{
+    BaseGame game;
+    game.edit([](server::Context& context) { context.state<server::Progress>().dungeons.erase(2); });
+    game.enter();
+    game.tapWidget("rankingButton");
+    ASSERT_TRUE(game.waitUntil([&] { return game.shows(message("GAME_MESS_0094")); }));
+    game.wait(1.5f);
+    game.screenshot("ranking/not_open");
+    EXPECT_EQ(game.textOf("Label_Title"), "");
+    EXPECT_EQ(game.textOf("Label_LastTime"), message("GAME_WORD_END"));
     game.tapWidget("yesButton");
     EXPECT_TRUE(game.reaches(Status::Home));
 }

@@ -46,6 +46,8 @@ TEST(TitleJourney, AFreshInstallSignsUpAndReachesTheMapThroughTheOpeningStory)
     game.screenshot("title/05_terms_page");
     game.pressBack();
     game.tapWidget("noButton");
+    game.wait(1);
+    game.screenshot("title/04_terms_declined");
     game.answerDialog("GAME_MESS_0129");
     game.tapWidget("yesButton");
     game.tapWidget("yesButton");
@@ -123,6 +125,8 @@ TEST(TitleJourney, APlayerWhoLeftDuringTheStoryIsAskedForAnInviterAgain)
         EXPECT_FALSE(game.shows(message("TITLE_ACCOUNT_HELP")));
         EXPECT_TRUE(game.shownWidgets("Panel_Name").empty());
         game.tapWidget("Button_Start");
+        game.wait(1);
+        game.screenshot("title/08_invitation_skipped");
         game.answerDialog("GAME_MESS_0132");
         game.awaitStory();
         game.pressBack();

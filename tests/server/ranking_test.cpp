@@ -47,6 +47,16 @@ TEST_F(ServerRanking, OrdersEverybodyByMetresDug)
     EXPECT_THAT(column(client.call("ranking/list")["sub"], "uid"), Contains(client.uid));
 }
 
+// The game would show a week's title and time left behind its word that no ranking is being held.
+TEST_F(ServerRanking, APlayerWhoMayNotTakePartYetIsShownNoWeek)
+{
+    const Answer answer = newcomer("Fresh").send("ranking/list");
+    EXPECT_EQ(answer.body["status"], 2);
+    EXPECT_FALSE(answer.body.contains("main"));
+    EXPECT_FALSE(answer.envelope.contains("now_event_overview"));
+    EXPECT_TRUE(client.send("ranking/list").envelope.contains("now_event_overview"));
+}
+
 TEST_F(ServerRanking, EndsWithItsWeekMailsThePrizeAndShowsTheResultOnce)
 {
     const WireClient idle = logInStocked("Idle");

@@ -66,7 +66,7 @@ Json rankingRewards(Call& call)
     int best = 1;
     for (const masters::RankingPrize& prize : ranking.prizes) {
         const std::string ranks = std::to_string(best) + (prize.rank > best ? " to " + std::to_string(prize.rank) : "");
-        body += "<br><br>" + html::element("strong", "Rank " + ranks);
+        body += "<br><br>" + html::element("strong", "No. " + ranks);
         for (const Reward& reward : prize.rewards)
             body += "<br>" + html::escape(describe(call.world(), reward));
         best = prize.rank + 1;

@@ -72,8 +72,10 @@ Json answer(Call& call, Status status, const std::vector<RankingScore>& rows, in
 
 Json list(Call& call)
 {
+    // A player who may not take part yet is told only that: no week's title and no time left, which the game would
+    // show behind its word that no ranking is being held.
     if (!isRankingOpen(call))
-        return answer(call, Status::NotOpen, {}, 0);
+        return {{"status", Status::NotOpen}, {"group_no", 0}, {"all_member_count", 0}, {"sub", Json::array()}};
     // A player who has not dug yet is listed too, without a rank.
     addRankingScore(call, 0, 0, 0);
     const Ranking& ranking = currentRanking(call);

@@ -355,7 +355,7 @@ TEST_F(ServerEntity, NewsBannersCampaignsAndToDos)
     ask(news, InfomationList, InfomationDetail, InfomationRankingReward);
     EXPECT_NE(news.createContents(banners, "").find("/assets/banner/"), std::string::npos);
     EXPECT_NE(news.newsDetail.body, "");
-    EXPECT_NE(news.rankingReward.body.find("Rank 2 to 3"), std::string::npos);
+    EXPECT_NE(news.rankingReward.body.find("No. 2 to 3"), std::string::npos);
 
     auto& campaigns = entity<VnCampaignEntity>();
     campaigns.setSelectCampaignId(1);

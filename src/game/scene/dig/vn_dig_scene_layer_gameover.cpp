@@ -42,6 +42,7 @@ void VnDigSceneLayer_gameover::onEnter()
 {
     setupSystem(kOverlayPriority);
     panel_ = VnSnapTool::snap(uiLayer_->addLayout(kLayout), VnSnapTool::PLACE::Centre);
+    getView()->getDialogLayer()->addDialogBehind(panel_);
     onRelease(panel_, "BTN_END", [this] { cbEndDungeon(); });
     onRelease(panel_, "BTN_RESPAWN", [this] { cbRespawnDungeon(); });
     onRelease(panel_, "BTN_RESCUE", [this] { initRescueSetting(); });
@@ -260,6 +261,7 @@ void VnDigSceneLayer_gameover::initRescueSetting()
     rescueDialog_ = VnUILayer::createIn(*this, kPopUpZ);
     rescueDialog_->setTouchPriority(kRescueDialogPriority);
     Widget* dialog = rescueDialog_->addLayout("dig_layout/dig_rescue_dialog.qvs");
+    getView()->getDialogLayer()->addDialogBehind(dialog);
     setText(dialog, "rescueMassageValueLabel", system_->rescue.message);
     onRelease(dialog, "yesButton", [this] { confirmRescue(); });
     onRelease(dialog, "noButton", [this] { closeRescueDialog(); });

@@ -20,6 +20,7 @@
 #include "game/tools/messages.h"
 #include "game/tools/vn_snap_tool.h"
 #include "game/ui/factory/vn_widget_factory.h"
+#include "game/ui/overlay/vn_scene_dialog_layer.h"
 #include "game/ui/scroll/list_slider.h"
 #include "game/ui/touch/vn_ui_layer.h"
 #include "game/ui/widget/vn_slider.h"
@@ -56,6 +57,7 @@ void VnDigSceneLayer_inventory::onEnter()
     panel_ = VnSnapTool::snap(uiLayer_->addLayout(kLayout), VnSnapTool::PLACE::Centre);
     if (!panel_)
         return;
+    getView()->getDialogLayer()->addDialogBehind(panel_);
     setUpParty();
     singleBalloon_ = addBalloon("BaseLayout/skillBaloon.qvs");
     doubleBalloon_ = addBalloon("dig_layout/skillBaloon2.qvs");

@@ -3,6 +3,7 @@
 #include "game/entity/user/vn_user_entity.h"
 #include "game/tools/messages.h"
 #include "game/tools/vn_snap_tool.h"
+#include "game/ui/overlay/vn_scene_dialog_layer.h"
 #include "game/ui/touch/vn_ui_layer.h"
 #include "game/ui/widgets.h"
 
@@ -13,7 +14,8 @@ void VnTitleAcceptPolicySceneLayer::onEnter()
     disableHomeButton();
     VnUILayer* root = VnUILayer::createIn(*this);
     root->addLayout("title/ACCEPT_POLICY.qvs");
-    VnSnapTool::snap(setTouchable(root, "Panel_AcceptPolicy", false), VnSnapTool::PLACE::Centre);
+    Widget* panel = VnSnapTool::snap(setTouchable(root, "Panel_AcceptPolicy", false), VnSnapTool::PLACE::Centre);
+    getView()->getDialogLayer()->addDialogBehind(panel);
     onRelease(root, "Button", whenArmed([this] { openPolicy(); }));
     onRelease(root, "yesButton", whenArmed([this] { next(); }));
     onRelease(root, "noButton", whenArmed([this] { openDialog(); }));

@@ -12,6 +12,7 @@
 #include "game/tools/vn_ng_word_check_tool.h"
 #include "game/tools/vn_snap_tool.h"
 #include "game/tools/vn_string_tool.h"
+#include "game/ui/overlay/vn_scene_dialog_layer.h"
 #include "game/ui/touch/vn_ui_layer.h"
 
 #include <cstdlib>
@@ -99,6 +100,7 @@ void VnTitleAccountSceneLayer::buildForm()
     VnUILayer* root = VnUILayer::createIn(*this);
     root->addLayout("title/NEW_ACCOUNT_MIGRATION.qvs");
     form_ = VnSnapTool::snap(root->find("Panel_AccountMigration"), VnSnapTool::PLACE::Centre);
+    getView()->getDialogLayer()->addDialogBehind(form_);
     onRelease(form_, "Button_Start", whenArmed([this] { cbNewAccount(); }));
     onRelease(form_, "Label_Name", whenArmed([this] { cbNameEdit(); }));
     onRelease(form_, "Label_Invite", whenArmed([this] { cbInviteIdEdit(); }));

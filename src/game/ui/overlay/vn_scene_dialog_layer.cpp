@@ -12,10 +12,14 @@
 #include "game/ui/overlay/vn_status_scene_layer.h"
 #include "game/ui/touch/vn_ui_layer.h"
 
+#include <algorithm>
+
 namespace velorn {
 namespace {
 
 constexpr int kBackdropOpacity = 128;
+/// That of the system's dialogs.
+constexpr int kBackdropOverDialogOpacity = 204;
 constexpr engine::Color kLockedTint{166, 166, 166};
 constexpr int kAttentionWidgetZ = 100;
 /// What a window keeps clear above a screen's widget.
@@ -54,7 +58,7 @@ void putInWindow(Widget* window, Widget& widget)
 bool VnSceneDialogLayer::init()
 {
     takeTouchesAt(overlay_priority::kDialog);
-    addBackdrop(kBackdropOpacity);
+    backdrop_ = addBackdrop(kBackdropOpacity);
     resetUILayer();
     return true;
 }
@@ -247,6 +251,7 @@ VnDialogCommand* VnSceneDialogLayer::callback(Widget* sender, gui::Event event)
 
 VnUILayer* VnSceneDialogLayer::openUILayer()
 {
+    backdrop_->setOpacity(coversDialog() ? kBackdropOverDialogOpacity : kBackdropOpacity);
     root().setVisible(true);
     setVisible(true);
     setHomeButtonEnabled(false);
@@ -285,6 +290,24 @@ void VnSceneDialogLayer::resetUILayer()
 {
     activeWidgets_.clear();
     makeRoot(getTouchPriority() - 1);
+}
+
+void VnSceneDialogLayer::addDialogBehind(Widget* window)
+{
+    if (window)
+        dialogsBehind_.emplace_back(window);
+}
+
+int VnSceneDialogLayer::backdropOpacity() const
+{
+    return backdrop_->opacity();
+}
+
+bool VnSceneDialogLayer::coversDialog()
+{
+    std::erase_if(dialogsBehind_, [](const engine::Ref<Widget>& window) { return !window->isRunning(); });
+    return std::ranges::any_of(dialogsBehind_,
+                               [](const engine::Ref<Widget>& window) { return window->isVisibleInTree(); });
 }
 
 void VnSceneDialogLayer::setHomeButtonEnabled(bool enabled)

@@ -72,6 +72,13 @@ public:
 
     void setHomeButtonEnabled(bool enabled);
 
+    /// A screen's own window, over which a dialog may open. While it shows, a dialog darkens it as deeply as the
+    /// system's dialogs darken what they cover, so that the window's title does not seem to head the dialog. It is
+    /// forgotten once it has left the scene.
+    void addDialogBehind(Widget* window);
+    /// The darkness of the backdrop, to 255.
+    int backdropOpacity() const;
+
 protected:
     bool init() override;
 
@@ -84,8 +91,12 @@ private:
     VnDialogCommand* callback(Widget* sender, gui::Event event);
     void setLabel(std::string_view name, std::string_view text, int fontSize);
 
+    bool coversDialog();
+
     CommandRegistry commands_;
     std::vector<engine::Ref<Widget>> activeWidgets_;
+    std::vector<engine::Ref<Widget>> dialogsBehind_;
+    engine::Node* backdrop_ = nullptr;
     VnItemEntity* items_ = nullptr;
 };
 
