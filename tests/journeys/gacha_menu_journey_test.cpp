@@ -290,7 +290,10 @@ TEST(SocialJourney, TheTutorialsFirstDrawIsOneFromThePremiumGacha)
     });
     // Where a player stands who has cleared the first dungeon's missions.
     auto& tutorials = game.entity<VnTutorialEntity>();
-    engine::Dictionary stored = *tutorials.encodeToDictionary();
+    const std::optional<engine::Dictionary> encoded = tutorials.encodeToDictionary();
+    if (!encoded)
+        FAIL() << "the tutorials could not be written";
+    engine::Dictionary stored = *encoded;
     stored.set("tutorial_script", 21);
     tutorials.decodeDictionary(stored);
     tutorials.save();
