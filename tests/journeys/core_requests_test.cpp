@@ -125,7 +125,9 @@ TEST(CoreJourney, EachKindOfAnswerHasItsOutcome)
         EXPECT_EQ(scene.stackedRequestCount(), row.kept);
         EXPECT_EQ(VnHttpProxy::getInstance().session().empty(), row.resetsSession);
         game.wait(0.5f);
-        game.screenshot(formatText("core/answer_%02d", &row - rows));
+        // An answer that opens nothing leaves the bare probe, which is no picture of the game.
+        if (!row.dialog.empty())
+            game.screenshot(formatText("core/answer_%02d", &row - rows));
     }
 }
 
@@ -167,8 +169,10 @@ bool opensDialog(BareGame& game, Fault::Kind fault)
     game.server().inject({fault});
     ask(game);
     game.wait(0.5f);
-    game.screenshot(formatText("core/scene_dialog_%d", sceneDialogShots++));
-    return game.scenes().isVisibleSystemLayer();
+    const bool opened = game.scenes().isVisibleSystemLayer();
+    if (opened)
+        game.screenshot(formatText("core/scene_dialog_%d", sceneDialogShots++));
+    return opened;
 }
 
 TEST(CoreJourney, MaintenanceAndANewDayDependOnTheScene)

@@ -78,7 +78,7 @@ TEST(DigJourney, TheBriefingACheckPointAndAFirstGoal)
         game.wait(1.0f / 60);
         EXPECT_EQ(frame->backgroundColor(), held);
     }
-    EXPECT_EQ(game.textOf("HISCORE"), "New best! 420.0 m");
+    EXPECT_EQ(game.textOf("HISCORE"), "New best! 420 m");
     EXPECT_EQ(game.shownWidgets("ItemCellContainer/ItemImage").size(), 2U);
     EXPECT_FALSE(game.offers("continueButton"));
     game.tapWidget("returnButton");

@@ -113,6 +113,7 @@ TEST(SocialJourney, OfSixGachasTheFifthIsReadAndDrawnTenTimes)
     const std::size_t owned = game.entity<VnDigUnitEntity>().getUnitList().size();
     game.tapWidget("GachaEventButton1");
     ASSERT_TRUE(game.widgetInSight("ButtonGacha2"));
+    EXPECT_TRUE(game.widgetInSight("ButtonGacha2")->isBright());
     game.screenshot("gacha/07_coins");
     game.takeRequests();
     game.tapWidget("ButtonGacha2");
@@ -180,8 +181,9 @@ TEST(SocialJourney, TooFewCoinsForADrawLeadToTheShop)
     });
     game.open(Status::GachaMenu);
     game.tapWidget("GachaButton");
-    // Not even one draw: its choice asks to buy, and ten cannot be chosen.
+    // Not even one draw: its choice asks to buy, and ten cannot be chosen, which its grey look says.
     EXPECT_FALSE(game.widgetInSight("ButtonGacha2")->isTouchEnabled());
+    EXPECT_FALSE(game.widgetInSight("ButtonGacha2")->isBright());
     game.tapWidget("ButtonGacha1");
     ASSERT_TRUE(game.shows(message("GAME_MESS_0088", 3)));
     game.screenshot("gacha/15_buy_coins");
@@ -288,7 +290,10 @@ TEST(SocialJourney, TheTutorialsFirstDrawIsOneFromThePremiumGacha)
     });
     // Where a player stands who has cleared the first dungeon's missions.
     auto& tutorials = game.entity<VnTutorialEntity>();
-    engine::Dictionary stored = *tutorials.encodeToDictionary();
+    const std::optional<engine::Dictionary> encoded = tutorials.encodeToDictionary();
+    if (!encoded)
+        FAIL() << "the tutorials could not be written";
+    engine::Dictionary stored = *encoded;
     stored.set("tutorial_script", 21);
     tutorials.decodeDictionary(stored);
     tutorials.save();

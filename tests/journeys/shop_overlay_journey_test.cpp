@@ -116,19 +116,30 @@ TEST_F(ShopOverlayJourney, OnlyADateInThePastCanBeRegistered)
         const char* typed;
         const char* shown;
         bool complete;
+        /// What a refused entry is told, which the player closes.
+        std::string told;
     };
+    const std::string years = message("BIRTH_YEAR_REFUSED", 1900, 2025);
+    const std::string months = message("BIRTH_MONTH_REFUSED", 12);
     openShop();
     for (const Entry& entry : {
-             Entry{"Label_Month", "13", "", false},
+             Entry{"Label_Month", "13", "", false, months},
              Entry{"Label_Month", "02", "2", false},
-             Entry{"Label_Year", "1899", "", false},
+             Entry{"Label_Year", "1899", "", false, years},
              Entry{"Label_Year", "1900", "1900", true},
-             Entry{"Label_Year", "2026", "", false},
+             Entry{"Label_Year", "2026", "", false, years},
              Entry{"Label_Year", "2025", "2025", false},
-             Entry{"Label_Month", "2", "", false},
+             Entry{"Label_Month", "2", "", false, message("BIRTH_MONTH_REFUSED", 1)},
+             Entry{"Label_Month", "", "", false},
              Entry{"Label_Month", "1", "1", true},
          }) {
         enter(entry.field, entry.typed);
+        EXPECT_EQ(game.widgetInSight("messageLabel") ? game.textOf("messageLabel") : "", entry.told) << entry.typed;
+        if (!entry.told.empty()) {
+            if (entry.told == months)
+                game.screenshot("hub/shop_month_refused");
+            game.tapWidget("yesButton");
+        }
         EXPECT_EQ(game.textOf(entry.field), entry.shown) << entry.typed;
         EXPECT_EQ(game.widgetInSight("Button_OK") != nullptr, entry.complete) << entry.typed;
         // Until then a dimmed one tells the player where the form ends.

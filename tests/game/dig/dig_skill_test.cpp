@@ -7,6 +7,7 @@
 #include "game/platform/vn_audio_controller.h"
 
 #include <algorithm>
+#include <map>
 
 namespace velorn {
 namespace {
@@ -100,6 +101,9 @@ TEST_F(DigSkill, ATimedSkillRestartsItsSlotAndCoolsOnlyOnceItIsOver)
 
 TEST_F(DigSkill, EveryActiveSkillShowsItsCutInAndThenActs)
 {
+    // The pictured cut-ins show the digger who owns the skill, so that each picture shows its own portrait.
+    const std::map<int, int> owners = {{kSunburst, 26}, {10019, 24}};
+    const int leader = system().deck.units[0].masterId;
     for (const VnDigSkillEntity::Skill& skill : entity<VnDigSkillEntity>().skills) {
         if (skill.masterId < dig_skill::kFirstActiveId)
             continue;
@@ -107,11 +111,13 @@ TEST_F(DigSkill, EveryActiveSkillShowsItsCutInAndThenActs)
         placeParty({3, 8});
         paint(9, {"XXXXXXX"}, {{'X', 5}});
         give({skill.masterId});
+        const auto owner = owners.find(skill.masterId);
+        system().deck.units[0].masterId = owner != owners.end() ? owner->second : leader;
         skills().setEnergy(dig_skill::kMaxEnergy);
         step();
         tapWidget("SKILL_ICON_01");
         step(45);
-        if (skill.masterId == kSunburst || skill.masterId == 10019)
+        if (owner != owners.end())
             screenshot("dig/cut_in_" + std::to_string(skill.masterId));
         ASSERT_TRUE(widgetInSight("CUTIN_ALL"));
         EXPECT_EQ(skills().activeStates[0].useCount, 0);

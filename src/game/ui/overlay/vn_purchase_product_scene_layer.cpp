@@ -220,10 +220,19 @@ void VnPurchaseProductSceneLayer::takeEditedText(std::string_view text)
 {
     const int number = leadingNumber(text);
     const YearMonth now = today();
+    const int lastMonth = birth_.year < now.year ? kMonths : now.month;
     if (editing_ == Field::Year)
         birth_.year = number >= kEarliestYear && number <= now.year ? number : 0;
     else
-        birth_.month = number >= 1 && number <= (birth_.year < now.year ? kMonths : now.month) ? number : 0;
+        birth_.month = number >= 1 && number <= lastMonth ? number : 0;
+    // A refused entry empties its field; the player is told why rather than left to guess. A cancel types nothing.
+    const bool refused = editing_ == Field::Year ? birth_.year == 0 : birth_.month == 0;
+    if (refused && !text.empty()) {
+        getView()->openAttentionDialog(message("GAME_WORD_BIRTHDAY_REGISTRATION"),
+                                       editing_ == Field::Year ? message("BIRTH_YEAR_REFUSED", kEarliestYear, now.year)
+                                                               : message("BIRTH_MONTH_REFUSED", lastMonth),
+                                       nullptr, nullptr, message("GAME_WORD_OK"));
+    }
 
     scheduleOnce("edited", kEditDelay, [this] {
         setText(root_, "Label_Year", birth_.year > 0 ? std::to_string(birth_.year) : "");

@@ -71,7 +71,7 @@ TEST_F(DigPlayLayer, TheCameraEndsADigAndAContinueResumesIt)
     screenshot("dig/fallen");
 
     ASSERT_TRUE(waitUntil([] { return !layer().isPlaying(); }));
-    ASSERT_TRUE(waitUntil([this] { return textOf("LABEL_RECORD") == std::to_string(depth()) + ".0 m"; }, 3));
+    ASSERT_TRUE(waitUntil([this] { return textOf("LABEL_RECORD") == std::to_string(depth()) + " m"; }, 3));
     screenshot("dig/record");
     ASSERT_TRUE(waitUntil([this] { return isGameOver(); }, 2));
 

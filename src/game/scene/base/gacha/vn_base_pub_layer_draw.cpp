@@ -32,6 +32,8 @@ constexpr VnTutorialEntity::tutoScript kDrawTutorial = 22;
 
 constexpr std::string_view kOneDrawEventLook = "BaseLayout/texture/gacha_btn_long1_iv.qvp";
 constexpr std::string_view kTenDrawsEventLook = "BaseLayout/texture/gacha_btn_long10_iv.qvp";
+/// A choice that the coins do not pay for, whatever its look.
+constexpr std::string_view kUnpaidLook = "BaseLayout/texture/gacha_btn_long_off.qvp";
 constexpr std::string_view kSecondaryLook = "kit/button_teal.qvp";
 constexpr std::string_view kSecondaryLookPressed = "kit/button_teal_pressed.qvp";
 constexpr std::string_view kSecondaryLookOff = "kit/button_teal_off.qvp";
@@ -49,7 +51,7 @@ kVnBaseStatus presentationOf(GachaType type)
 void setButtonPicture(Widget* button, std::string_view picture)
 {
     if (auto* pictured = dynamic_cast<gui::Button*>(button))
-        pictured->setPictures(picture);
+        pictured->setPictures(picture, {}, kUnpaidLook);
 }
 
 /// The draw buttons are the dialog's actions, so the button that closes it takes the look of a secondary one.
@@ -59,12 +61,14 @@ void lookSecondary(VnSceneDialogLayer* dialogs)
         button->setPictures(kSecondaryLook, kSecondaryLookPressed, kSecondaryLookOff);
 }
 
-/// Grey, with its labels, and untouchable.
+/// Grey, with its labels, and untouchable. The tint alone leaves a gold choice looking gold, so the choice also shows
+/// its grey picture.
 void greyOut(Widget* button)
 {
     if (!button)
         return;
     button->setTouchEnabled(false);
+    button->setBright(false);
     button->setColor(kGrey);
     setTint(button, "coinValueLabel", kGrey);
 }
