@@ -10,12 +10,12 @@ namespace {
 using Counts = DigReport::Counts;
 
 // The dig's scroll: rows a step at 60 steps a second, faster by a share of each row below the mission's start and by
-// the rows' own speed, three times as fast while a finger is held down, and a little faster once the party is down.
+// the rows' own speed, and three times as fast while a finger is held down. (It runs faster still once the party is
+// down, but then nobody digs, and the view starts again from the party when it comes back.)
 constexpr double kStepsPerSecond = 60;
 constexpr double kRowsPerStep = 0.018;
 constexpr double kSpeedUpPerRow = 0.0005;
 constexpr double kHurriedScroll = 3;
-constexpr double kScrollWhenDown = 0.02;
 constexpr int kSlowScrollSkill = 1006;
 constexpr int kRowSpeedEntry = 9999;
 constexpr int kDepthLimit = 999'999;
@@ -165,7 +165,7 @@ int DigBounds::depthAfter(const World& world, const DigRun& run, Seconds seconds
     const double scrollRate = fastestScrollRate(world) * kHurriedScroll;
     const auto rowsPerSecond = [&](double scrolled) {
         const double speed = 1 + (scrolled + kSkyRows) * kSpeedUpPerRow + rowSpeed;
-        return kStepsPerSecond * (speed * scrollRate * kRowsPerStep + kScrollWhenDown);
+        return kStepsPerSecond * speed * scrollRate * kRowsPerStep;
     };
     double scrolled = 0;
     for (Seconds second = 0; second < seconds + kClockSlack && scrolled < kDepthLimit; ++second) {

@@ -12,7 +12,6 @@
 #include "server/player/units.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace server {
 namespace {
@@ -241,9 +240,12 @@ Json end(Call& call)
     std::vector<std::string> cuts;
     const DigReport report =
         boundedReport(call.world(), run, call.now() - run.started, DigReport::read(call.args), cuts);
-    for (const std::string& cut : cuts)
-        std::fprintf(stderr, "server: dungeon/end of user %d claims more than the dig holds: %s\n", call.uid(),
-                     cut.c_str());
+    if (!cuts.empty()) {
+        std::string note = "more than the dig holds: " + cuts.front();
+        for (auto cut = cuts.begin() + 1; cut != cuts.end(); ++cut)
+            note += "; " + *cut;
+        call.notes.push_back(std::move(note));
+    }
     Json body = settleDig(call, run, report);
     close(call, run);
     return body;
