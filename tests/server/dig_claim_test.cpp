@@ -60,7 +60,8 @@ TEST_F(ServerDigClaim, ADigEndedAtOnceIsPaidOnlyForWhatItsFirstRowsHold)
     const Json result = client.call("dungeon/end", claim(dig, 40, everything(1)));
 
     EXPECT_THAT(result["completed_rewards"], IsEmpty()) << "no dig reaches 40 m in no time";
-    // The first rows hold copper, and a faint soul; no chest, and no jewel but the one that a lucky blow on ore gives.
+    // The first rows hold copper and a faint soul, no chest, and no jewel but the one that a lucky blow on ore gives in
+    // place of the ore.
     std::vector<int> sold;
     for (const Json& ore : result["coin"]["resources"]) {
         if (ore["num"] > 0)
@@ -70,10 +71,31 @@ TEST_F(ServerDigClaim, ADigEndedAtOnceIsPaidOnlyForWhatItsFirstRowsHold)
     EXPECT_LT(player().coins - before.coins, 1000);
     EXPECT_THAT(result["new_treasures"], IsEmpty());
     EXPECT_LE(result["new_units"].size(), 1u);
-    EXPECT_THAT(column(result["new_jewels"], "id"), testing::ElementsAre(70001));
+    EXPECT_THAT(column(result["new_jewels"], "id"), Each(70001));
     for (int materia = 15001; materia <= 15005; ++materia)
         EXPECT_EQ(player().itemCount(materia), before.itemCount(materia));
     EXPECT_THAT(server->notes(), testing::ElementsAre(testing::HasSubstr("more than the dig holds: depth 40 to")));
+}
+
+TEST_F(ServerDigClaim, AnOreBlockGivesItsOreOrAJewelButNotBoth)
+{
+    client = newcomer("Fresh");
+    const Json ore{{"resources", amounts({{10001, kMost}})}};
+    const Json jewels{{"jewels", {{"1", amounts({{70001, kMost}})}}}};
+    Json both = ore;
+    both.update(jewels);
+    const auto paid = [&](const Json& finds) {
+        const Json result = client.call("dungeon/end", claim(startDig(client, {1, 1}), 30, finds));
+        int num = 0;
+        for (const Json& sold : result["coin"]["resources"])
+            num += sold["num"].get<int>();
+        for (const Json& jewel : result["new_jewels"])
+            num += jewel["num"].get<int>();
+        return num;
+    };
+    const int most = std::max(paid(ore), paid(jewels));
+    EXPECT_GT(most, 0);
+    EXPECT_LE(paid(both), most);
 }
 
 TEST_F(ServerDigClaim, TheDepthIsHeldToTheTimeThatTheDigTook)

@@ -156,6 +156,34 @@ void cut(Counts& counts, const Counts& bounds, const char* what, std::vector<std
     }
 }
 
+int beyond(const Counts& counts, int id, int num)
+{
+    const auto found = counts.find(id);
+    return std::max(0, num - (found == counts.end() ? 0 : found->second));
+}
+
+/// Takes what the ore blocks must have given, jewels first and then ore, off the report until they could have.
+void shareOreBlocks(const DigBounds& bounds, DigReport& report, std::vector<std::string>& cuts)
+{
+    std::int64_t shared = 0;
+    for (const auto& [id, num] : report.resources)
+        shared += beyond(bounds.oreFromVeins, id, num);
+    for (const auto& [id, num] : report.jewels)
+        shared += beyond(bounds.jewelsFromBlocks, id, num);
+    std::int64_t excess = shared - bounds.oreBlocks;
+    if (excess <= 0)
+        return;
+    cuts.push_back("ore blocks: " + std::to_string(shared) + " to " + std::to_string(bounds.oreBlocks));
+    for (auto* counts : {&report.jewels, &report.resources}) {
+        const Counts& fixed = counts == &report.jewels ? bounds.jewelsFromBlocks : bounds.oreFromVeins;
+        for (auto& [id, num] : *counts) {
+            const int taken = static_cast<int>(std::min<std::int64_t>(excess, beyond(fixed, id, num)));
+            num -= taken;
+            excess -= taken;
+        }
+    }
+}
+
 } // namespace
 
 int DigBounds::depthAfter(const World& world, const DigRun& run, Seconds seconds)
@@ -198,16 +226,19 @@ DigBounds DigBounds::heldUpTo(const World& world, const DigRun& run, int depth)
         const bool givesOre = ore >= 0 && ore < static_cast<int>(std::size(kOreItems));
         if (block->type == kChestType || block->type == kSoulType)
             addTo(bounds.finds, block->type == kChestType ? kChestKind : kChestKind + block->level, count);
-        else if (block->type == kJewelType)
+        else if (block->type == kJewelType) {
             addTo(bounds.jewels, kJewelItemBase + block->param, count);
-        else if (block->type == kOreType && givesOre) {
+            addTo(bounds.jewelsFromBlocks, kJewelItemBase + block->param, count);
+        } else if (block->type == kOreType && givesOre) {
             addTo(bounds.resources, kOreItems[ore], count);
             oreBlocks += count;
         } else if (block->type == kVeinType && givesOre) {
             // A vein gives an ore at each hit but the last.
             addTo(bounds.resources, kOreItems[ore], std::int64_t{count} * std::max(1, block->cost));
+            addTo(bounds.oreFromVeins, kOreItems[ore], std::int64_t{count} * std::max(1, block->cost));
         }
     }
+    bounds.oreBlocks = static_cast<int>(std::min<std::int64_t>(oreBlocks, kDepthLimit));
     // A critical hit on ore releases one of the dungeon's jewels in place of the ore.
     for (const masters::Amount& jewel : dungeon->jewels) {
         if (jewel.num > 0)
@@ -255,6 +286,7 @@ DigReport boundedReport(const World& world, const DigRun& run, Seconds seconds, 
     cut(report.resources, bounds.resources, "ore", cuts);
     cut(report.jewels, bounds.jewels, "jewel", cuts);
     cut(report.materias, {}, "materia", cuts);
+    shareOreBlocks(bounds, report, cuts);
     return report;
 }
 

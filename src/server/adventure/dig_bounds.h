@@ -13,6 +13,10 @@ struct DigBounds {
     DigReport::Counts finds;     ///< Chests and souls, by block kind.
     DigReport::Counts resources; ///< Ore, by item id.
     DigReport::Counts jewels;    ///< By item id. No block releases materia.
+    /// Of those, what veins and jewel blocks give; the rest comes from ore blocks, each of which gives its ore or, by
+    /// a critical hit, one of the dungeon's jewels, and not both.
+    DigReport::Counts oreFromVeins, jewelsFromBlocks;
+    int oreBlocks = 0;
 
     /// At the fastest scroll that the dig allows, `seconds` after its start.
     static int depthAfter(const World& world, const DigRun& run, Seconds seconds);
