@@ -10,9 +10,7 @@ namespace server {
 namespace {
 
 using testing::Each;
-using testing::Gt;
 using testing::IsEmpty;
-using testing::Not;
 
 constexpr int kMost = 9999;
 
@@ -185,6 +183,7 @@ TEST_F(ServerDigClaim, FiftyCopiesOfARequestSentAtOnceSpendAndPayOnce)
 
         const std::string bytes = often.prepare(arguments(often));
         std::vector<std::thread> senders;
+        senders.reserve(kCopies);
         std::vector<int> codes(kCopies);
         for (int copy = 0; copy < kCopies; ++copy)
             senders.emplace_back([&, copy] { codes[copy] = often.post(path, bytes).code(); });

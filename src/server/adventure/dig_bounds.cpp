@@ -211,10 +211,14 @@ DigBounds DigBounds::heldUpTo(const World& world, const DigRun& run, int depth)
     if (!shaft || !dungeon)
         return bounds;
 
+    // A deep endless dig lays its last segments many times over.
+    std::map<const masters::Segment*, std::int64_t> times;
+    for (const masters::Segment* segment : segmentsOver(*shaft, run.startDepth, depth + kSkyRows + kLeadRows))
+        ++times[segment];
     Counts cells;
-    for (const masters::Segment* segment : segmentsOver(*shaft, run.startDepth, depth + kSkyRows + kLeadRows)) {
+    for (const auto& [segment, laid] : times) {
         for (const auto& [kind, count] : cellsOf(world, run, *segment))
-            addTo(cells, kind, count);
+            addTo(cells, kind, laid * count);
     }
 
     std::int64_t oreBlocks = 0;
