@@ -202,6 +202,31 @@ TEST_F(ServerDigClaim, FiftyCopiesOfARequestSentAtOnceSpendAndPayOnce)
     }
 }
 
+TEST_F(ServerDigClaim, FiftyEndsOfOneDigSentAtOncePayOnce)
+{
+    constexpr int kEnds = 50;
+    const Json arguments = startDig(client, {5, 1}).report(90);
+    // Each is sealed afresh, so that none of them is taken for a retry of another.
+    std::vector<std::string> ends;
+    for (int end = 0; end < kEnds; ++end)
+        ends.push_back(client.prepare(arguments));
+    const Player before = player();
+    std::vector<std::thread> senders;
+    senders.reserve(kEnds);
+    std::vector<int> codes(kEnds);
+    for (int end = 0; end < kEnds; ++end)
+        senders.emplace_back([&, end] { codes[end] = client.post("dungeon/end", ends[end]).code(); });
+    for (std::thread& sender : senders)
+        sender.join();
+
+    EXPECT_EQ(std::ranges::count(codes, 0), 1);
+    EXPECT_EQ(std::ranges::count(codes, kNotAllowed), kEnds - 1);
+    int firstClear = 0;
+    for (const masters::Reward& reward : world().mission({5, 1})->rewards)
+        firstClear += reward.type == RewardType::Coins ? reward.num : 0;
+    EXPECT_EQ(player().coins - before.coins, firstClear);
+}
+
 TEST_F(ServerDigClaim, OddNumbersInADigsResultMoveNoBalance)
 {
     const Json odd[] = {
