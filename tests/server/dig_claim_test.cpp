@@ -208,6 +208,7 @@ TEST_F(ServerDigClaim, FiftyEndsOfOneDigSentAtOncePayOnce)
     const Json arguments = startDig(client, {5, 1}).report(90);
     // Each is sealed afresh, so that none of them is taken for a retry of another.
     std::vector<std::string> ends;
+    ends.reserve(kEnds);
     for (int end = 0; end < kEnds; ++end)
         ends.push_back(client.prepare(arguments));
     const Player before = player();
