@@ -362,6 +362,10 @@ Segment readSegment(const Json& row, const Json& sources)
         const bool counted = blank != std::string::npos && !sources.at("templates").contains(text);
         const int id = sources.at("templates").at(counted ? text.substr(0, blank) : text);
         segment.templates.push_back({id, counted ? std::stoi(text.substr(blank)) : 1});
+        const Json& laidTemplate = sources.at("template_cells").at(std::to_string(id));
+        segment.rows += segment.templates.back().num * laidTemplate.at("rows").get<int>();
+        for (const auto& [kind, count] : laidTemplate.at("cells").items())
+            segment.cells[std::stoi(kind)] += segment.templates.back().num * count.get<int>();
     }
     for (const auto& block : optional(row, "blocks").items())
         segment.blocks.push_back({sources.at("block_kinds").at(block.key()), block.value()});
@@ -433,6 +437,10 @@ void readMap(Masters& masters, const Json& sources)
     });
     masters.dungeons = tableOf(sources, "dungeons", readDungeon);
     linkDungeons(masters);
+    for (const auto& [kind, row] : sources.at("dig_blocks").items()) {
+        masters.digBlocks[std::stoi(kind)] = {std::stoi(kind), row.at("type"), row.at("param"), row.at("cost"),
+                                              row.at("level")};
+    }
     masters.shafts = tableOf(sources, "shafts", [&](const Json& row) {
         return Shaft{row.at("id"), row.at("background"), row.value("loop", 1),
                      listOf(row.at("segments"), [&](const Json& segment) { return readSegment(segment, sources); })};

@@ -3,6 +3,7 @@
 // The game's world as content/masters describes it. The packer writes the client's master files from these
 // records and the server plays by them, so the two cannot disagree. docs/masters.md explains the sources.
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -253,6 +254,17 @@ struct Segment {
     int environment = 0;
     std::vector<Amount> templates; ///< Template ids, each laid `num` times.
     std::vector<Amount> blocks;    ///< Block kinds with their percentages.
+    int rows = 0;                  ///< What its templates lay: so many rows...
+    std::map<int, int> cells;      ///< ...of so many cells of each block kind, the random ones among them.
+};
+
+/// A kind of block of the dig, as far as what it holds goes.
+struct DigBlock {
+    int kind = 0;
+    int type = 0;
+    int param = 0;
+    int cost = 0;
+    int level = 0;
 };
 
 /// What the dig builds a dungeon's blocks from.
@@ -375,7 +387,8 @@ struct Masters {
     Table<Dungeon> dungeons;
     Table<Route> routes;
     Table<Shaft> shafts;
-    Table<Gacha> gachas; ///< In the menu's order.
+    std::map<int, DigBlock> digBlocks; ///< By kind.
+    Table<Gacha> gachas;               ///< In the menu's order.
     Table<Quest> quests;
     Table<Tutorial> tutorials;
     std::vector<Rewards> dailyBonus;         ///< Day 1 first; it starts over after the last.

@@ -51,6 +51,8 @@ void packMasters(Pack& pack)
 
     sources["block_kinds"] = pack.blockKinds;
     sources["templates"] = pack.templateIds;
+    sources["dig_blocks"] = pack.digBlocks;
+    sources["template_cells"] = pack.templateCells;
 
     const Origin origin{pack.contentDirectory() + "/masters"};
     const std::string merged = sources.dump();

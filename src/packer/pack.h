@@ -2,6 +2,8 @@
 
 #include "packer/source.h"
 
+#include <nlohmann/json.hpp>
+
 #include <functional>
 #include <map>
 #include <optional>
@@ -55,6 +57,10 @@ public:
     /// The numbers of the dig's blocks and templates, by the names that the sources use.
     std::map<std::string, int> blockKinds;
     std::map<std::string, int> templateIds;
+    /// For the server, which reckons from them what a dig can find: each block kind's type, parameter, cost and
+    /// level, and each template's height and cells by block kind.
+    nlohmann::ordered_json digBlocks = nlohmann::ordered_json::object();
+    nlohmann::ordered_json templateCells = nlohmann::ordered_json::object();
 
     /// Each is "file:line: what is wrong".
     std::vector<std::string> errors;

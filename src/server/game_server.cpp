@@ -134,4 +134,9 @@ std::vector<RequestRecord> GameServer::requests() const
     return parts_->switchboard.requests();
 }
 
+std::vector<std::string> GameServer::notes() const
+{
+    return parts_->switchboard.notes();
+}
+
 } // namespace server

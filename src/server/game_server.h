@@ -96,6 +96,8 @@ public:
 
     /// The latest requests, oldest first.
     std::vector<RequestRecord> requests() const;
+    /// What the latest requests claimed that the server set right (a dig's finds cut to what it holds), oldest first.
+    std::vector<std::string> notes() const;
 
 private:
     struct Parts;

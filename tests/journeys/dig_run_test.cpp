@@ -14,6 +14,8 @@
 #include "server/player/player.h"
 #include "server/world.h"
 
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <fstream>
 #include <optional>
@@ -84,6 +86,7 @@ TEST(DigRun, GoesThroughACheckPointToTheGoalAndTheServerAgrees)
     EXPECT_TRUE(game.layer().hasEnded());
     game.awaitAnswers();
     EXPECT_EQ(progressIn(game, 5).cleared, 2);
+    EXPECT_THAT(game.server().notes(), testing::IsEmpty());
 }
 
 TEST(DigRun, AnEventDungeonGoesStraightOnToItsNextMissions)
@@ -94,6 +97,7 @@ TEST(DigRun, AnEventDungeonGoesStraightOnToItsNextMissions)
     game.awaitAnswers();
     EXPECT_EQ(game.system().missionIndex, 3);
     EXPECT_EQ(progressIn(game, 10).cleared, 3);
+    EXPECT_THAT(game.server().notes(), testing::IsEmpty());
 }
 
 TEST(DigRun, AnEndlessDigGoesRoundTheRingWithItsTalliesIntact)
@@ -121,6 +125,7 @@ TEST(DigRun, AnEndlessDigGoesRoundTheRingWithItsTalliesIntact)
     EXPECT_EQ(system.missionMaps[1].at({SubMissonKind::Block, block_kind::kFiller}),
               system.getCountMissionKind(SubMissonKind::Block, block_kind::kFiller));
     EXPECT_EQ(progressIn(game, 9).bestDepth, depth);
+    EXPECT_THAT(game.server().notes(), testing::IsEmpty());
 }
 
 class DigTutorial : public testing::Test, public DigGame {
@@ -424,6 +429,7 @@ TEST_P(DigEveryDungeon, CanBeClearedAtAHumanPaceByAPartyOfTheRoadThere)
     game.awaitAnswers();
     EXPECT_GE(progressIn(game, dungeon.id).cleared, 1);
     EXPECT_GT(game.system().getExp(), 0);
+    EXPECT_THAT(game.server().notes(), testing::IsEmpty()) << "the server found nothing to cut";
 }
 
 std::vector<int> everyDungeon()

@@ -3,6 +3,8 @@
 #include "common/encoding.h"
 #include "server/adventure/progress.h"
 
+#include <algorithm>
+
 namespace server {
 
 Json AdventureTest::Dig::proof(const Json& blocks) const
@@ -16,6 +18,8 @@ Json AdventureTest::Dig::proof(const Json& blocks) const
 
 Json AdventureTest::Dig::report(int depth, const Json& finds) const
 {
+    if (server)
+        server->setTime(server->now() + std::max(0, depth - start.at("dungeon").at("mission").at("from").get<int>()));
     Json arguments = proof(finds.value("blocks", Json("")));
     arguments.update({{"depth", depth}, {"energy", 0}, {"critical_count", 0}, {"sub_mission_value", 0}});
     arguments.update(finds);
@@ -39,7 +43,7 @@ Json AdventureTest::startArguments(const WireClient& digger, masters::MissionRef
 
 AdventureTest::Dig AdventureTest::startDig(const WireClient& digger, masters::MissionRef mission, const Json& changes)
 {
-    return {digger, mission, digger.call("dungeon/start", startArguments(digger, mission, changes))};
+    return {digger, mission, digger.call("dungeon/start", startArguments(digger, mission, changes)), server.get()};
 }
 
 Json AdventureTest::clear(masters::MissionRef mission, const Json& finds)

@@ -14,11 +14,13 @@ protected:
     struct Dig {
         const WireClient& digger;
         masters::MissionRef mission;
-        Json start; ///< The body of the answer.
+        Json start;           ///< The body of the answer.
+        GameServer* server{}; ///< Whose clock the dig takes its time on.
 
         /// The arguments of a later request, with the digest that proves them.
         Json proof(const Json& blocks = "") const;
-        /// The arguments of "dungeon/end" for a dig that found nothing but what `finds` says.
+        /// The arguments of "dungeon/end" for a dig that found nothing but what `finds` says. First the clock moves on
+        /// by as long as a steady dig to that depth takes, a second a metre.
         Json report(int depth, const Json& finds = Json::object()) const;
         Json end(int depth, const Json& finds = Json::object()) const;
     };

@@ -75,7 +75,6 @@ TEST_F(ServerDig, AClearPaysForWhatWasFoundAndItsRewardsOnlyOnce)
     const Player before = player();
     const Json finds{{"resources", amounts({{10001, 3}, {10004, 2}, {70001, 50}})},
                      {"jewels", {{"1", amounts({{70002, 2}, {10001, 9}})}}},
-                     {"materias", amounts({{15003, 4}})},
                      {"blocks", {{"1", amounts({{kChestBlock + 3, 1}, {kChestBlock, 2}})}}},
                      {"sub_mission_value", 4}};
     constexpr int kFriendFromTheStart = 2;
@@ -87,7 +86,6 @@ TEST_F(ServerDig, AClearPaysForWhatWasFoundAndItsRewardsOnlyOnce)
     EXPECT_EQ(result["new_jewels"], amounts({{70002, 3}}));
     EXPECT_EQ(player().itemCount(70002) - before.itemCount(70002), 3);
     EXPECT_EQ(player().itemCount(70001), before.itemCount(70001));
-    EXPECT_EQ(player().itemCount(15003), 4);
     EXPECT_EQ(result["new_units"], Json::parse(R"([{"id": 23, "rarity": 40003}])"));
     EXPECT_EQ(player().units.back().masterId, 23);
     int treasures = 0;
@@ -113,7 +111,7 @@ TEST_F(ServerDig, OreIsSoldWithWhatTheSkillsOfPartyAndPartnerAdd)
     give({{RewardType::Unit, kPip, 1}});
     const Json party{{"units", {player().units.back().id, "", "", "", ""}}, {"huid", kWren}};
 
-    const Json result = startDig(client, {5, 1}, party).end(10, {{"resources", amounts({{10001, 11}, {10002, 11}})}});
+    const Json result = startDig(client, {3, 1}, party).end(60, {{"resources", amounts({{10001, 11}, {10002, 11}})}});
 
     EXPECT_THAT(column(result["coin"]["resources"], "num"), ElementsAre(17, 11));
 }

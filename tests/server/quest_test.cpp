@@ -142,11 +142,13 @@ TEST_F(ServerTreasure, TheLastPieceMakesALithographWhoseStoryPaysOnce)
     give({{RewardType::Item, 31001, 1}, {RewardType::Item, 31002, 1}, {RewardType::Item, 30103, 1}});
     EXPECT_THAT(readStory(), IsEmpty());
 
-    // Chests never hold a piece that the player has, so that this many must bring the two that are missing.
-    const Json news = clear({5, 1}, {{"blocks", {{"1", amounts({{17, 30}})}}}})["treasureseries"];
+    // Chests never hold a piece that the player has, so that digs with chests bring the two that are missing.
+    Json news;
+    for (int dig = 0; dig < 50 && player().itemCount(31000) == 0; ++dig)
+        news = clear({5, 1}, {{"blocks", {{"1", amounts({{17, 2}})}}}})["treasureseries"];
     EXPECT_EQ(news["lithographs"][0]["complete"], true);
-    EXPECT_THAT(column(news["lithographs"][0]["parts"], "new"), ElementsAre(false, false, true, true));
-    EXPECT_EQ(news["vehicles"][0]["complete"], false);
+    EXPECT_THAT(column(news["lithographs"][0]["parts"], "new"), Contains(true));
+    EXPECT_EQ(player().itemCount(32000), 0) << "the diving bell still lacks parts";
     EXPECT_EQ(player().itemCount(31003), 1);
     EXPECT_EQ(player().itemCount(31000), 1);
     EXPECT_EQ(series(2, 11)["is_tradable"], true);

@@ -18,12 +18,13 @@ protected:
                 {"message", "Hurry"}};
     }
 
-    /// Loses a dig and calls for help. Answers the seconds for which the server turns the call down.
+    /// Loses a dig at once and calls for help from `depth`. Answers the seconds for which the server turns the call
+    /// down.
     int fall(const WireClient& caller, masters::MissionRef mission, int depth)
     {
         const Dig dig = startDig(caller, mission);
         const Json answer = caller.call("victim/add", callArguments(caller, mission, depth));
-        dig.end(depth);
+        dig.end(world().mission(mission)->startDepth);
         return answer["timeleft"];
     }
 
@@ -54,7 +55,7 @@ TEST_F(ServerRescue, OnePlayerFreesAnotherWhoThenRestartsFromThatDepth)
     EXPECT_EQ(result["rescue"]["succeed"], true);
     EXPECT_THAT(column(result["rescue"]["victims"], "uid"), ElementsAre(freed.uid));
     EXPECT_EQ(player().legacySouls - before.legacySouls, result["rescue"]["rewards"]["legacy_soul"]);
-    EXPECT_EQ(player().stamina, before.stamina);
+    EXPECT_EQ(player().stamina, before.stamina - world().mission({4, 2})->stamina) << "only the first dig is free";
 
     EXPECT_EQ(statusOf(missed), RescueStatus::Waiting);
     EXPECT_EQ(statusOf(freed), RescueStatus::Rescued);

@@ -151,6 +151,21 @@ void packDigBlocks(Pack& pack)
     std::vector<Template> templates;
     pack.forEachSource("dig", "templates.yaml", [&](const Source& source) { readTemplates(source, templates, pack); });
 
+    for (const auto& [kind, block] : blocks) {
+        const std::vector<int>& numbers = block.numbers;
+        pack.digBlocks[std::to_string(kind)] = {
+            {"type", numbers[0]}, {"param", numbers[1]}, {"cost", numbers[3]}, {"level", numbers[4]}};
+    }
+    int id = 0;
+    for (const Template& pattern : templates) {
+        nlohmann::ordered_json cells = nlohmann::ordered_json::object();
+        for (const int kind : pattern.kinds) {
+            nlohmann::ordered_json& count = cells[std::to_string(kind)];
+            count = count.is_number() ? count.get<int>() + 1 : 1;
+        }
+        pack.templateCells[std::to_string(++id)] = {{"rows", pattern.kinds.size() / kTemplateWidth}, {"cells", cells}};
+    }
+
     const Origin origin{pack.contentDirectory() + "/dig/blocks.yaml"};
     pack.add("dig/blocks.qvd", nameFile(blocks), origin);
     pack.add("dig/dungeon.qvd", recordFile(blocks, templates), origin);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/core/calendar.h"
 #include "server/core/record.h"
 #include "server/world.h"
 
@@ -22,7 +23,10 @@ struct DigRun {
     bool restart = false;     ///< It starts from where the player was rescued.
     bool continued = false;
     std::map<int, int> collectRates; ///< The percentage that the party's skills add to an item, by its id.
+    std::map<int, int> kindRates;    ///< The percentage that they add to a block kind's share of the random cells...
+    std::map<int, int> typeRates;    ///< ...and to that of a block type's kinds.
     std::string digest;              ///< Of the dungeon that was sent; the game proves each later request with it.
+    Seconds started = 0;
 
     void fields(auto field)
     {
@@ -34,7 +38,10 @@ struct DigRun {
         field("restart", restart);
         field("continued", continued);
         field("collect_rates", collectRates);
+        field("kind_rates", kindRates);
+        field("type_rates", typeRates);
         field("digest", digest);
+        field("started", started);
     }
 };
 

@@ -20,8 +20,6 @@ using masters::QuestGoal;
 using masters::RewardType;
 using Counts = DigReport::Counts;
 
-constexpr int kTutorialDungeon = 1;
-
 // The dig fixes these: a soul of level n is block kind 17 + n, and shows as item 40000 + n.
 constexpr int kChestBlock = 17;
 constexpr int kSoulLevels = 5;

@@ -80,11 +80,14 @@ struct RescueHistory {
 
     std::vector<RescueRecord> records; ///< Of the player's own requests, the latest first.
     Seconds nextSimulatedCalls = 0;    ///< Until then no simulated player falls for this player's sake.
+    /// The calls of others that this player has had a free dig to: when each was posted, by the victim's id.
+    std::map<int, Seconds> freeDigs;
 
     void fields(auto field)
     {
         field("records", records);
         field("next_simulated_calls", nextSimulatedCalls);
+        field("free_digs", freeDigs);
     }
 };
 

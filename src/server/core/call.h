@@ -22,6 +22,8 @@ public:
     const std::string origin;
     /// Keys that stand beside "body" in the answer.
     Json beside = Json::object();
+    /// What the request claimed that the server has set right, to be logged once the answer stands.
+    std::vector<std::string> notes;
 };
 
 } // namespace server

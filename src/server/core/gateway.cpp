@@ -67,6 +67,8 @@ private:
         const std::string text = seal(result);
         call.save();
         call.database().keepAnswer(digest, call.uid(), text);
+        for (const std::string& note : call.notes)
+            switchboard_.note(request_.path, call.uid(), note);
         return text;
     }
 

@@ -1,6 +1,7 @@
 #include "server/core/switchboard.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace server {
 namespace {
@@ -70,6 +71,22 @@ std::vector<RequestRecord> Switchboard::requests() const
 {
     const std::lock_guard lock(mutex_);
     return {requests_.begin(), requests_.end()};
+}
+
+void Switchboard::note(const std::string& path, int uid, const std::string& what)
+{
+    std::string line = path + " of user " + std::to_string(uid) + ": " + what;
+    std::fprintf(stderr, "server: %s\n", line.c_str());
+    const std::lock_guard lock(mutex_);
+    notes_.push_back(std::move(line));
+    if (notes_.size() > kKeptRequests)
+        notes_.pop_front();
+}
+
+std::vector<std::string> Switchboard::notes() const
+{
+    const std::lock_guard lock(mutex_);
+    return {notes_.begin(), notes_.end()};
 }
 
 } // namespace server

@@ -37,6 +37,9 @@ public:
 
     void record(RequestRecord request);
     std::vector<RequestRecord> requests() const;
+    /// Logs what a request did that the server has set right, and keeps it for tests.
+    void note(const std::string& path, int uid, const std::string& what);
+    std::vector<std::string> notes() const;
 
 private:
     mutable std::mutex mutex_;
@@ -46,6 +49,7 @@ private:
     Switches switches_;
     std::deque<Fault> faults_;
     std::deque<RequestRecord> requests_;
+    std::deque<std::string> notes_;
 };
 
 } // namespace server

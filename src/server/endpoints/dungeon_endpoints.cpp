@@ -1,4 +1,5 @@
 #include "common/encoding.h"
+#include "server/adventure/dig_bounds.h"
 #include "server/adventure/dig_run.h"
 #include "server/adventure/progress.h"
 #include "server/adventure/rescues.h"
@@ -7,6 +8,7 @@
 #include "server/player/player.h"
 #include "server/player/rewards.h"
 #include "server/player/stamina.h"
+#include "server/player/tutorials.h"
 #include "server/player/units.h"
 
 #include <algorithm>
@@ -142,7 +144,20 @@ void payEntry(Call& call, const masters::Dungeon& dungeon, const masters::Missio
 {
     const auto owns = [&](int id) { return call.player().itemCount(id) > 0; };
     require(dungeon.vehicles.empty() || std::ranges::any_of(dungeon.vehicles, owns), "a vehicle is needed");
-    require(!call.player().isPastTutorial() || spendStamina(call, mission.stamina), "not enough stamina");
+    // The game says when the tutorial is over, so only its own dungeon goes free until then.
+    const bool free = dungeon.id == kTutorialDungeon && !call.player().isPastTutorial();
+    require(free || spendStamina(call, mission.stamina), "not enough stamina");
+}
+
+/// A player's first dig to a victim's call is free; one who comes back to the same call pays as for any dig.
+void payRescue(Call& call, const masters::Dungeon& dungeon, const masters::Mission& mission, int victim)
+{
+    const Seconds posted = currentRescueBoard(call).requests.at(victim).posted;
+    auto [tried, first] = call.state<RescueHistory>().freeDigs.try_emplace(victim, posted);
+    if (!first && tried->second != posted)
+        tried->second = posted;
+    else if (!first)
+        payEntry(call, dungeon, mission);
 }
 
 Json start(Call& call)
@@ -162,8 +177,10 @@ Json start(Call& call)
     if (run.partner != 0)
         party.push_back(&masterOf(call.world(), call.findPlayer(run.partner)->leader()));
     run.collectRates = collectRatesOf(call.world(), party);
+    noteBlockRates(call.world(), run, party);
+    run.started = call.now();
 
-    // A restart and a rescue cost nothing.
+    // A restart costs nothing, nor does the first dig to a rescue.
     Json victims = Json::array();
     if (call.args.has("restart")) {
         const RescueRequest& own = ownRescueRequest(call);
@@ -173,6 +190,7 @@ Json start(Call& call)
         run.startDepth = own.depth;
     } else if (call.args.has("v_id") && call.args.integer("v_id") > 0) {
         victims = placeVictims(call, run, call.args.integer("v_id"));
+        payRescue(call, dungeon, mission, run.victims.front());
     } else {
         payEntry(call, dungeon, mission);
     }
@@ -219,7 +237,16 @@ void close(Call& call, DigRun& run)
 Json end(Call& call)
 {
     DigRun& run = provenRun(call);
-    Json body = settleDig(call, run, DigReport::read(call.args));
+    std::vector<std::string> cuts;
+    const DigReport report =
+        boundedReport(call.world(), run, call.now() - run.started, DigReport::read(call.args), cuts);
+    if (!cuts.empty()) {
+        std::string note = "more than the dig holds: " + cuts.front();
+        for (auto cut = cuts.begin() + 1; cut != cuts.end(); ++cut)
+            note += "; " + *cut;
+        call.notes.push_back(std::move(note));
+    }
+    Json body = settleDig(call, run, report);
     close(call, run);
     return body;
 }

@@ -59,8 +59,10 @@ protected:
         system->dungeon.accumulateSubMission(SubMissonKind::Block, kind, count);
     }
 
+    /// After as long as a steady dig to that depth takes, a second a metre.
     void endDig(int depth)
     {
+        game.advanceWallClock(std::max(0, depth - system->getMissionStart()));
         system->dungeon.reachedDepth = depth;
         ask(run(), DungeonEnd);
     }
@@ -111,7 +113,9 @@ TEST_F(ServerAdventureEntity, ADigFromTheMapAndBack)
     EXPECT_TRUE(map.dungeonTreasures.missions.at(0).playable);
     map.markDungeonsShown();
 
-    give({{server::RewardType::Item, 31001, 1}, {server::RewardType::Item, 31002, 1}});
+    // The dig holds two chests, and only the last piece of the lithograph and two artifacts are left for them.
+    for (const int piece : {31001, 31002, 31003, 32001, 32002})
+        give({{server::RewardType::Item, piece, 1}});
     startDig(5, 1);
     EXPECT_EQ(system->getMissionGoal(), 90);
     EXPECT_EQ(system->getCurDungeonMaster()->segments.size(), server::world().shafts.find(5)->segments.size());
@@ -123,7 +127,7 @@ TEST_F(ServerAdventureEntity, ADigFromTheMapAndBack)
     ask(run(), DungeonContinue);
     EXPECT_TRUE(system->continueOk);
     breakBlocks(1, 120);
-    breakBlocks(17, 30);
+    breakBlocks(17, 2);
     breakBlocks(19, 1);
     system->item->getItem(10003, 5, 1);
     system->item->getItem(70011, 2, 1);
@@ -132,7 +136,7 @@ TEST_F(ServerAdventureEntity, ADigFromTheMapAndBack)
     EXPECT_EQ(system->getCoin().num, 200);
     EXPECT_EQ(system->getExp(), user.getExp() + 400);
     EXPECT_EQ(system->subMissionRewards.size(), 1u);
-    EXPECT_EQ(system->result.newTreasures.size(), 30u);
+    EXPECT_EQ(system->result.newTreasures.size(), 2u);
     EXPECT_EQ(system->result.newJewels.size(), 2u);
     EXPECT_EQ(system->result.newUnits.at(0).rarity, 40002);
     EXPECT_TRUE(entity<VnFllowEntity>().isNewGetLithographMainParts());
