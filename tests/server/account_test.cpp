@@ -37,8 +37,13 @@ TEST_F(ServerAccount, ANameIsJudgedAndKeptAsTyped)
 {
     WireClient fresh(server->origin());
     fresh.regist("device");
+    // "Wren" is a simulated player's name.
     const std::pair<const char*, int> refused[] = {
-        {" ", 10007}, {"elevenchars", 10007}, {"a\tb", 10008}, {"Wren", 10011}};
+        {" ", 10007},         {"\u3000\u00A0", 10007}, {"elevenchars", 10007},   {"a\tb", 10008},
+        {"Ann\x7F", 10008},   {"Ann\u0085", 10008},    {"A\u200Bnn", 10008},     {"\uFEFFAnn", 10008},
+        {"\u202Enna", 10008}, {"Anne\u0301", 10008},   {"Ann\U000E0041", 10008}, {"Wren", 10011},
+        {"Wr\u0435n", 10011}, {"\uFF37ren", 10011},
+    };
     for (const auto& [name, status] : refused)
         EXPECT_EQ(fresh.call("user/change_name", {{"name", name}})["status"], status) << name;
     EXPECT_EQ(fresh.call("user/data")["name"], "");
@@ -48,6 +53,13 @@ TEST_F(ServerAccount, ANameIsJudgedAndKeptAsTyped)
     EXPECT_EQ(fresh.call("user/change_name", {{"name", name}})["status"], 0);
     EXPECT_EQ(fresh.call("user/data")["name"], name);
     EXPECT_EQ(fresh.login().envelope["extra"]["no_name"], 0);
+
+    // A name in one script is kept as it is, and the same name with look-alike letters of another is taken.
+    WireClient other(server->origin());
+    other.regist("other-device");
+    EXPECT_EQ(other.call("user/change_name", {{"name", "Ирина Åse"}})["status"], 0);
+    EXPECT_EQ(fresh.call("user/change_name", {{"name", "Иpинa Åse"}})["status"], 10011);
+    EXPECT_EQ(fresh.call("user/change_name", {{"name", "Ирина\u3000Åse"}})["status"], 10011);
 }
 
 TEST_F(ServerAccount, BonusesWaitForTheTutorialAndComeOnceADay)

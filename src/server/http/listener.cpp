@@ -237,7 +237,8 @@ private:
     httplib::Server::Handler page(Page make)
     {
         return [this, make](const Request& request, Response& response) {
-            const PageRequest asked{originFor(request) + request.path, {request.params.begin(), request.params.end()}};
+            const PageRequest asked{
+                originFor(request) + request.path, request.remote_addr, {request.params.begin(), request.params.end()}};
             realm_.transact(0, [&](Context& context) { response.set_content(make(context, asked), kHtml); });
             response.set_header("Cache-Control", "no-store");
         };
@@ -297,7 +298,8 @@ private:
         }
 
         const ApiAnswer answer =
-            answerRequest(realm_, switchboard_, {originFor(request), request.matches[1], parts["ss"], parts["dd"]});
+            answerRequest(realm_, switchboard_,
+                          {originFor(request), request.remote_addr, request.matches[1], parts["ss"], parts["dd"]});
         response.status = answer.outcome == ApiAnswer::Outcome::Maintenance ? kUnavailable : kOk;
         if (answer.outcome == ApiAnswer::Outcome::Dropped)
             response.set_content_provider(1, "text/plain", [](size_t, size_t, httplib::DataSink&) { return false; });
