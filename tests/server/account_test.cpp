@@ -181,6 +181,53 @@ TEST_F(ServerAccount, MovesToAnotherDeviceByThePortalsLinks)
     EXPECT_THAT(httpGet(entry + "&code=" + code).text, HasSubstr("No account has this code"));
 }
 
+TEST_F(ServerAccount, WrongTransferCodesFromOneAddressWaitLongerAndLonger)
+{
+    const std::string entry = server->origin() + "/ntv/51/update/top?type=2&UUID=new-portal&code=";
+    const auto tryCode = [&](const std::string& code) { return httpGet(entry + code).text; };
+    std::string wrong = keys.transferCode;
+    wrong.back() = wrong.back() == '0' ? '1' : '0';
+
+    for (int i = 0; i < 5; ++i)
+        EXPECT_THAT(tryCode(wrong), HasSubstr("No account has this code")) << i;
+    // While the wait lasts even the right code is not looked at.
+    EXPECT_THAT(tryCode(keys.transferCode), HasSubstr("Please try again in 4 seconds."));
+    advance(4);
+    EXPECT_THAT(tryCode(wrong), HasSubstr("No account has this code"));
+    advance(7);
+    EXPECT_THAT(tryCode(keys.transferCode), HasSubstr("Please try again in 1 second."));
+    advance(1);
+    EXPECT_THAT(tryCode(keys.transferCode), HasSubstr("Move the account"));
+
+    for (int i = 0; i < 12; ++i) {
+        advance(kHour);
+        tryCode(wrong);
+    }
+    EXPECT_THAT(tryCode(keys.transferCode), HasSubstr("Please try again in 60 minutes."));
+    // A day without a wrong code forgets them, and the code itself has not lapsed.
+    advance(kDay);
+    EXPECT_THAT(tryCode(keys.transferCode), HasSubstr("Move the account"));
+}
+
+TEST_F(ServerAccount, SignUpsFromOneAddressWaitLongerAndLonger)
+{
+    const auto signUp = [&](int i) {
+        return WireClient(server->origin()).regist("device-" + std::to_string(i)).code();
+    };
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(signUp(i), 0) << i;
+    EXPECT_EQ(signUp(10), kNotAllowed);
+    advance(kMinute);
+    EXPECT_EQ(signUp(11), 0);
+    advance(kMinute);
+    EXPECT_EQ(signUp(12), kNotAllowed);
+    advance(kMinute);
+    EXPECT_EQ(signUp(13), 0);
+    advance(kDay);
+    for (int i = 14; i < 24; ++i)
+        EXPECT_EQ(signUp(i), 0) << i;
+}
+
 TEST_F(ServerAccount, TheSupportPageShowsOnlyATagWithItsDigest)
 {
     const std::string address = server->origin() + "/support/main.php?la=en&id=51";
