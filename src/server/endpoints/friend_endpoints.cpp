@@ -94,9 +94,11 @@ Json unfriend(Call& call)
         call.stateOf<Friends>(owner).uids.erase(uid);
         call.stateOf<Friends>(owner).favorites.erase(uid);
     };
-    const int other = addressee(call).uid;
-    forget(call.uid(), other);
-    forget(other, call.uid());
+    const Player& other = addressee(call);
+    forget(call.uid(), other.uid);
+    // A simulated player keeps no list; see makeFriends.
+    if (!other.simulated)
+        forget(other.uid, call.uid());
     return emptyBody();
 }
 
