@@ -10,7 +10,7 @@
 namespace server {
 namespace {
 
-HttpAnswer transfer(const std::string& address, const std::string* body, std::vector<std::string> lines)
+HttpAnswer transfer(const std::string& address, const std::string* body, const std::vector<std::string>& lines)
 {
     HttpAnswer answer;
     CURL* curl = curl_easy_init();
@@ -52,9 +52,9 @@ std::string withRawLineFeeds(const Json& json)
 
 } // namespace
 
-HttpAnswer httpGet(const std::string& address, std::vector<std::string> headers)
+HttpAnswer httpGet(const std::string& address, const std::vector<std::string>& headers)
 {
-    return transfer(address, nullptr, std::move(headers));
+    return transfer(address, nullptr, headers);
 }
 
 HttpAnswer httpPost(const std::string& address, const std::string& body, const std::string& contentType)

@@ -15,7 +15,7 @@ struct HttpAnswer {
 };
 
 /// The address is sent as it is, dot segments included. Each header is a line such as "Range: bytes=0-9".
-HttpAnswer httpGet(const std::string& address, std::vector<std::string> headers = {});
+HttpAnswer httpGet(const std::string& address, const std::vector<std::string>& headers = {});
 HttpAnswer httpPost(const std::string& address, const std::string& body, const std::string& contentType = "");
 
 struct Answer {
