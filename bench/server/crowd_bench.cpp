@@ -13,6 +13,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <exception>
 #include <string>
 #include <thread>
 #include <vector>
@@ -90,12 +91,14 @@ server::WireClient logIn(server::GameServer& server, const std::string& name)
 } // namespace
 
 int main(int argc, char** argv)
-{
+try {
     const int largest = argc > 1 ? std::stoi(argv[1]) : 100'000;
     // The players' state is kept in memory, so that the stocking does not wait for the disk.
     const auto server = server::GameServer::start({});
-    if (!server)
+    if (!server) {
+        std::fprintf(stderr, "the server cannot start\n");
         return 1;
+    }
     const server::WireClient one = logIn(*server, "One");
     const server::WireClient other = logIn(*server, "Other");
 
@@ -119,4 +122,7 @@ int main(int argc, char** argv)
         std::fflush(stdout);
     }
     return 0;
+} catch (const std::exception& failure) {
+    std::fprintf(stderr, "%s\n", failure.what());
+    return 1;
 }

@@ -180,6 +180,7 @@ std::vector<int> Database::nearestInLevel(int level, std::size_t count)
     std::ranges::sort(found);
     found.resize(std::min(found.size(), count));
     std::vector<int> uids;
+    uids.reserve(found.size());
     for (const auto& [distance, uid] : found)
         uids.push_back(uid);
     return uids;
