@@ -1,9 +1,12 @@
 #include "server/game_server.h"
 
 #include "server/adventure.h"
+#include "server/adventure/progress.h"
+#include "server/core/database.h"
 #include "server/core/realm.h"
 #include "server/core/switchboard.h"
 #include "server/http/listener.h"
+#include "server/player/player.h"
 #include "server/player/simulated_players.h"
 #include "server/player/stocked_account.h"
 
@@ -11,12 +14,41 @@ namespace server {
 
 using Switches = Switchboard::Switches;
 
+namespace {
+
+template <Record T>
+void reindex(Database& database)
+{
+    for (const int uid : database.owners(T::kKey)) {
+        T record;
+        if (const auto text = database.document(T::kKey, uid))
+            Json::parse(*text).get_to(record);
+        T::index(database, uid, record);
+    }
+}
+
+/// The index follows what is saved; a file from before it, or from an older index, has it made from every record.
+void index(Realm& realm)
+{
+    realm.transactAlone([&] {
+        Database& database = realm.database();
+        if (!database.indexIsStale())
+            return;
+        reindex<Player>(database);
+        reindex<Progress>(database);
+        database.markIndexed();
+    });
+}
+
+} // namespace
+
 struct GameServer::Parts {
     explicit Parts(const ServerOptions& options) : realm(options), listener(seeded(realm), switchboard, options) {}
 
     /// The listener serves from the moment it is made, so the simulated players are there first.
     static Realm& seeded(Realm& realm)
     {
+        index(realm);
         realm.transact(0, createSimulatedPlayers);
         return realm;
     }

@@ -13,6 +13,8 @@
 #include "game/scene/title/vn_title_touch_start_scene_layer.h"
 #include "game/tools/messages.h"
 #include "server/core/context.h"
+#include "server/core/database.h"
+#include "server/core/text.h"
 #include "server/game_server.h"
 #include "server/player/account.h"
 #include "server/player/player.h"
@@ -109,8 +111,9 @@ public:
     {
         int uid = 0;
         server().edit(0, [&](server::Context& context) {
-            for (const server::Player* player : context.allPlayers())
-                uid = player->name == name ? player->uid : uid;
+            const auto holder = context.database().holderOfName(server::foldedName(name), 0);
+            const server::Player* player = holder ? context.findPlayer(*holder) : nullptr;
+            uid = player && player->name == name ? player->uid : 0;
         });
         return uid;
     }

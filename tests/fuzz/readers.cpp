@@ -185,7 +185,7 @@ void readRequest(std::string_view bytes)
         const server::Json body = server::parseGameJson(text);
         const server::Channel channel{.uid = uid};
         realm.transactAlone([&] {
-            server::Call call(realm, body, channel, "");
+            server::Call call(realm, body, channel, "", "");
             call.actAs(uid);
             if (endpoint)
                 endpoint->handler(call);

@@ -2,6 +2,7 @@
 #include "game/scene/dig/found_items.h"
 #include "server/adventure/rescues.h"
 #include "server/player/rewards.h"
+#include "server/player/simulated_players.h"
 #include "server/world.h"
 
 #include <gmock/gmock.h>
@@ -179,7 +180,7 @@ TEST(DigJourney, ARescueFreesItsVictimAndEachButtonAppliesToThePlayerShown)
     Game game;
     int victim = 0;
     game.edit([&](server::Context& context) {
-        for (const server::Player* player : context.allPlayers()) {
+        for (const server::Player* player : server::simulatedPlayers(context)) {
             if (player->simulated && victim == 0)
                 victim = player->uid;
         }

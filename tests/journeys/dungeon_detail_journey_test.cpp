@@ -7,6 +7,7 @@
 #include "server/core/context.h"
 #include "server/player/player.h"
 #include "server/player/rewards.h"
+#include "server/player/simulated_players.h"
 
 #include <algorithm>
 
@@ -259,8 +260,7 @@ TEST(DigJourney, ARescueStartsWithoutStamina)
     int victim = 0;
     game.edit([&](server::Context& context) {
         spendStamina(context);
-        const auto players = context.allPlayers();
-        victim = (*std::ranges::find_if(players, &server::Player::simulated))->uid;
+        victim = server::simulatedPlayers(context).at(0)->uid;
         server::currentRescueBoard(context).requests[victim] =
             requestOf(context, victim, server::RescueStatus::Waiting);
     });

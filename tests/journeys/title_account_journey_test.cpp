@@ -63,6 +63,16 @@ TEST(TitleJourney, AFreshInstallSignsUpAndReachesTheMapThroughTheOpeningStory)
     game.fillIn("Label_Invite", "5");
     game.tapWidget("Button_Start");
     game.answerDialog("GAME_MESS_0154");
+    // The server refuses what the form lets through: a character that shows nothing, and a look-alike of a name.
+    game.fillIn("Label_Name", "Marl\u200Bow");
+    game.tapWidget("Button_Start");
+    ASSERT_TRUE(game.waitUntil([&] { return game.shows(message("GAME_MESS_0153")); }));
+    game.wait(0.3f);
+    game.screenshot("title/06_account_hidden_character");
+    game.answerDialog("GAME_MESS_0153");
+    game.fillIn("Label_Name", "T\u0430ken");
+    game.tapWidget("Button_Start");
+    game.answerDialog("GAME_MESS_0154");
     game.fillIn("Label_Name", "Marlow");
     game.tapWidget("Button_Start");
     game.answerDialog("NOT_FOUND_USER_ERROR");

@@ -15,6 +15,7 @@
 #include "server/core/context.h"
 #include "server/player/player.h"
 #include "server/player/rewards.h"
+#include "server/player/simulated_players.h"
 
 namespace {
 
@@ -240,7 +241,7 @@ TEST(TitleJourney, TheMapFindsThoseWhoNeedRescueAndTellsOfThePlayersOwnRequest)
         };
         post(context.uid(), 5);
         std::vector<int> dungeons{3, 6};
-        for (const server::Player* player : context.allPlayers()) {
+        for (const server::Player* player : server::simulatedPlayers(context)) {
             if (player->simulated && !dungeons.empty()) {
                 post(player->uid, dungeons.back());
                 dungeons.pop_back();

@@ -7,6 +7,7 @@
 #include "game/ui/armature/vn_armature.h"
 
 #include <arpa/inet.h>
+#include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -17,6 +18,7 @@ namespace velorn {
 namespace {
 
 using test::TitleGame;
+using testing::HasSubstr;
 
 VnUserEntity& user()
 {
@@ -108,6 +110,41 @@ TEST(TitleJourney, AServerThatHasLostTheAccountLetsAnotherBeTransferredHere)
         ASSERT_TRUE(game.waitUntil([&] { return game.showsPage(); }));
         for (const char digit : veteran.transferCode)
             game.tapLink(std::string(1, digit));
+        game.tapLink("Move the account");
+        game.pressBack();
+        ASSERT_TRUE(game.waitUntil([&] { return game.requestCount("item/list") > 0; }));
+        EXPECT_EQ(user().getUserId(), veteran.uid);
+    });
+}
+
+TEST(TitleJourney, WrongTransferCodesMakeThePortalWaitBeforeTheRightOne)
+{
+    const ForgottenPlayer player;
+    test::inFreshProcess([&] {
+        TitleGame game({.dataDirectory = player.data.path()});
+        const server::AccountKeys veteran = game.server().makeStockedAccount("Veteran", "old-device");
+        std::string wrong = veteran.transferCode;
+        wrong.back() = wrong.back() == '0' ? '1' : '0';
+        game.launch();
+        game.logIn();
+        game.answerDialog("GAME_MESS_ACCOUNT_UNKNOWN");
+        ASSERT_TRUE(game.waitUntil([&] { return game.showsPage(); }));
+        const auto enter = [&](const std::string& code) {
+            for (const char digit : code)
+                game.tapLink(std::string(1, digit));
+        };
+        for (int i = 0; i < 5; ++i) {
+            enter(wrong);
+            EXPECT_THAT(game.pageText(), HasSubstr("No account has this code")) << i;
+            game.tapLink("Enter another code");
+        }
+        enter(veteran.transferCode);
+        EXPECT_THAT(game.pageText(), HasSubstr("Too many wrong codes have come from here. Please try again in"));
+        game.screenshot("title/transfer_code_wait");
+
+        game.server().setTime(game.server().now() + 5);
+        game.tapLink("Enter another code");
+        enter(veteran.transferCode);
         game.tapLink("Move the account");
         game.pressBack();
         ASSERT_TRUE(game.waitUntil([&] { return game.requestCount("item/list") > 0; }));

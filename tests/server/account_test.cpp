@@ -37,8 +37,13 @@ TEST_F(ServerAccount, ANameIsJudgedAndKeptAsTyped)
 {
     WireClient fresh(server->origin());
     fresh.regist("device");
+    // "Wren" is a simulated player's name.
     const std::pair<const char*, int> refused[] = {
-        {" ", 10007}, {"elevenchars", 10007}, {"a\tb", 10008}, {"Wren", 10011}};
+        {" ", 10007},         {"\u3000\u00A0", 10007}, {"elevenchars", 10007},   {"a\tb", 10008},
+        {"Ann\x7F", 10008},   {"Ann\u0085", 10008},    {"A\u200Bnn", 10008},     {"\uFEFFAnn", 10008},
+        {"\u202Enna", 10008}, {"Anne\u0301", 10008},   {"Ann\U000E0041", 10008}, {"Wren", 10011},
+        {"Wr\u0435n", 10011}, {"\uFF37ren", 10011},
+    };
     for (const auto& [name, status] : refused)
         EXPECT_EQ(fresh.call("user/change_name", {{"name", name}})["status"], status) << name;
     EXPECT_EQ(fresh.call("user/data")["name"], "");
@@ -48,6 +53,13 @@ TEST_F(ServerAccount, ANameIsJudgedAndKeptAsTyped)
     EXPECT_EQ(fresh.call("user/change_name", {{"name", name}})["status"], 0);
     EXPECT_EQ(fresh.call("user/data")["name"], name);
     EXPECT_EQ(fresh.login().envelope["extra"]["no_name"], 0);
+
+    // A name in one script is kept as it is, and the same name with look-alike letters of another is taken.
+    WireClient other(server->origin());
+    other.regist("other-device");
+    EXPECT_EQ(other.call("user/change_name", {{"name", "Ирина Åse"}})["status"], 0);
+    EXPECT_EQ(fresh.call("user/change_name", {{"name", "Иpинa Åse"}})["status"], 10011);
+    EXPECT_EQ(fresh.call("user/change_name", {{"name", "Ирина\u3000Åse"}})["status"], 10011);
 }
 
 TEST_F(ServerAccount, BonusesWaitForTheTutorialAndComeOnceADay)
@@ -167,6 +179,53 @@ TEST_F(ServerAccount, MovesToAnotherDeviceByThePortalsLinks)
     EXPECT_NE(client.send("user/data").code(), 0);
     EXPECT_NE(client.login().code(), 0);
     EXPECT_THAT(httpGet(entry + "&code=" + code).text, HasSubstr("No account has this code"));
+}
+
+TEST_F(ServerAccount, WrongTransferCodesFromOneAddressWaitLongerAndLonger)
+{
+    const std::string entry = server->origin() + "/ntv/51/update/top?type=2&UUID=new-portal&code=";
+    const auto tryCode = [&](const std::string& code) { return httpGet(entry + code).text; };
+    std::string wrong = keys.transferCode;
+    wrong.back() = wrong.back() == '0' ? '1' : '0';
+
+    for (int i = 0; i < 5; ++i)
+        EXPECT_THAT(tryCode(wrong), HasSubstr("No account has this code")) << i;
+    // While the wait lasts even the right code is not looked at.
+    EXPECT_THAT(tryCode(keys.transferCode), HasSubstr("Please try again in 4 seconds."));
+    advance(4);
+    EXPECT_THAT(tryCode(wrong), HasSubstr("No account has this code"));
+    advance(7);
+    EXPECT_THAT(tryCode(keys.transferCode), HasSubstr("Please try again in 1 second."));
+    advance(1);
+    EXPECT_THAT(tryCode(keys.transferCode), HasSubstr("Move the account"));
+
+    for (int i = 0; i < 12; ++i) {
+        advance(kHour);
+        tryCode(wrong);
+    }
+    EXPECT_THAT(tryCode(keys.transferCode), HasSubstr("Please try again in 60 minutes."));
+    // A day without a wrong code forgets them, and the code itself has not lapsed.
+    advance(kDay);
+    EXPECT_THAT(tryCode(keys.transferCode), HasSubstr("Move the account"));
+}
+
+TEST_F(ServerAccount, SignUpsFromOneAddressWaitLongerAndLonger)
+{
+    const auto signUp = [&](int i) {
+        return WireClient(server->origin()).regist("device-" + std::to_string(i)).code();
+    };
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(signUp(i), 0) << i;
+    EXPECT_EQ(signUp(10), kNotAllowed);
+    advance(kMinute);
+    EXPECT_EQ(signUp(11), 0);
+    advance(kMinute);
+    EXPECT_EQ(signUp(12), kNotAllowed);
+    advance(kMinute);
+    EXPECT_EQ(signUp(13), 0);
+    advance(kDay);
+    for (int i = 14; i < 24; ++i)
+        EXPECT_EQ(signUp(i), 0) << i;
 }
 
 TEST_F(ServerAccount, TheSupportPageShowsOnlyATagWithItsDigest)

@@ -193,6 +193,55 @@ TEST_F(ServerProtocol, DownloadsStayInsideTheirFolder)
     EXPECT_EQ(httpGet(base + "1/repo.android.v").text, "broken");
 }
 
+TEST_F(ServerProtocol, ADownloadServesAFewSeparatePartsOrTheWholeFileOnce)
+{
+    std::string file;
+    for (int i = 0; i < 1000; ++i)
+        file += static_cast<char>('a' + i % 26);
+    server->replaceDownload("effect.android.zip", file);
+    std::string forty = "bytes=0-";
+    for (int i = 1; i < 40; ++i)
+        forty += ",0-";
+
+    struct Case {
+        std::string range;
+        long status;
+        std::string body; ///< Empty for a body of several parts, each of which is in `parts`.
+        std::vector<std::string> parts = {};
+    };
+    const Case cases[] = {
+        {forty, 206, file},
+        {"bytes=0-1,3-4,6-7,9-10,12-13", 200, file},
+        {"bytes=0-3,2-5,6-7", 206, "abcdefgh"},
+        {"bytes=-3", 206, file.substr(997)},
+        {"bytes=990-5000", 206, file.substr(990)},
+        {"bytes=0-1,10-11,2000-", 206, "", {"ab", "kl"}},
+        {"bytes=2000-", 416, ""},
+    };
+    for (const Case& one : cases) {
+        const HttpAnswer answer = httpGet(server->origin() + "/assets/effect.android.zip", {"Range: " + one.range});
+        EXPECT_EQ(answer.status, one.status) << one.range;
+        if (one.parts.empty()) {
+            EXPECT_TRUE(answer.text == one.body) << one.range << ": " << answer.text.size() << " bytes";
+            continue;
+        }
+        EXPECT_LT(answer.text.size(), 1000u) << one.range;
+        for (const std::string& part : one.parts)
+            EXPECT_NE(answer.text.find("\r\n\r\n" + part + "\r\n"), std::string::npos) << one.range << ' ' << part;
+    }
+}
+
+TEST_F(ServerProtocol, TheAddressesHandedOutAreWhereTheConnectionCameNotWhatTheRequestSays)
+{
+    const std::string base = server->origin();
+    const HttpAnswer information = httpGet(server->informationUrl(), {"Host: elsewhere.example:80"});
+    EXPECT_TRUE(information.text.starts_with(base + "/api/," + base + "/assets/," + base + "/maintenance,"))
+        << information.text;
+    const HttpAnswer page = httpGet(base + "/ntv/51/update/top?UUID=x", {"Host: elsewhere.example:80"});
+    EXPECT_EQ(page.text.find("elsewhere"), std::string::npos);
+    EXPECT_NE(page.text.find(base + "/ntv/51/update/top?UUID=x"), std::string::npos);
+}
+
 TEST_F(ServerProtocol, TwoServersShareNeitherAPortNorAFile)
 {
     const test::TemporaryDirectory directory;

@@ -46,6 +46,10 @@ TEST_F(ServerSocial, TwoPlayersMeetWriteAndPart)
     EXPECT_EQ(other.call("friend/apply", toClient)["failed"], 1);
     EXPECT_EQ(client.call("friend/favorite", toOther)["user"]["favorite"], 1);
 
+    for (const char* hidden : {"Two\u2028lines", "Two\u200Blines", "\u202Eseni", "Two\x7F"}) {
+        EXPECT_EQ(other.call("mail/send_to_friend", {{"friend_uid", client.uid}, {"message", hidden}})["status"], 1)
+            << hidden;
+    }
     EXPECT_EQ(other.call("mail/send_to_friend", toClient)["status"], 0);
     EXPECT_EQ(newestMail(client)["message"], "Two\nlines");
     EXPECT_EQ(newestMail(client)["contents"], true);

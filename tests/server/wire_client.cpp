@@ -10,12 +10,13 @@
 namespace server {
 namespace {
 
-HttpAnswer transfer(const std::string& address, const std::string* body, const std::string& contentType)
+HttpAnswer transfer(const std::string& address, const std::string* body, const std::vector<std::string>& lines)
 {
     HttpAnswer answer;
     CURL* curl = curl_easy_init();
-    curl_slist* headers =
-        contentType.empty() ? nullptr : curl_slist_append(nullptr, ("Content-Type: " + contentType).c_str());
+    curl_slist* headers = nullptr;
+    for (const std::string& line : lines)
+        headers = curl_slist_append(headers, line.c_str());
     curl_easy_setopt(curl, CURLOPT_URL, address.c_str());
     curl_easy_setopt(curl, CURLOPT_PATH_AS_IS, 1L);
     curl_easy_setopt(curl, CURLOPT_NOPROXY, "*");
@@ -51,14 +52,15 @@ std::string withRawLineFeeds(const Json& json)
 
 } // namespace
 
-HttpAnswer httpGet(const std::string& address)
+HttpAnswer httpGet(const std::string& address, const std::vector<std::string>& headers)
 {
-    return transfer(address, nullptr, "");
+    return transfer(address, nullptr, headers);
 }
 
 HttpAnswer httpPost(const std::string& address, const std::string& body, const std::string& contentType)
 {
-    return transfer(address, &body, contentType);
+    return transfer(address, &body,
+                    contentType.empty() ? std::vector<std::string>{} : std::vector{"Content-Type: " + contentType});
 }
 
 WireClient::WireClient(std::string origin) : origin(std::move(origin)), key(common::settings::kCipherKey) {}

@@ -4,6 +4,8 @@
 #include "server/core/record.h"
 #include "server/game_server.h"
 
+#include <vector>
+
 namespace server {
 
 struct HttpAnswer {
@@ -12,8 +14,8 @@ struct HttpAnswer {
     std::string text;
 };
 
-/// The address is sent as it is, dot segments included.
-HttpAnswer httpGet(const std::string& address);
+/// The address is sent as it is, dot segments included. Each header is a line such as "Range: bytes=0-9".
+HttpAnswer httpGet(const std::string& address, const std::vector<std::string>& headers = {});
 HttpAnswer httpPost(const std::string& address, const std::string& body, const std::string& contentType = "");
 
 struct Answer {

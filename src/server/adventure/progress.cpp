@@ -2,6 +2,7 @@
 
 #include "server/adventure/quests.h"
 #include "server/core/context.h"
+#include "server/core/database.h"
 #include "server/player/player.h"
 
 #include <algorithm>
@@ -30,6 +31,14 @@ Seconds midnightAfter(Seconds now, int days)
 }
 
 } // namespace
+
+void Progress::index(Database& database, int uid, const Progress& progress)
+{
+    for (const auto& [dungeon, state] : progress.dungeons) {
+        if (state.bestDepth > 0)
+            database.indexDepth(dungeon, {.uid = uid, .depth = state.bestDepth});
+    }
+}
 
 DungeonProgress Progress::in(int dungeonId) const
 {

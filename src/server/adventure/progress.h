@@ -10,6 +10,7 @@
 namespace server {
 
 class Context;
+class Database;
 
 struct DungeonProgress {
     int cleared = 0; ///< Missions are cleared in order, so this is also the index of the last one.
@@ -36,6 +37,8 @@ struct Progress {
     /// The index of the dungeon's last open mission; 0 while the dungeon is closed.
     int reachedMission(const masters::Dungeon& dungeon) const;
     void markCleared(masters::MissionRef mission);
+
+    static void index(Database& database, int uid, const Progress& progress);
 
     void fields(auto field)
     {

@@ -4,6 +4,7 @@
 #include "server/adventure/progress.h"
 #include "server/core/context.h"
 #include "server/player/player.h"
+#include "server/player/simulated_players.h"
 #include "server/player/social.h"
 
 #include <algorithm>
@@ -39,8 +40,7 @@ void sendPrize(Context& context, const RankingScore& score)
 
 std::size_t simulatedCount(Context& context)
 {
-    return static_cast<std::size_t>(
-        std::ranges::count_if(context.allPlayers(), [](const Player* player) { return player->simulated; }));
+    return simulatedPlayers(context).size();
 }
 
 /// Real players in each group, leaving room for the simulated ones.
@@ -103,10 +103,8 @@ std::vector<RankingScore> standings(Context& context, const Ranking& ranking, Se
             rows.push_back(score);
         ++place;
     }
-    for (const Player* player : context.allPlayers()) {
-        if (player->simulated)
-            rows.push_back(simulatedScore(*player, ranking, time));
-    }
+    for (const Player* player : simulatedPlayers(context))
+        rows.push_back(simulatedScore(*player, ranking, time));
     std::ranges::stable_sort(rows, std::greater(), &RankingScore::metres);
     for (std::size_t row = 0; row < rows.size(); ++row) {
         rows[row].group = group;

@@ -3,6 +3,7 @@
 #include "server/adventure/progress.h"
 #include "server/core/context.h"
 #include "server/player/player.h"
+#include "server/player/simulated_players.h"
 
 #include <algorithm>
 
@@ -16,13 +17,6 @@ constexpr int kVictimMargin = 16;
 
 // The first two fall in the same mission, so that one dig can free both.
 constexpr std::array kSimulatedCalls{"Help!", "Over here!", "So dark..."};
-
-std::vector<Player*> simulatedPlayers(Context& context)
-{
-    std::vector<Player*> players = context.allPlayers();
-    std::erase_if(players, [](const Player* player) { return !player->simulated; });
-    return players;
-}
 
 template <typename T>
 T takeAtRandom(Context& context, std::vector<T>& choices)

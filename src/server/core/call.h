@@ -10,8 +10,8 @@ struct Channel;
 /// One request, as its endpoint sees it. The session is already checked: `player()` is the one who asks.
 class Call : public Context {
 public:
-    Call(Realm& realm, const Json& body, const Channel& channel, std::string origin)
-        : Context(realm, 0), args(body), channel(channel), origin(std::move(origin))
+    Call(Realm& realm, const Json& body, const Channel& channel, std::string origin, std::string client)
+        : Context(realm, 0), args(body), channel(channel), origin(std::move(origin)), client(std::move(client))
     {
     }
 
@@ -20,6 +20,8 @@ public:
     const Channel& channel;
     /// The server's address as this client reaches it.
     const std::string origin;
+    /// The address that the request came from.
+    const std::string client;
     /// Keys that stand beside "body" in the answer.
     Json beside = Json::object();
     /// What the request claimed that the server has set right, to be logged once the answer stands.

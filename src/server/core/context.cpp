@@ -27,6 +27,11 @@ int Context::roll(int count)
     return realm_.roll(count);
 }
 
+Throttle& Context::throttle(Limit limit)
+{
+    return realm_.throttle(limit);
+}
+
 Player& Context::player()
 {
     return state<Player>();
@@ -36,16 +41,6 @@ Player* Context::findPlayer(int uid)
 {
     Player& player = stateOf<Player>(uid);
     return player.uid != 0 ? &player : nullptr;
-}
-
-std::vector<Player*> Context::allPlayers()
-{
-    std::vector<Player*> players;
-    for (const int uid : database().owners(Player::kKey)) {
-        if (Player* player = findPlayer(uid); player && !player->name.empty())
-            players.push_back(player);
-    }
-    return players;
 }
 
 void Context::load(std::string_view key, int uid, Document& document)
@@ -65,6 +60,7 @@ void Context::save()
             continue;
         if (std::string text = document->write().dump(); text != document->savedText) {
             database().setDocument(name.first, name.second, text);
+            document->index(database(), name.second);
             document->savedText = std::move(text);
         }
     }

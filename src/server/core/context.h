@@ -13,6 +13,8 @@ namespace server {
 
 class Database;
 class Realm;
+class Throttle;
+enum class Limit;
 class World;
 struct Catalog;
 struct Player;
@@ -22,6 +24,14 @@ struct Player;
 /// A piece of state is a `Record` with a `static constexpr std::string_view kKey` of its own. It is loaded on first use
 /// (default-constructed when never stored), stays at its address for the transaction, and is saved at the end if it
 /// has changed. Nothing is saved when the transaction throws.
+/// Hands a record that the index follows (one with a `static void index(Database&, int uid, const T&)`) to it.
+template <typename T>
+void indexRecord(Database& database, int uid, const T& record)
+{
+    if constexpr (requires { T::index(database, uid, record); })
+        T::index(database, uid, record);
+}
+
 class Context {
 public:
     Context(Realm& realm, int uid);
@@ -39,6 +49,8 @@ public:
     /// A random number from 0 to `count` - 1.
     int roll(int count);
 
+    Throttle& throttle(Limit limit);
+
     /// The player on whose behalf the work is done; 0 for nobody.
     int uid() const { return uid_; }
     void actAs(int uid) { uid_ = uid; }
@@ -46,8 +58,6 @@ public:
 
     /// Any player, simulated ones included; none for an unknown id.
     Player* findPlayer(int uid);
-    /// Every player that has a name, by rising id.
-    std::vector<Player*> allPlayers();
 
     template <Record T>
     T& state()
@@ -82,6 +92,7 @@ private:
         virtual ~Document() = default;
         virtual void read(const Json& json) = 0;
         virtual Json write() const = 0;
+        virtual void index(Database& database, int uid) const = 0;
 
         std::string savedText;
     };
@@ -90,6 +101,7 @@ private:
     struct DocumentOf final : Document {
         void read(const Json& json) override { json.get_to(record); }
         Json write() const override { return record; }
+        void index(Database& database, int uid) const override { indexRecord(database, uid, record); }
 
         T record;
     };

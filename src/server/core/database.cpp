@@ -9,13 +9,17 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 
 namespace server {
 namespace {
 
 constexpr int kKeptAnswers = 64;
+/// Raised whenever what the index holds changes its meaning, so that a newer server makes it anew.
+constexpr int kIndexVersion = 1;
 constexpr int kBusyMilliseconds = 2000;
 
 // The exclusive lock keeps a second server away from the file.
@@ -30,6 +34,14 @@ constexpr const char* kSchema = R"(
     CREATE TABLE IF NOT EXISTS answers (
         serial INTEGER PRIMARY KEY, digest TEXT NOT NULL UNIQUE, uid INTEGER NOT NULL, text TEXT NOT NULL);
     CREATE INDEX IF NOT EXISTS whole_answers ON answers (uid, serial) WHERE text <> '';
+    CREATE TABLE IF NOT EXISTS players (
+        uid INTEGER PRIMARY KEY, level INTEGER NOT NULL, named INTEGER NOT NULL, simulated INTEGER NOT NULL,
+        folded_name TEXT NOT NULL);
+    CREATE INDEX IF NOT EXISTS players_by_level ON players (named, level, uid);
+    CREATE INDEX IF NOT EXISTS players_by_name ON players (folded_name);
+    CREATE TABLE IF NOT EXISTS depths (
+        dungeon INTEGER NOT NULL, uid INTEGER NOT NULL, depth INTEGER NOT NULL, PRIMARY KEY (dungeon, uid));
+    CREATE INDEX IF NOT EXISTS deepest ON depths (dungeon, depth DESC, uid);
 )";
 
 /// The file holds the players' cipher keys, so it is made readable by its owner alone.
@@ -50,18 +62,19 @@ void run(SQLite::Database& file, const char* sql, const Values&... values)
     statement.exec();
 }
 
+} // namespace
+
 template <typename Result, typename... Values>
-std::optional<Result> selectOne(SQLite::Database& file, const char* sql, const Values&... values)
+std::optional<Result> Database::selectOne(const char* sql, const Values&... values)
 {
-    SQLite::Statement statement(file, sql);
+    SQLite::Statement statement(*file_, sql);
     SQLite::bind(statement, values...);
-    if (!statement.executeStep())
+    if (!statement.executeStep() || statement.getColumn(0).isNull())
         return std::nullopt;
+    ++rowsRead_;
     Result result = statement.getColumn(0);
     return result;
 }
-
-} // namespace
 
 Database::Database(const std::string& directory)
     : file_(std::make_unique<SQLite::Database>(directory.empty() ? ":memory:" : prepareFile(directory),
@@ -92,8 +105,7 @@ void Database::transact(const std::function<void()>& work)
 
 std::optional<std::string> Database::document(std::string_view key, int uid)
 {
-    return selectOne<std::string>(*file_, "SELECT text FROM documents WHERE key = ? AND uid = ?", std::string(key),
-                                  uid);
+    return selectOne<std::string>("SELECT text FROM documents WHERE key = ? AND uid = ?", std::string(key), uid);
 }
 
 void Database::setDocument(std::string_view key, int uid, const std::string& text)
@@ -108,12 +120,97 @@ std::vector<int> Database::owners(std::string_view key)
     std::vector<int> uids;
     while (statement.executeStep())
         uids.push_back(statement.getColumn(0).getInt());
+    rowsRead_ += uids.size();
     return uids;
+}
+
+int Database::lastOwner(std::string_view key)
+{
+    return selectOne<int>("SELECT MAX(uid) FROM documents WHERE key = ?", std::string(key)).value_or(0);
+}
+
+void Database::indexPlayer(const PlayerEntry& entry)
+{
+    run(*file_, "REPLACE INTO players VALUES (?, ?, ?, ?, ?)", entry.uid, entry.level, entry.named ? 1 : 0,
+        entry.simulated ? 1 : 0, entry.foldedName);
+}
+
+void Database::indexDepth(int dungeon, const DepthEntry& entry)
+{
+    run(*file_, "REPLACE INTO depths VALUES (?, ?, ?)", dungeon, entry.uid, entry.depth);
+}
+
+std::optional<int> Database::holderOfName(const std::string& foldedName, int uid)
+{
+    return selectOne<int>("SELECT uid FROM players WHERE folded_name = ? AND named = 1 AND uid <> ? LIMIT 1",
+                          foldedName, uid);
+}
+
+std::vector<int> Database::nearestInLevel(int level, std::size_t count)
+{
+    // Those at the level and above come in order from the index. Those below it are taken a level at a time, lowest
+    // ids first, which the index gives only when it runs upwards.
+    std::vector<std::pair<int, int>> found; // distance, uid
+    const auto take = [&](SQLite::Statement& statement) {
+        while (statement.executeStep()) {
+            ++rowsRead_;
+            found.emplace_back(std::abs(statement.getColumn(1).getInt() - level), statement.getColumn(0).getInt());
+        }
+    };
+    const auto limit = static_cast<std::int64_t>(count);
+    SQLite::Statement above(*file_, "SELECT uid, level FROM players WHERE named = 1 AND level >= ? "
+                                    "ORDER BY level, uid LIMIT ?");
+    SQLite::bind(above, level, limit);
+    take(above);
+
+    std::size_t below = 0;
+    for (int under = level; below < count;) {
+        const auto next = selectOne<int>("SELECT MAX(level) FROM players WHERE named = 1 AND level < ?", under);
+        if (!next)
+            break;
+        SQLite::Statement same(*file_, "SELECT uid, level FROM players WHERE named = 1 AND level = ? "
+                                       "ORDER BY uid LIMIT ?");
+        SQLite::bind(same, *next, static_cast<std::int64_t>(count - below));
+        const std::size_t before = found.size();
+        take(same);
+        below += found.size() - before;
+        under = *next;
+    }
+
+    std::ranges::sort(found);
+    found.resize(std::min(found.size(), count));
+    std::vector<int> uids;
+    uids.reserve(found.size());
+    for (const auto& [distance, uid] : found)
+        uids.push_back(uid);
+    return uids;
+}
+
+std::optional<DepthEntry> Database::deepest(int dungeon)
+{
+    SQLite::Statement statement(*file_, R"(
+        SELECT depths.uid, depth FROM depths JOIN players ON players.uid = depths.uid
+        WHERE dungeon = ? AND named = 1 AND simulated = 0 ORDER BY depth DESC, depths.uid LIMIT 1)");
+    statement.bind(1, dungeon);
+    if (!statement.executeStep())
+        return std::nullopt;
+    ++rowsRead_;
+    return DepthEntry{statement.getColumn(0).getInt(), statement.getColumn(1).getInt()};
+}
+
+bool Database::indexIsStale()
+{
+    return selectOne<int>("PRAGMA user_version").value_or(0) < kIndexVersion;
+}
+
+void Database::markIndexed()
+{
+    file_->exec("PRAGMA user_version = " + std::to_string(kIndexVersion));
 }
 
 std::optional<int> Database::resolve(Alias kind, std::string_view name)
 {
-    return selectOne<int>(*file_, "SELECT uid FROM aliases WHERE kind = ? AND digest = ?", static_cast<int>(kind),
+    return selectOne<int>("SELECT uid FROM aliases WHERE kind = ? AND digest = ?", static_cast<int>(kind),
                           digestOf(name));
 }
 
@@ -129,14 +226,13 @@ void Database::removeAliases(Alias kind, int uid)
 
 int Database::countAliases(Alias kind, int uid)
 {
-    return selectOne<int>(*file_, "SELECT COUNT(*) FROM aliases WHERE kind = ? AND uid = ?", static_cast<int>(kind),
-                          uid)
+    return selectOne<int>("SELECT COUNT(*) FROM aliases WHERE kind = ? AND uid = ?", static_cast<int>(kind), uid)
         .value_or(0);
 }
 
 std::optional<std::string> Database::answer(const std::string& digest)
 {
-    return selectOne<std::string>(*file_, "SELECT text FROM answers WHERE digest = ?", digest);
+    return selectOne<std::string>("SELECT text FROM answers WHERE digest = ?", digest);
 }
 
 void Database::keepAnswer(const std::string& digest, int uid, const std::string& text)

@@ -22,6 +22,21 @@ struct StorageFull : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// What the index keeps of a player, so that a request need not read every player to find some.
+struct PlayerEntry {
+    int uid = 0;
+    int level = 0;
+    bool named = false;
+    bool simulated = false;
+    std::string foldedName; ///< See "server/core/text.h".
+};
+
+/// A player's best depth in a dungeon.
+struct DepthEntry {
+    int uid = 0;
+    int depth = 0;
+};
+
 /// The server's one SQLite file. Failures are thrown. It is not safe for two threads at once.
 class Database {
 public:
@@ -37,6 +52,21 @@ public:
     void setDocument(std::string_view key, int uid, const std::string& text);
     /// Who has a document of that key, in rising order.
     std::vector<int> owners(std::string_view key);
+    /// The highest owner of a document of that key; 0 for none.
+    int lastOwner(std::string_view key);
+
+    // The index of the players. It follows their documents, which the context saves with it.
+    void indexPlayer(const PlayerEntry& entry);
+    void indexDepth(int dungeon, const DepthEntry& entry);
+    /// A named player other than `uid` whose name folds to that.
+    std::optional<int> holderOfName(const std::string& foldedName, int uid);
+    /// The `count` named players whose level is nearest, the lower ids first among those as near.
+    std::vector<int> nearestInLevel(int level, std::size_t count);
+    /// The named player who has been deepest in the dungeon, the first to have that depth; simulated players aside.
+    std::optional<DepthEntry> deepest(int dungeon);
+    /// Whether the index was made by an older server, or by none.
+    bool indexIsStale();
+    void markIndexed();
 
     /// Most aliases are secrets, so only their digests are stored.
     std::optional<int> resolve(Alias kind, std::string_view name);
@@ -50,8 +80,15 @@ public:
     std::optional<std::string> answer(const std::string& digest);
     void keepAnswer(const std::string& digest, int uid, const std::string& text);
 
+    /// How many rows have been read so far, from any table.
+    std::size_t rowsRead() const { return rowsRead_; }
+
 private:
+    template <typename Result, typename... Values>
+    std::optional<Result> selectOne(const char* sql, const Values&... values);
+
     std::unique_ptr<SQLite::Database> file_;
+    std::size_t rowsRead_ = 0;
 };
 
 /// The form in which a secret is stored.

@@ -46,7 +46,7 @@ public:
 private:
     std::string process()
     {
-        Call call(realm_, body_, channel_, request_.origin);
+        Call call(realm_, body_, channel_, request_.origin, request_.client);
         const std::string digest = digestOf(request_.session + '\n' + request_.sealed);
         const auto former = call.database().answer(digest);
         if (former && !former->empty()) {

@@ -10,6 +10,7 @@ class Switchboard;
 /// A request to the API, taken out of its multipart body.
 struct ApiRequest {
     std::string origin;
+    std::string client; ///< The address that the request came from.
     std::string path;
     std::string session; ///< "ss"
     std::string sealed;  ///< "dd"

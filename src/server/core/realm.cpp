@@ -8,10 +8,19 @@
 #include <ctime>
 
 namespace server {
+namespace {
+
+// A household or a school behind one address signs up a few, and a player who mistypes a transfer code tries it a few
+// times more; after that each next one waits twice as long as the one before.
+constexpr Throttle::Rule kSignUps{.free = 10, .firstDelay = kMinute, .longestDelay = kHour, .memory = kDay};
+constexpr Throttle::Rule kWrongCodes{.free = 5, .firstDelay = 4, .longestDelay = kHour, .memory = kDay};
+
+} // namespace
 
 Realm::Realm(const ServerOptions& options)
     : world_(server::world()), catalog_(server::catalog()), database_(options.dataDirectory),
-      clock_([] { return std::time(nullptr); }), dice_(options.seed ? *options.seed : std::random_device()())
+      clock_([] { return std::time(nullptr); }), dice_(options.seed ? *options.seed : std::random_device()()),
+      signUps_(kSignUps), wrongCodes_(kWrongCodes)
 {
 }
 

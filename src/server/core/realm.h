@@ -2,6 +2,7 @@
 
 #include "server/core/calendar.h"
 #include "server/core/database.h"
+#include "server/core/throttle.h"
 
 #include <functional>
 #include <mutex>
@@ -14,7 +15,11 @@ class World;
 struct Catalog;
 struct ServerOptions;
 
-/// What outlasts a request: the tables, the database, the clock and the dice. Transactions run one at a time.
+/// What a client may do only so often.
+enum class Limit { SignUp, WrongTransferCode };
+
+/// What outlasts a request: the tables, the database, the clock, the dice and the throttles. Transactions run one at a
+/// time.
 class Realm {
 public:
     explicit Realm(const ServerOptions& options);
@@ -34,6 +39,8 @@ public:
     Database& database() { return database_; }
     int roll(int count);
 
+    Throttle& throttle(Limit limit) { return limit == Limit::SignUp ? signUps_ : wrongCodes_; }
+
 private:
     const World& world_;
     const Catalog& catalog_;
@@ -41,6 +48,8 @@ private:
     Database database_;
     std::function<Seconds()> clock_;
     std::mt19937_64 dice_;
+    Throttle signUps_;
+    Throttle wrongCodes_;
 };
 
 } // namespace server

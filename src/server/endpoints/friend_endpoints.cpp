@@ -1,4 +1,5 @@
 #include "server/core/call.h"
+#include "server/core/database.h"
 #include "server/endpoints/endpoints.h"
 #include "server/player/account.h"
 #include "server/player/player.h"
@@ -93,9 +94,11 @@ Json unfriend(Call& call)
         call.stateOf<Friends>(owner).uids.erase(uid);
         call.stateOf<Friends>(owner).favorites.erase(uid);
     };
-    const int other = addressee(call).uid;
-    forget(call.uid(), other);
-    forget(other, call.uid());
+    const Player& other = addressee(call);
+    forget(call.uid(), other.uid);
+    // A simulated player keeps no list; see makeFriends.
+    if (!other.simulated)
+        forget(other.uid, call.uid());
     return emptyBody();
 }
 
@@ -118,14 +121,13 @@ Json listPartners(Call& call)
     for (Json& partner : partners)
         partner["type"] = "friend";
 
-    std::vector<Player*> strangers = call.allPlayers();
-    std::erase_if(strangers,
-                  [&](const Player* other) { return other->uid == call.uid() || isFriend(call, other->uid); });
-    std::ranges::stable_sort(
-        strangers, {}, [level = call.player().level](const Player* other) { return std::abs(other->level - level); });
+    // Enough of the nearest to have as many left once the player and their friends are set aside.
+    const std::size_t passed = call.state<Friends>().uids.size() + 1;
+    std::vector<int> strangers = call.database().nearestInLevel(call.player().level, kStrangersOffered + passed);
+    std::erase_if(strangers, [&](int uid) { return uid == call.uid() || isFriend(call, uid); });
     strangers.resize(std::min(strangers.size(), kStrangersOffered));
-    for (const Player* stranger : strangers) {
-        partners.push_back(profileJson(call, *stranger));
+    for (const int uid : strangers) {
+        partners.push_back(profileJson(call, call.stateOf<Player>(uid)));
         partners.back()["type"] = "other";
     }
     return partners;

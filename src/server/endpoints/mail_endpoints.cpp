@@ -53,7 +53,7 @@ Json send(Call& call)
 {
     const int uid = call.args.integer("friend_uid");
     const std::string message = call.args.text("message");
-    if (isBlank(message) || characterCount(message) > kMaxMessageLength || hasControlCharacter(message, "\r\n"))
+    if (isBlank(message) || characterCount(message) > kMaxMessageLength || hasHiddenCharacter(message, "\r\n"))
         return {{"status", SendStatus::BadText}};
     if (!isFriend(call, uid))
         return {{"status", SendStatus::NotAFriend}};

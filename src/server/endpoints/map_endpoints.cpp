@@ -1,8 +1,10 @@
 #include "server/adventure/progress.h"
 #include "server/adventure/rescues.h"
 #include "server/core/call.h"
+#include "server/core/database.h"
 #include "server/endpoints/endpoints.h"
 #include "server/player/player.h"
+#include "server/player/simulated_players.h"
 
 #include <algorithm>
 
@@ -115,14 +117,20 @@ Json soulsJson(Call& call, const masters::Dungeon& dungeon)
 Json recordHolderJson(Call& call, const masters::Dungeon& dungeon)
 {
     constexpr int kSimulatedMetresPerLevel = 17;
-    Json holder{{"uid", 0}, {"username", ""}, {"reached_depth", 0}};
-    for (const Player* player : call.allPlayers()) {
-        const int depth = player->simulated ? player->level * kSimulatedMetresPerLevel
-                                            : call.stateOf<Progress>(player->uid).in(dungeon.id).bestDepth;
-        if (depth > holder["reached_depth"])
-            holder = {{"uid", player->uid}, {"username", player->name}, {"reached_depth", depth}};
+    std::vector<DepthEntry> candidates;
+    for (const Player* player : simulatedPlayers(call))
+        candidates.push_back({player->uid, player->level * kSimulatedMetresPerLevel});
+    if (const auto deepest = call.database().deepest(dungeon.id))
+        candidates.push_back(*deepest);
+    // The first to have gone deepest.
+    DepthEntry best;
+    for (const DepthEntry& candidate : candidates) {
+        if (candidate.depth > best.depth || (candidate.depth == best.depth && candidate.uid < best.uid))
+            best = candidate;
     }
-    return holder;
+    if (best.depth <= 0)
+        return {{"uid", 0}, {"username", ""}, {"reached_depth", 0}};
+    return {{"uid", best.uid}, {"username", call.findPlayer(best.uid)->name}, {"reached_depth", best.depth}};
 }
 
 Json listMissions(Call& call)

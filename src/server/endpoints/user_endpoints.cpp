@@ -1,6 +1,7 @@
 #include "server/adventure.h"
 #include "server/core/call.h"
 #include "server/core/database.h"
+#include "server/core/realm.h"
 #include "server/core/session.h"
 #include "server/core/text.h"
 #include "server/endpoints/endpoints.h"
@@ -57,6 +58,9 @@ Json startSession(Call& call)
 
 Json regist(Call& call)
 {
+    Throttle& signUps = call.throttle(Limit::SignUp);
+    require(signUps.waitFor(call.client, call.now()) == 0, "too many sign-ups from one address");
+    signUps.count(call.client, call.now());
     createAccount(call, deviceIdOf(call), call.args.text("varnex_uuid"));
     return startSession(call);
 }
@@ -132,12 +136,11 @@ NameStatus judgeName(Call& call, const std::string& name)
 {
     if (isBlank(name) || characterCount(name) > kMaxNameLength)
         return NameStatus::BadLength;
-    if (hasControlCharacter(name))
+    if (hasHiddenCharacter(name) || hasCombiningAccent(name))
         return NameStatus::BadCharacter;
-    for (const Player* other : call.allPlayers()) {
-        if (other->name == name && other->uid != call.uid())
-            return NameStatus::Taken;
-    }
+    // Nor may it look like another's.
+    if (call.database().holderOfName(foldedName(name), call.uid()))
+        return NameStatus::Taken;
     return NameStatus::Accepted;
 }
 

@@ -39,7 +39,7 @@ Json add(Call& call)
     const int unitMasterId = call.args.integer("um_id");
     require(call.player().knownUnits.contains(unitMasterId), "no such unit");
     const std::string message = call.args.text("message");
-    require(characterCount(message) <= kMessageLength && !hasControlCharacter(message), "not a fit message");
+    require(characterCount(message) <= kMessageLength && !hasHiddenCharacter(message), "not a fit message");
 
     if (const Seconds next = nextRescueTime(call); next != 0)
         return {{"timeleft", next - call.now()}};

@@ -8,6 +8,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
@@ -26,8 +27,10 @@ constexpr std::size_t kMaxWorkers = 512;
 /// How long a connection may keep the server waiting, for each read or write, and for its request to begin.
 constexpr time_t kPatienceSeconds = 5;
 constexpr const char* kHtml = "text/html; charset=utf-8";
+/// A download answers at most this many parts of a file; a request for more gets the whole file.
+constexpr std::size_t kMaxRanges = 4;
 
-enum Status { kOk = 200, kBadRequest = 400, kNotFound = 404, kUnavailable = 503 };
+enum Status { kOk = 200, kBadRequest = 400, kNotFound = 404, kUnsatisfiable = 416, kUnavailable = 503 };
 
 bool consistsOf(std::string_view text, std::string_view marks)
 {
@@ -52,6 +55,35 @@ std::optional<std::string> readFile(const std::filesystem::path& path)
     if (!std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size)))
         return std::nullopt;
     return bytes;
+}
+
+/// The parts of a file of `size` bytes that a request asks for, as first and last bytes, in order and apart from each
+/// other: overlapping and adjacent ones are joined, and those that lie past the end are dropped. The library marks a
+/// missing end of a part with -1.
+httplib::Ranges soundRanges(const httplib::Ranges& asked, std::size_t size)
+{
+    const auto length = static_cast<ssize_t>(size);
+    httplib::Ranges ranges;
+    for (auto [first, last] : asked) {
+        if (first < 0) {
+            // The last so many bytes.
+            first = std::max<ssize_t>(length - last, 0);
+            last = length - 1;
+        }
+        if (last < 0 || last >= length)
+            last = length - 1;
+        if (first <= last)
+            ranges.emplace_back(first, last);
+    }
+    std::ranges::sort(ranges);
+    httplib::Ranges joined;
+    for (const auto& range : ranges) {
+        if (!joined.empty() && range.first <= joined.back().second + 1)
+            joined.back().second = std::max(joined.back().second, range.second);
+        else
+            joined.push_back(range);
+    }
+    return joined;
 }
 
 const char* contentTypeOf(const std::string& name)
@@ -134,8 +166,7 @@ public:
         // The library listens with a queue of five, which a burst of clients overflows: the handshakes that do not fit
         // are tried again only a second later. Listening again only lengthens the queue.
         ::listen(listening_, SOMAXCONN);
-        const bool isIpv6 = options.host.find(':') != std::string::npos;
-        origin = "http://" + (isIpv6 ? '[' + options.host + ']' : options.host) + ':' + std::to_string(port);
+        origin = originOf(options.host, port);
 
         thread_ = std::thread([this] {
             http_.listen_after_bind();
@@ -193,17 +224,21 @@ private:
         http_.Get("(?:/sandbox)?/ntv/51/update/top", page(migrationPage));
     }
 
-    /// The server as this client reaches it, which is not where it listens when that is every interface.
-    std::string originFor(const Request& request) const
+    /// The server as this client reaches it, which is not where it listens when that is every interface. It is the
+    /// address that the connection came to, not what the request says of it: the answers hand it on as where to go.
+    static std::string originFor(const Request& request) { return originOf(request.local_addr, request.local_port); }
+
+    static std::string originOf(const std::string& host, int port)
     {
-        const std::string host = request.get_header_value("Host");
-        return !host.empty() && consistsOf(host, ".-:[]") ? "http://" + host : origin;
+        const bool isIpv6 = host.find(':') != std::string::npos;
+        return "http://" + (isIpv6 ? '[' + host + ']' : host) + ':' + std::to_string(port);
     }
 
     httplib::Server::Handler page(Page make)
     {
         return [this, make](const Request& request, Response& response) {
-            const PageRequest asked{originFor(request) + request.path, {request.params.begin(), request.params.end()}};
+            const PageRequest asked{
+                originFor(request) + request.path, request.remote_addr, {request.params.begin(), request.params.end()}};
             realm_.transact(0, [&](Context& context) { response.set_content(make(context, asked), kHtml); });
             response.set_header("Cache-Control", "no-store");
         };
@@ -228,10 +263,30 @@ private:
         else if (isPlainPath(name))
             bytes = readFile(files_ / name);
 
-        if (bytes)
-            response.set_content(*bytes, contentTypeOf(name));
-        else
+        if (!bytes) {
             response.status = kNotFound;
+            return;
+        }
+        if (!request.ranges.empty() && !allowRanges(request, bytes->size())) {
+            response.status = kUnsatisfiable;
+            response.set_header("Content-Range", "bytes */" + std::to_string(bytes->size()));
+            return;
+        }
+        response.set_content(*bytes, contentTypeOf(name));
+    }
+
+    /// The library cuts the answer to the request's ranges after the handler, each part copied out of the whole file,
+    /// as many as are asked for and overlapping or not. So it is handed those that we serve: a few parts apart from
+    /// each other, or none for the whole file once. False when no part of the file is asked for.
+    static bool allowRanges(const Request& request, std::size_t size)
+    {
+        httplib::Ranges ranges = soundRanges(request.ranges, size);
+        const bool satisfiable = !ranges.empty();
+        if (ranges.size() > kMaxRanges)
+            ranges.clear();
+        // The library's request is its own, and is not const; it reads the ranges once the handler is done.
+        const_cast<Request&>(request).ranges = std::move(ranges);
+        return satisfiable;
     }
 
     void serveApi(const Request& request, Response& response, const httplib::ContentReader& reader)
@@ -243,7 +298,8 @@ private:
         }
 
         const ApiAnswer answer =
-            answerRequest(realm_, switchboard_, {originFor(request), request.matches[1], parts["ss"], parts["dd"]});
+            answerRequest(realm_, switchboard_,
+                          {originFor(request), request.remote_addr, request.matches[1], parts["ss"], parts["dd"]});
         response.status = answer.outcome == ApiAnswer::Outcome::Maintenance ? kUnavailable : kOk;
         if (answer.outcome == ApiAnswer::Outcome::Dropped)
             response.set_content_provider(1, "text/plain", [](size_t, size_t, httplib::DataSink&) { return false; });

@@ -4,6 +4,7 @@
 #include "common/settings.h"
 #include "server/core/context.h"
 #include "server/core/database.h"
+#include "server/core/realm.h"
 #include "server/http/html.h"
 #include "server/player/account.h"
 #include "server/player/player.h"
@@ -40,6 +41,15 @@ std::string keypad(const PageRequest& request, const std::string& typed)
         keys += key({digit}, typed + digit);
     keys += key("Clear", "") + key("0", typed + '0') + key("Back", typed.substr(0, typed.size() - 1));
     return element("div", keys, "keys");
+}
+
+std::string tooManyTries(Seconds wait)
+{
+    const Seconds minutes = (wait + kMinute - 1) / kMinute;
+    const std::string left = wait < kMinute ? std::to_string(wait) + (wait == 1 ? " second" : " seconds")
+                             : minutes == 1 ? "a minute"
+                                            : std::to_string(minutes) + " minutes";
+    return "Too many wrong codes have come from here. Please try again in " + left + '.';
 }
 
 std::string nameAndRank(const Player& player)
@@ -123,9 +133,15 @@ std::string migrationPage(Context& context, const PageRequest& request)
         return page(kTitle, paragraph("Enter your transfer code.") + codeDisplay(typed) + keypad(request, typed));
 
     const std::string again = link(portalAddress(request, "code="), "Enter another code", "other");
+    // Guessing at codes gets slower with each wrong one, a right one included while the wait lasts.
+    Throttle& wrongCodes = context.throttle(Limit::WrongTransferCode);
+    if (const Seconds wait = wrongCodes.waitFor(request.client, context.now()); wait > 0)
+        return page(kTitle, codeDisplay(typed) + paragraph(tooManyTries(wait), "warning") + again);
     const auto uid = context.database().resolve(Alias::TransferCode, typed);
-    if (!uid)
+    if (!uid) {
+        wrongCodes.count(request.client, context.now());
         return page(kTitle, codeDisplay(typed) + paragraph("No account has this code.", "warning") + again);
+    }
     context.actAs(*uid);
 
     const std::string who = nameAndRank(context.player());

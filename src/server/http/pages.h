@@ -11,6 +11,7 @@ class Context;
 
 struct PageRequest {
     std::string address; ///< Without the query.
+    std::string client;  ///< The address that the request came from.
     std::map<std::string, std::string> parameters;
 
     /// Empty when it is missing.

@@ -61,8 +61,8 @@ int Account::chargeLimitIn(int month) const
 
 Player& createAccount(Context& context, const std::string& deviceId, const std::string& portalId)
 {
-    const std::vector<int> taken = context.database().owners(Player::kKey);
-    context.actAs(std::max(kFirstUid, taken.empty() ? 0 : taken.back() + 1));
+    const int last = context.database().lastOwner(Player::kKey);
+    context.actAs(std::max(kFirstUid, last == 0 ? 0 : last + 1));
 
     Player& player = context.player();
     player.uid = context.uid();

@@ -1,5 +1,8 @@
 #include "server/player/player.h"
 
+#include "server/core/database.h"
+#include "server/core/text.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -34,6 +37,15 @@ int Player::itemCount(int masterId) const
 {
     const auto found = items.find(masterId);
     return found != items.end() ? found->second : 0;
+}
+
+void Player::index(Database& database, int uid, const Player& player)
+{
+    database.indexPlayer({.uid = uid,
+                          .level = player.level,
+                          .named = !player.name.empty(),
+                          .simulated = player.simulated,
+                          .foldedName = foldedName(player.name)});
 }
 
 bool Player::isPastTutorial() const

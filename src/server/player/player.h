@@ -11,6 +11,8 @@
 
 namespace server {
 
+class Database;
+
 /// One of a player's diggers. Its strength follows from its master row and its level.
 struct Unit {
     std::string id; ///< Unique on the whole server.
@@ -81,6 +83,8 @@ struct Player {
     int gold() const { return paidGold + freeGold; }
     /// The compulsory tutorial is over.
     bool isPastTutorial() const;
+
+    static void index(Database& database, int uid, const Player& player);
 
     void fields(auto field)
     {

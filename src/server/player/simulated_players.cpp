@@ -86,6 +86,17 @@ void createSimulatedPlayers(Context& context)
     }
 }
 
+std::vector<Player*> simulatedPlayers(Context& context)
+{
+    std::vector<Player*> players;
+    for (const Catalog::SimulatedPlayer& row : context.catalog().players) {
+        if (Player* player = context.findPlayer(row.id); player && player->simulated && !player->name.empty())
+            players.push_back(player);
+    }
+    std::ranges::sort(players, {}, &Player::uid);
+    return players;
+}
+
 void meetSimulatedPlayers(Context& context)
 {
     for (const Catalog::SimulatedPlayer& row : context.catalog().players) {

@@ -70,8 +70,12 @@ bool hasRoomForFriend(Context& context, const Player& player)
 
 void makeFriends(Context& context, const Player& one, const Player& other)
 {
-    context.stateOf<Friends>(one.uid).uids.insert(other.uid);
-    context.stateOf<Friends>(other.uid).uids.insert(one.uid);
+    // A simulated player is the friend of every newcomer, and nothing asks whom they have: their list would only grow
+    // with the sign-ups, and be read and written whole with each.
+    for (const auto& [owner, friendUid] : {std::pair(&one, other.uid), std::pair(&other, one.uid)}) {
+        if (!owner->simulated)
+            context.stateOf<Friends>(owner->uid).uids.insert(friendUid);
+    }
 }
 
 Seconds lastAccessOf(Context& context, const Player& player)

@@ -5,6 +5,7 @@
 #include "server/adventure/rescues.h"
 #include "server/core/context.h"
 #include "server/player/player.h"
+#include "server/player/simulated_players.h"
 
 namespace velorn {
 namespace {
@@ -15,7 +16,7 @@ TEST(DigVictim, OfTwoOnlyTheFreedOneIsReported)
     test::DigGame game;
     std::vector<int> uids;
     game.edit([&](server::Context& context) {
-        for (const server::Player* player : context.allPlayers()) {
+        for (const server::Player* player : server::simulatedPlayers(context)) {
             if (!player->simulated || uids.size() == 2)
                 continue;
             server::currentRescueBoard(context).requests[player->uid] = {.uid = player->uid,
