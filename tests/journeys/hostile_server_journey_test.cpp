@@ -16,6 +16,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace velorn {
@@ -40,11 +41,19 @@ bool waitReally(test::Driver& game, const std::function<bool()>& condition, std:
     return true;
 }
 
-bool showsLantern(test::Driver& game)
+bool holdsVisibleArmature(const engine::Node& node)
+{
+    return std::ranges::any_of(node.children(), [](const engine::Ref<engine::Node>& child) {
+        return child->isVisible() && (dynamic_cast<const VnArmature*>(child.get()) || holdsVisibleArmature(*child));
+    });
+}
+
+/// The loading overlay blocks the screen, and its lantern swings.
+bool showsLantern()
 {
     const VnSceneController* controller = VnSceneManager::getInstance().currentController();
     const VnLoadingSceneLayer* loading = controller ? controller->view()->getLoadingLayer() : nullptr;
-    return loading && loading->isVisible() && game.shown<VnArmature>() != nullptr;
+    return loading && loading->isVisible() && holdsVisibleArmature(*loading);
 }
 
 TEST(HostileServerJourney, ATricklingServerShowsTheLanternThenSaysSoAndTryAgainWorks)
@@ -86,7 +95,7 @@ TEST(HostileServerJourney, ATricklingBannerLetsTheFramesGoOnUnderTheLantern)
 
     // The screen is blocked while the picture comes, and the frames go on.
     ASSERT_TRUE(waitReally(
-        game, [&] { return hostile.tricksPlayed() > 0 && showsLantern(game); }, std::chrono::seconds(3)));
+        game, [&] { return hostile.tricksPlayed() > 0 && showsLantern(); }, std::chrono::seconds(3)));
     game.screenshot("hostile/03_banner_lantern");
     ASSERT_TRUE(waitReally(
         game, [&] { return !game.view().getLoadingLayer()->isVisible(); }, std::chrono::seconds(20)));
