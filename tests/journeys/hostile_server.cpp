@@ -42,10 +42,11 @@ std::optional<std::string> readRequest(int connection)
         if (got <= 0)
             return std::nullopt;
         request.append(buffer, static_cast<std::size_t>(got));
-        if (end == std::string::npos && (end = request.find("\r\n\r\n")) != std::string::npos) {
-            const std::size_t field = request.find("Content-Length: ");
-            length = field < end ? std::stoul(request.substr(field + 16)) : 0;
-        }
+        if (end != std::string::npos)
+            continue;
+        end = request.find("\r\n\r\n");
+        const std::size_t field = request.find("Content-Length: ");
+        length = end != std::string::npos && field < end ? std::stoul(request.substr(field + 16)) : 0;
     }
     return request;
 }
@@ -70,10 +71,11 @@ HostileServer::HostileServer(std::string realOrigin) : realOrigin_(std::move(rea
     listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     socklen_t size = sizeof address;
-    ::bind(listener_, reinterpret_cast<sockaddr*>(&address), size);
-    ::listen(listener_, 16);
-    ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
-    origin_ = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+    const bool listening = ::bind(listener_, reinterpret_cast<sockaddr*>(&address), size) == 0 &&
+                           ::listen(listener_, 16) == 0 &&
+                           ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size) == 0;
+    // With no port, requests fail at once, and so does the test that sends them.
+    origin_ = listening ? "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) : "http://127.0.0.1:0";
     acceptor_ = std::jthread([this] {
         while (!stopping_) {
             pollfd waiting{.fd = listener_, .events = POLLIN};

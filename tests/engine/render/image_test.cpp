@@ -72,11 +72,10 @@ long peakMegabytes()
 
 TEST(Image, ReadsAJpegsSizeBeforeItIsDecoded)
 {
-    const std::optional<Image> tiny = Image::decode(kTinyJpeg);
-    ASSERT_TRUE(tiny);
-    EXPECT_EQ(tiny->width, 4);
-    EXPECT_EQ(tiny->height, 2);
-    EXPECT_NEAR(tiny->at(1, 1).r, 0xF5, 8);
+    const Image tiny = Image::decode(kTinyJpeg).value_or(Image{});
+    ASSERT_EQ(tiny.width, 4);
+    ASSERT_EQ(tiny.height, 2);
+    EXPECT_NEAR(tiny.at(1, 1).r, 0xF5, 8);
 
     std::string scanFirst = kTinyJpeg;
     scanFirst[kFrame + 1] = '\xDA';

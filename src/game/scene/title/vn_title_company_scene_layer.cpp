@@ -42,7 +42,7 @@ void VnTitleCompanySceneLayer::setupServerInformation()
     // to give up, and the lantern shows meanwhile that the game is waiting.
     scheduleOnce(kLanternTimer, kLanternDelay, [this] { showLantern(); });
     VnHttpProxy::getInstance().fetchServerInformation(
-        [self = engine::Ref(this)](std::optional<std::string> text) { self->onServerInformation(text); });
+        [self = engine::Ref(this)](const std::optional<std::string>& text) { self->onServerInformation(text); });
 }
 
 void VnTitleCompanySceneLayer::showLantern()

@@ -238,6 +238,7 @@ void VnBasePubLayer::loadBGImage()
 
     // The pictures come on a thread of their own while the loading overlay blocks the menu.
     std::vector<std::string> addresses;
+    addresses.reserve(missing.size());
     const std::string& origin = VnGameManager::getInstance().getDataVersionEntity().downloadURL();
     for (const std::string& path : missing)
         addresses.push_back(origin + path);
