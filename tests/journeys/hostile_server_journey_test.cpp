@@ -104,6 +104,35 @@ TEST(HostileServerJourney, ATricklingBannerLetsTheFramesGoOnUnderTheLantern)
     EXPECT_NE(game.shown<BannerCarousel>(), nullptr);
 }
 
+TEST(HostileServerJourney, ATricklingGachaPictureEndsInItsDialogWhoseAnswerFetchesItAgain)
+{
+    test::BaseGame game;
+    HostileServer hostile(game.server().origin());
+    transferLimits().totalSeconds = kTestTransferSeconds;
+    VnDataVersionEntity& versions = VnGameManager::getInstance().getDataVersionEntity();
+    versions.setDownloadURL(hostile.origin() + versions.downloadURL().substr(game.server().origin().size()));
+    game.enter();
+    hostile.misbehave("gacha/background_1.jpg", {Trick::Trickle});
+    game.setHoldsTime(false);
+    game.view().nextLayer(test::BaseGame::Status::GachaMenu);
+
+    ASSERT_TRUE(waitReally(
+        game, [&] { return hostile.tricksPlayed() > 0 && showsLantern(); }, std::chrono::seconds(5)));
+    ASSERT_TRUE(waitReally(
+        game, [&] { return game.shows(message("FAILED_DOWNLOAD_GACHA_BG")); }, std::chrono::seconds(20)));
+    game.wait(0.3f);
+    game.screenshot("hostile/05_gacha_picture_timed_out");
+
+    hostile.behave();
+    game.setHoldsTime(true);
+    game.tapWidget("yesButton");
+    ASSERT_TRUE(game.reaches(test::BaseGame::Status::GachaMenu));
+    EXPECT_FALSE(game.shows(message("FAILED_DOWNLOAD_GACHA_BG")));
+    EXPECT_TRUE(engine::Files::instance().exists(VnFileController::downloadPath() + "gacha_background_1.jpg"));
+    game.wait(1);
+    game.screenshot("hostile/06_gacha_picture_fetched_again");
+}
+
 /// A signed-up game whose requests go through the hostile server.
 struct ProxiedGame {
     ProxiedGame()

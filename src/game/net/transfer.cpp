@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <iterator>
 #include <memory>
 #include <mutex>
@@ -49,7 +50,7 @@ bool Transfer::perform() const
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(connectTimeout));
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(totalTimeout));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(totalTimeout.count()));
     if (maxBytes > 0)
         curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
@@ -111,9 +112,14 @@ public:
         auto run = std::make_unique<Run>();
         run->done = std::move(done);
         run->thread = std::jthread([run = run.get(), urls = std::move(urls), limits = transferLimits(), this] {
+            // The player waits for the whole run, so a slow server gets the time of one transfer for all of it.
+            using Clock = std::chrono::steady_clock;
+            const Clock::time_point end = Clock::now() + std::chrono::seconds(limits.totalSeconds);
             std::vector<std::optional<std::string>> files;
-            for (const std::string& url : urls)
-                files.push_back(fetch(url, limits));
+            for (const std::string& url : urls) {
+                const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
+                files.push_back(left.count() > 0 ? fetch(url, limits, left) : std::nullopt);
+            }
             const std::lock_guard lock(mutex_);
             run->files = std::move(files);
             run->finished = true;
@@ -137,7 +143,8 @@ private:
         std::jthread thread;
     };
 
-    std::optional<std::string> fetch(const std::string& url, const engine::TransferLimits& limits) const
+    std::optional<std::string> fetch(const std::string& url, const engine::TransferLimits& limits,
+                                     std::chrono::milliseconds timeLeft) const
     {
         std::string file;
         bool tooLarge = false;
@@ -152,7 +159,7 @@ private:
                     return !tooLarge;
                 },
             .progress = [this](float /*percent*/) { return !stopping_; },
-            .totalTimeout = limits.totalSeconds,
+            .totalTimeout = timeLeft,
             .maxBytes = limits.maxBytes,
         };
         return transfer.perform() ? std::optional(std::move(file)) : std::nullopt;

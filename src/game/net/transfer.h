@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -24,8 +25,9 @@ engine::TransferLimits& transferLimits();
 engine::HttpClient& httpClient();
 
 /// Fetches the files one after another on a thread of their own, apart from the requests to the game server, and
-/// hands them to `done` together on the main thread, in the order asked. A file is none when its transfer fails, takes
-/// longer than the limits allow, or brings more than an answer may hold or less than its server declared.
+/// hands them to `done` together on the main thread, in the order asked. The whole run takes no longer than one
+/// transfer may. A file is none when its transfer fails or runs out of that time, or brings more than an answer may
+/// hold or less than its server declared.
 void fetchFiles(std::vector<std::string> urls, std::function<void(std::vector<std::optional<std::string>> files)> done);
 void fetchFile(std::string url, std::function<void(std::optional<std::string> file)> done);
 /// Whether some files are still on their way; those that have come are handed over with the next frame.
@@ -41,8 +43,8 @@ struct Transfer {
     /// Optional. Called at least once a second with the share received, 0 while the size is unknown; false breaks the
     /// transfer off.
     std::function<bool(float percent)> progress;
-    /// In seconds, from the start to the last byte; 0 for none.
-    int totalTimeout = 0;
+    /// From the start to the last byte; 0 for none.
+    std::chrono::milliseconds totalTimeout{0};
     /// A file that says it is longer fails at once; 0 for no limit. `receive` sees to one that does not say.
     std::size_t maxBytes = 0;
 

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <deque>
 #include <mutex>
@@ -162,7 +163,7 @@ bool VnAssets::Helper::downLoad(const std::stop_token& stop)
                 sendMessage({Message::Kind::Progress, percent});
                 return !isBackset() && !stop.stop_requested();
             },
-        .totalTimeout = common::settings::kPackageSeconds,
+        .totalTimeout = std::chrono::seconds(common::settings::kPackageSeconds),
     };
     const bool received = transfer.perform();
     const bool closed = std::fclose(zip) == 0;
