@@ -20,6 +20,12 @@ ombry_setting(SUPPORT_URL "${server_origin}/support/main.php?la=en&id=51" "Addre
 ombry_setting(OFFICIAL_SITE_URL "${server_origin}/" "Address of the official web site")
 ombry_setting(STORE_PAGE_URL "${server_origin}/" "Address of the page where a newer program can be had")
 
+# What the game takes from a server, which it trusts neither to be quick nor to be modest. The largest real answer is
+# well under a megabyte; a phone has a few hundred megabytes to spare.
+ombry_setting(ANSWER_BYTE_LIMIT "16777216" "The longest answer, served picture or version file that the game reads, in bytes")
+ombry_setting(ANSWER_SECONDS "120" "The longest that one answer, picture or version file may take to arrive, in seconds")
+ombry_setting(PACKAGE_SECONDS "3600" "The longest that the download of one asset package may take, in seconds")
+
 # What the game and the server share before the server hands out a player's own key and pattern.
 ombry_setting(CIPHER_KEY "88f4ad1567cd77018538e616ca46f408" "Built-in cipher key: 32 lower-case hexadecimal digits")
 ombry_setting(SCRAMBLE_KEY "b69f34b2237eda5271d5f43edb0b6910" "XOR key of the built-in scramble pattern")

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
+
 namespace test {
 
 /// The game's services under the empty template scene, for tests that play the role of the screens themselves.
@@ -38,8 +41,29 @@ public:
         return static_cast<Controller&>(controller());
     }
 
+    /// Fetches the server information into the manager, and waits for it.
+    bool setupServerInformation(velorn::VnAssetsManager& manager)
+    {
+        std::optional<bool> received;
+        // The manager outlives the wait, so the proxy is lent it without a share in it.
+        velorn::VnHttpProxy::getInstance().setupServerInformation(
+            std::shared_ptr<velorn::VnAssetsManager>(std::shared_ptr<void>(), &manager),
+            [&](bool came) { received = came; });
+        EXPECT_TRUE(waitUntil([&] { return received.has_value(); }));
+        return received.value_or(false);
+    }
+    /// Asks for every package's version, and waits for the answers: whether any needs an update.
+    bool checkUpdate(velorn::VnAssetsManager& manager)
+    {
+        std::optional<bool> any;
+        manager.checkUpdate([&](bool needed) { any = needed; });
+        EXPECT_TRUE(waitUntil([&] { return any.has_value(); }));
+        return any.value_or(false);
+    }
+    bool checkUpdate() { return checkUpdate(assets_); }
+
     /// Fetches the server information.
-    void connect() { ASSERT_TRUE(velorn::VnHttpProxy::getInstance().setupServerInformation(&assets_)); }
+    void connect() { ASSERT_TRUE(setupServerInformation(assets_)); }
     void awaitAnswers()
     {
         ASSERT_TRUE(waitUntil([] { return !scenes().isStillConnecting(); }));

@@ -3,6 +3,7 @@
 #include "engine/base/clock.h"
 #include "engine/net/http_client.h"
 #include "game/app/vn_app_delegate.h"
+#include "game/net/transfer.h"
 #include "game/platform/vn_assets.h"
 #include "host/application.h"
 #include "host/java_side.h"
@@ -89,7 +90,7 @@ void Driver::runFrame(float seconds)
     if (holdsTime_) {
         engine::HttpClient::instance().waitForAnswer();
         application_->javaSide().webView().finishLoading();
-        while (velorn::VnAssets::isAnyWorking())
+        while (velorn::VnAssets::isAnyWorking() || velorn::isFetchingFiles())
             letOtherThreadsWork();
     } else {
         letOtherThreadsWork();

@@ -76,6 +76,8 @@ public:
     bool showsPage() const;
     /// Steps one frame and reads the whole page, a line to each block; empty when none is shown.
     std::string pageText();
+    /// Where the links of the page lead, as the page writes them; empty when no page is shown.
+    std::vector<std::string> pageLinks();
     /// Scrolls to the link with this text, or else the first whose text contains it, and taps it.
     void tapLink(std::string_view part);
 

@@ -80,6 +80,18 @@ std::string Driver::pageText()
     return page ? page->text() : "";
 }
 
+std::vector<std::string> Driver::pageLinks()
+{
+    step();
+    host::web::Viewport* view = application_->javaSide().webView().shown();
+    std::vector<std::string> references;
+    if (const host::web::Page* page = view ? view->browser().page() : nullptr) {
+        for (const host::web::Page::Link& link : page->links())
+            references.push_back(link.reference);
+    }
+    return references;
+}
+
 void Driver::tapLink(std::string_view part)
 {
     using Link = host::web::Page::Link;

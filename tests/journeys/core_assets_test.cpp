@@ -60,7 +60,7 @@ public:
     /// Whether it succeeds.
     bool update()
     {
-        EXPECT_TRUE(assets().checkUpdate());
+        EXPECT_TRUE(checkUpdate());
         return download();
     }
 
@@ -91,7 +91,7 @@ private:
 TEST(CoreJourney, TenPackagesInstallEightAtATime)
 {
     Installation game;
-    EXPECT_FALSE(game.assets().checkUpdate());
+    EXPECT_FALSE(game.checkUpdate());
     EXPECT_EQ(message("GAME_WORD_END"), "Ended");
 
     for (int index = 0; index < 8; ++index)
@@ -116,9 +116,9 @@ TEST(CoreJourney, TenPackagesInstallEightAtATime)
 
     // The versions are saved, and compared byte for byte.
     VnGameManager::getInstance().getDataVersionEntity().load();
-    EXPECT_FALSE(game.assets().checkUpdate());
+    EXPECT_FALSE(game.checkUpdate());
     game.publish("sysm", "", "new\n");
-    EXPECT_TRUE(game.assets().checkUpdate());
+    EXPECT_TRUE(game.checkUpdate());
 }
 
 TEST(CoreJourney, ABadPackageFailsAndInstallsOnceRepaired)
@@ -197,7 +197,7 @@ TEST(CoreJourney, AZipThatCameWholeBeforeIsUnpackedWithoutDownloadingAgain)
     Installation game;
     // Were it downloaded, this would fail to unpack.
     game.publish("help", "no zip", "v2");
-    ASSERT_TRUE(game.assets().checkUpdate());
+    ASSERT_TRUE(game.checkUpdate());
     for (VnDataVersionEntity::Version& record : VnGameManager::getInstance().getDataVersionEntity().versions) {
         if (record.packageUrl == "help.android.zip")
             record.downloadedVersion = "v2";
@@ -207,7 +207,7 @@ TEST(CoreJourney, AZipThatCameWholeBeforeIsUnpackedWithoutDownloadingAgain)
 
     ASSERT_TRUE(game.download());
     EXPECT_EQ(engine::readBytes(VnFileController::downloadPath() + "help/page.txt"), "came before");
-    EXPECT_FALSE(game.assets().checkUpdate());
+    EXPECT_FALSE(game.checkUpdate());
 }
 
 /// Accepts connections and never says a word.
@@ -237,7 +237,7 @@ TEST(CoreJourney, AStalledDownloadIsGivenUpAndCanBeBrokenOff)
     const auto prepareStall = [&] {
         game.connect();
         game.publish("help", "");
-        ASSERT_TRUE(game.assets().checkUpdate());
+        ASSERT_TRUE(game.checkUpdate());
         VnGameManager::getInstance().getDataVersionEntity().setDownloadURL(silent.url);
     };
     game.setHoldsTime(false);

@@ -142,9 +142,9 @@ VnUpdateSceneLayer& startUpdate(OverlayGame& game)
 {
     game.view().registerUpdateLayer();
     VnUpdateSceneLayer& panel = *game.view().getUpdateLayer();
-    EXPECT_TRUE(VnHttpProxy::getInstance().setupServerInformation(&panel.assetsManager()));
+    EXPECT_TRUE(game.setupServerInformation(panel.assetsManager()));
     panel.assetsManager().deleteVersion();
-    EXPECT_TRUE(panel.assetsManager().checkUpdate());
+    EXPECT_TRUE(game.checkUpdate(panel.assetsManager()));
     panel.assetsManager().updateStart();
     panel.setVisible(true);
     game.setHoldsTime(false);

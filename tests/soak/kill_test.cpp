@@ -127,7 +127,7 @@ void audit(BaseGame& game, Ledger& ledger)
     // Every package again, so that a kill may fall in the middle of a download or an unpacking.
     const auto downloadAll = [&] {
         game.assets().deleteVersion();
-        game.assets().checkUpdate();
+        game.checkUpdate();
         game.assets().updateStart();
     };
     downloadAll();

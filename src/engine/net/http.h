@@ -27,6 +27,8 @@ struct HttpResponse {
     bool succeeded = false;
     /// 0 when no answer began to arrive.
     int status = 0;
+    /// The answer was larger than the client takes. It was broken off as it came, and is never read.
+    bool tooLarge = false;
     std::string body;
 };
 

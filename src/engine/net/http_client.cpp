@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstddef>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -17,25 +18,37 @@ namespace {
 constexpr long kStallSeconds = 60;
 constexpr int kPollMilliseconds = 1000;
 
-std::atomic<long> connectSeconds = 30;
-
 /// The worker's own copy of a request: reference counts are for the main thread only.
 struct Job {
     HttpRequest::Method method;
     std::string url;
     std::vector<std::string> headers;
     std::string body;
+    TransferLimits limits;
 };
 
 struct Outcome {
     bool succeeded = false;
     int status = 0;
+    bool tooLarge = false;
     std::string body;
 };
 
-std::size_t appendToString(char* bytes, std::size_t size, std::size_t count, void* text)
+/// Where the answer's bytes go, and how many it may have.
+struct Receiver {
+    Outcome& outcome;
+    std::size_t maxBytes;
+};
+
+std::size_t receive(char* bytes, std::size_t size, std::size_t count, void* receiver)
 {
-    static_cast<std::string*>(text)->append(bytes, size * count);
+    auto& [outcome, maxBytes] = *static_cast<Receiver*>(receiver);
+    // Refused as it comes, so that an endless answer takes no more memory than the largest that is accepted.
+    if (size * count > maxBytes - outcome.body.size()) {
+        outcome.tooLarge = true;
+        return 0;
+    }
+    outcome.body.append(bytes, size * count);
     return size * count;
 }
 
@@ -116,27 +129,36 @@ private:
         curl_easy_setopt(transfer, CURLOPT_NOSIGNAL, 1L);
         // On a kept connection the library would silently send a dropped request a second time.
         curl_easy_setopt(transfer, CURLOPT_FORBID_REUSE, 1L);
-        curl_easy_setopt(transfer, CURLOPT_CONNECTTIMEOUT, connectSeconds.load());
+        curl_easy_setopt(transfer, CURLOPT_CONNECTTIMEOUT, static_cast<long>(job.limits.connectSeconds));
+        // A server that trickles a byte now and then never stalls, so the whole transfer has a time too.
+        curl_easy_setopt(transfer, CURLOPT_TIMEOUT, static_cast<long>(job.limits.totalSeconds));
         curl_easy_setopt(transfer, CURLOPT_LOW_SPEED_LIMIT, 1L);
         curl_easy_setopt(transfer, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
-        curl_easy_setopt(transfer, CURLOPT_WRITEFUNCTION, appendToString);
-        curl_easy_setopt(transfer, CURLOPT_WRITEDATA, &outcome.body);
+        curl_easy_setopt(transfer, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(job.limits.maxBytes));
+        Receiver receiver{outcome, job.limits.maxBytes};
+        curl_easy_setopt(transfer, CURLOPT_WRITEFUNCTION, receive);
+        curl_easy_setopt(transfer, CURLOPT_WRITEDATA, &receiver);
         if (job.method == HttpRequest::Method::Post) {
             curl_easy_setopt(transfer, CURLOPT_POSTFIELDS, job.body.data());
             curl_easy_setopt(transfer, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(job.body.size()));
         }
 
-        const bool complete = drive(transfer);
+        const CURLcode result = drive(transfer);
         long status = 0;
         curl_easy_getinfo(transfer, CURLINFO_RESPONSE_CODE, &status);
+        // A cut answer is never taken for a whole one, however the connection ended.
+        curl_off_t declared = -1;
+        curl_easy_getinfo(transfer, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &declared);
+        const bool whole = declared < 0 || static_cast<std::size_t>(declared) == outcome.body.size();
         curl_slist_free_all(headers);
         outcome.status = static_cast<int>(status);
-        outcome.succeeded = complete && status / 100 == 2;
+        outcome.tooLarge = outcome.tooLarge || result == CURLE_FILESIZE_EXCEEDED;
+        outcome.succeeded = result == CURLE_OK && whole && !outcome.tooLarge && status / 100 == 2;
         return outcome;
     }
 
     /// Runs the transfer to its end, or until the worker is told to stop.
-    bool drive(CURL* transfer)
+    CURLcode drive(CURL* transfer)
     {
         curl_multi_add_handle(transfers_.get(), transfer);
         int running = 0;
@@ -145,9 +167,9 @@ private:
 
         int unread = 0;
         const CURLMsg* report = curl_multi_info_read(transfers_.get(), &unread);
-        const bool complete = report && report->data.result == CURLE_OK;
+        const CURLcode result = report ? report->data.result : CURLE_ABORTED_BY_CALLBACK;
         curl_multi_remove_handle(transfers_.get(), transfer);
-        return complete;
+        return result;
     }
 
     std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> transfers_{curl_multi_init(), curl_multi_cleanup};
@@ -182,12 +204,12 @@ void HttpClient::send(HttpRequest& request)
         Scheduler::instance().schedule(this, "deliver", 0, [this](float) { deliverOne(); });
     }
     pending_.emplace_back(&request);
-    worker_->add({request.method, request.url, request.headers, request.body});
+    worker_->add({request.method, request.url, request.headers, request.body, limits_});
 }
 
-void HttpClient::setConnectTimeout(int seconds)
+void HttpClient::setLimits(const TransferLimits& limits)
 {
-    connectSeconds = seconds;
+    limits_ = limits;
 }
 
 void HttpClient::waitForAnswer()
@@ -212,7 +234,7 @@ void HttpClient::deliverOne()
     pending_.pop_front();
     // A copy, because the handler may give the request a new one as it sends it again.
     if (const auto handler = request->onResponse)
-        handler({*request, outcome->succeeded, outcome->status, std::move(outcome->body)});
+        handler({*request, outcome->succeeded, outcome->status, outcome->tooLarge, std::move(outcome->body)});
 }
 
 } // namespace engine

@@ -24,6 +24,7 @@
 #include "game/tools/clock/vn_clock_manager.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace velorn {
 namespace {
@@ -85,8 +86,8 @@ void VnGameManager::resetUserEntity()
     dataVersion_->initializeVersionList();
     dataVersion_->save();
 
-    VnAssetsManager assets;
-    VnHttpProxy::getInstance().setupServerInformation(&assets);
+    // Nothing waits for it: the title, where the player goes next, fetches it again and says when it cannot.
+    VnHttpProxy::getInstance().setupServerInformation(std::make_shared<VnAssetsManager>());
 }
 
 std::int64_t VnGameManager::getServerTime() const

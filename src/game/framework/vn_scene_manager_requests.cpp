@@ -6,6 +6,7 @@
 #include "game/entity/local/vn_data_version_entity.h"
 #include "game/entity/user/vn_user_entity.h"
 #include "game/framework/vn_scene_manager.h"
+#include "game/net/transfer.h"
 #include "game/net/vn_crypt.h"
 #include "game/net/vn_http_proxy.h"
 #include "game/net/vn_http_request.h"
@@ -68,9 +69,7 @@ void VnSceneManager::registerAndSendHttpRequest(VnHttpRequest* request)
             onHttpRequestCompleted(*request, response);
         };
     }
-    engine::HttpClient& client = engine::HttpClient::instance();
-    client.setConnectTimeout(VnHttpProxy::kConnectTimeout);
-    client.send(*request);
+    httpClient().send(*request);
 }
 
 void VnSceneManager::unregisterHttpDelegate(VnHttpDelegate* delegate)
@@ -100,6 +99,12 @@ void VnSceneManager::onHttpRequestCompleted(VnHttpRequest& request, const engine
     if (response.status == kMaintenanceStatus) {
         playSound(VnSeId::Error);
         reportMaintenance(request);
+        return;
+    }
+    // An answer too large for any real one is not the server's; a second try would bring the same.
+    if (response.tooLarge) {
+        playSound(VnSeId::Error);
+        reportFailure(request, message("GAME_MESS_0151"), true);
         return;
     }
     if (!response.succeeded) {

@@ -15,6 +15,8 @@
 #include "game/ui/overlay/vn_web_scene_layer.h"
 #include "game/ui/vn_dialog_command.h"
 
+#include <utility>
+
 namespace velorn {
 namespace {
 
@@ -203,6 +205,18 @@ VnWebSceneLayer* VnSceneView::getWebLayer() const
 VnLoadingSceneLayer* VnSceneView::getLoadingLayer() const
 {
     return kLoading.in(*this);
+}
+
+std::function<void()> VnSceneView::countWait()
+{
+    VnLoadingSceneLayer* loading = getLoadingLayer();
+    if (!loading)
+        return [] {};
+    loading->startRequest();
+    return [loading = engine::Ref(loading), ended = false]() mutable {
+        if (!std::exchange(ended, true))
+            loading->endRequest();
+    };
 }
 
 VnSystemSceneLayer* VnSceneView::getSystemLayer() const

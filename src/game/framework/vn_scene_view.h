@@ -3,6 +3,7 @@
 #include "engine/scene/scene.h"
 #include "game/framework/vn_observer.h"
 
+#include <functional>
 #include <string_view>
 
 namespace engine::gui {
@@ -81,6 +82,9 @@ public:
     VnChargeSceneLayer* getChargeLayer() const;
     VnWebSceneLayer* getWebLayer() const;
     VnLoadingSceneLayer* getLoadingLayer() const;
+    /// Has the loading overlay block the screen and, after a while, show its lantern, as for a request, while the view
+    /// waits for something else of the server's: a picture, a version file. Call the answer once, when the wait ends.
+    std::function<void()> countWait();
     VnSystemSceneLayer* getSystemLayer() const;
     VnTapEffectSceneLayer* getTapEffectLayer() const;
 

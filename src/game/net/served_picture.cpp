@@ -9,17 +9,19 @@
 
 namespace velorn {
 
-std::optional<std::string> fetchServedPicture(std::string_view path)
+void fetchServedPicture(std::string_view path, std::function<void(std::optional<std::string> file)> done)
 {
     std::string file = VnFileController::downloadPath() + VnStringTool::replaceString(path, '/', '_');
-    if (engine::Files::instance().exists(file))
-        return file;
-
+    if (engine::Files::instance().exists(file)) {
+        done(std::move(file));
+        return;
+    }
     const std::string& origin = VnGameManager::getInstance().getDataVersionEntity().downloadURL();
-    const std::optional<std::string> bytes = fetchBytes(origin + std::string(path));
-    if (!bytes || !engine::writeBytesAtomically(file, *bytes))
-        return std::nullopt;
-    return file;
+    fetchFile(origin + std::string(path),
+              [file = std::move(file), done = std::move(done)](const std::optional<std::string>& bytes) {
+                  const bool kept = bytes && engine::writeBytesAtomically(file, *bytes);
+                  done(kept ? std::optional(file) : std::nullopt);
+              });
 }
 
 } // namespace velorn

@@ -2,7 +2,6 @@
 
 #include "common/settings.h"
 #include "engine/base/digest.h"
-#include "engine/net/http_client.h"
 #include "game/app/vn_game_manager.h"
 #include "game/entity/local/vn_data_version_entity.h"
 #include "game/entity/local/vn_default_entity.h"
@@ -73,26 +72,26 @@ void VnHttpProxy::resetSessionAndCipherKey()
     cipherKey_ = common::settings::kCipherKey;
 }
 
-bool VnHttpProxy::setupServerInformation(VnAssetsManager* assetsManager)
+void VnHttpProxy::setupServerInformation(std::shared_ptr<VnAssetsManager> assetsManager,
+                                         std::function<void(bool received)> done)
 {
-    const auto text =
-        assetsManager ? fetchBytes(getSourceServerURL(serverSourceIndex_), kConnectTimeout) : std::nullopt;
-    if (!text)
-        return false;
-    applyServerInformation(*text, *assetsManager);
-    return true;
+    if (!assetsManager) {
+        if (done)
+            done(false);
+        return;
+    }
+    fetchServerInformation([this, assetsManager = std::move(assetsManager),
+                            done = std::move(done)](const std::optional<std::string>& text) {
+        if (text)
+            applyServerInformation(*text, *assetsManager);
+        if (done)
+            done(text.has_value());
+    });
 }
 
 void VnHttpProxy::fetchServerInformation(std::function<void(std::optional<std::string> text)> received) const
 {
-    auto request = engine::makeRef<engine::HttpRequest>();
-    request->url = getSourceServerURL(serverSourceIndex_);
-    request->onResponse = [received = std::move(received)](const engine::HttpResponse& response) {
-        received(response.succeeded ? std::optional(response.body) : std::nullopt);
-    };
-    engine::HttpClient& client = engine::HttpClient::instance();
-    client.setConnectTimeout(kConnectTimeout);
-    client.send(*request);
+    fetchFile(getSourceServerURL(serverSourceIndex_), std::move(received));
 }
 
 void VnHttpProxy::applyServerInformation(const std::string& text, VnAssetsManager& assetsManager)

@@ -5,6 +5,7 @@
 #include "game/net/vn_api_error.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,8 +42,10 @@ public:
 
     static VnHttpProxy& getInstance();
 
-    /// Fetches the server information, blocking, and applies it. False, with nothing changed, when that fails.
-    bool setupServerInformation(VnAssetsManager* assetsManager);
+    /// Fetches the server information on the HTTP client's thread and applies it to the manager, which is kept until
+    /// then. `done`, when given, gets on the main thread whether it came; when it did not, nothing has changed.
+    void setupServerInformation(std::shared_ptr<VnAssetsManager> assetsManager,
+                                std::function<void(bool received)> done = {});
     /// Fetches it on the HTTP client's thread, so that frames go on while a silent server is waited for; `received`
     /// gets the text on the main thread, or none when the transfer failed. Apply it with applyServerInformation.
     void fetchServerInformation(std::function<void(std::optional<std::string> text)> received) const;

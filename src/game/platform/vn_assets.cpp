@@ -1,6 +1,7 @@
 #include "game/platform/vn_assets.h"
 
 #include "common/full_storage.h"
+#include "common/settings.h"
 #include "engine/scene/scheduler.h"
 #include "game/app/vn_game_manager.h"
 #include "game/net/transfer.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <deque>
 #include <mutex>
@@ -21,7 +23,7 @@ namespace velorn {
 namespace {
 
 constexpr float kStallSeconds = 10;
-/// A frame that blocked, as the version checks do, says nothing about the download.
+/// A frame that took long, as a slow machine's may, says nothing about the download.
 constexpr float kLongestCountedFrame = 1;
 constexpr float kComplete = 100;
 
@@ -161,6 +163,7 @@ bool VnAssets::Helper::downLoad(const std::stop_token& stop)
                 sendMessage({Message::Kind::Progress, percent});
                 return !isBackset() && !stop.stop_requested();
             },
+        .totalTimeout = std::chrono::seconds(common::settings::kPackageSeconds),
     };
     const bool received = transfer.perform();
     const bool closed = std::fclose(zip) == 0;
@@ -253,9 +256,28 @@ VnAssets::VnAssets(const Version& version)
 
 VnAssets::~VnAssets() = default;
 
-bool VnAssets::checkUpdate()
+void VnAssets::checkUpdate(std::function<void(bool needsUpdate)> done)
 {
-    const auto version = fetchBytes(addressOf(names_.versionUrl), connectionTimeout_);
+    needsUpdate_ = false;
+    const int check = ++checkCount_;
+    fetchFile(versionAddress(),
+              [self = engine::Ref(this), check, done = std::move(done)](const std::optional<std::string>& version) {
+                  if (check != self->checkCount_)
+                      return;
+                  const bool needed = self->takeServerVersion(version);
+                  if (done)
+                      done(needed);
+              });
+}
+
+std::string VnAssets::versionAddress() const
+{
+    return addressOf(names_.versionUrl);
+}
+
+bool VnAssets::takeServerVersion(const std::optional<std::string>& version)
+{
+    ++checkCount_;
     if (!version)
         sendErrorMessage(ErrorCode::Network);
     serverVersion_ = version.value_or("");

@@ -4,7 +4,10 @@
 #include "game/entity/local/vn_data_version_entity.h"
 #include "game/platform/vn_assets_delegate_protocol.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace velorn {
 
@@ -19,9 +22,13 @@ public:
     explicit VnAssets(const Version& version);
     ~VnAssets() override;
 
-    /// Fetches the version file, blocking. False when it names the installed version, or cannot be fetched.
-    virtual bool checkUpdate();
+    /// Fetches the version file on the HTTP client's thread. `done` gets, on the main thread, false when it names the
+    /// installed version or cannot be fetched. A later check makes the answer of an earlier one count for nothing.
+    virtual void checkUpdate(std::function<void(bool needsUpdate)> done);
     bool needsUpdate() const { return needsUpdate_; }
+    /// Where checkUpdate() looks, and what it makes of the version file that came from there (none: it did not).
+    std::string versionAddress() const;
+    bool takeServerVersion(const std::optional<std::string>& version);
     /// Starts the worker, when an update is needed and none is running.
     virtual void update();
     /// The share downloaded, as last reported.
@@ -55,6 +62,7 @@ private:
     const std::string storagePath_;
     std::string serverVersion_;
     bool needsUpdate_ = false;
+    int checkCount_ = 0;
     int connectionTimeout_ = 0;
     VnAssetsDelegateProtocol* delegate_ = nullptr;
     std::unique_ptr<Helper> helper_;

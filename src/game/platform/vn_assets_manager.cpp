@@ -1,8 +1,11 @@
 #include "game/platform/vn_assets_manager.h"
 
 #include "game/app/vn_game_manager.h"
+#include "game/net/transfer.h"
 #include "game/net/vn_http_proxy.h"
 #include "game/platform/vn_assets.h"
+
+#include <utility>
 
 namespace velorn {
 namespace {
@@ -49,16 +52,33 @@ void VnAssetsManager::setupDownloadParameter()
     next_ = 0;
 }
 
-bool VnAssetsManager::checkUpdate()
+struct VnAssetsManager::Check {
+    std::function<void(bool)> done;
+};
+
+void VnAssetsManager::checkUpdate(std::function<void(bool anyNeedsUpdate)> done)
 {
     setupDownloadParameter();
+    std::vector<std::string> addresses;
     for (VnAssets* package : packages_) {
         // What an earlier update left behind must not count in this one's progress.
         package->finishHelper();
-        total_ += package->checkUpdate();
+        addresses.push_back(package->versionAddress());
     }
-    remaining_ = total_;
-    return total_ > 0;
+    // The version files come together on a thread of their own, so that the frames go on meanwhile.
+    check_ = std::make_shared<Check>(std::move(done));
+    fetchFiles(std::move(addresses),
+               [this, check = std::weak_ptr(check_)](const std::vector<std::optional<std::string>>& versions) {
+                   const std::shared_ptr<Check> current = check.lock();
+                   if (!current)
+                       return;
+                   check_.reset();
+                   for (std::size_t at = 0; at < versions.size() && at < packages_.size(); ++at)
+                       total_ += packages_[at]->takeServerVersion(versions[at]);
+                   remaining_ = total_;
+                   if (current->done)
+                       current->done(total_ > 0);
+               });
 }
 
 void VnAssetsManager::updateNext()
@@ -85,6 +105,8 @@ void VnAssetsManager::clearAllAssetList()
         package->finishHelper();
     }
     packages_.clear();
+    // A check that is under way asked the packages that are gone.
+    check_.reset();
 }
 
 void VnAssetsManager::onError(VnAssetsError code)

@@ -3,6 +3,8 @@
 #include "engine/base/object.h"
 #include "game/platform/vn_assets_delegate_protocol.h"
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,8 +27,9 @@ public:
     /// Stores the address in the data-version entity, and builds the list of packages anew.
     void setDownloadURL(std::string url);
 
-    /// Asks for every package's version, blocking. True when any needs an update.
-    bool checkUpdate();
+    /// Asks for every package's version on the HTTP client's thread. `done` gets, on the main thread, true when any
+    /// needs an update; it is never called once the manager is gone or a newer check has begun.
+    void checkUpdate(std::function<void(bool anyNeedsUpdate)> done);
     void updateStart() { updateNext(); }
     /// The number of packages that need an update, and of those that are being updated now.
     int total() const { return total_; }
@@ -55,6 +58,8 @@ private:
     bool succeeding_ = true;
     VnAssetsDelegateProtocol* delegate_ = nullptr;
     std::size_t next_ = 0;
+    struct Check;
+    std::shared_ptr<Check> check_;
 };
 
 } // namespace velorn

@@ -62,7 +62,7 @@ TEST(HttpProxy, AppliesTheServerInformationOnlyWhenItArrives)
     const std::string base = proxy.getApiUrlBase();
     for (const std::string& source : {game.server().origin() + "/nothing", std::string("file:///etc/passwd")}) {
         VnHttpProxy::setDefaultSourceURL(source);
-        EXPECT_FALSE(proxy.setupServerInformation(&game.assets()));
+        EXPECT_FALSE(game.setupServerInformation(game.assets()));
         EXPECT_EQ(proxy.getApiUrlBase(), base);
     }
 }

@@ -25,6 +25,24 @@ bool contains(std::string_view text, std::string_view part)
     return text.find(part) != std::string_view::npos;
 }
 
+/// A text of the server's as the page shows it, in an element or in a quoted attribute: it makes no markup of its own.
+std::string escaped(std::string_view text)
+{
+    std::string result;
+    result.reserve(text.size());
+    for (const char letter : text) {
+        switch (letter) {
+        case '&': result += "&amp;"; break;
+        case '<': result += "&lt;"; break;
+        case '>': result += "&gt;"; break;
+        case '"': result += "&quot;"; break;
+        case '\'': result += "&#39;"; break;
+        default: result += letter;
+        }
+    }
+    return result;
+}
+
 /// The address of the "html" folder that the template comes from: the downloaded one, or the package's.
 std::string folderAddress(std::string_view templatePath)
 {
@@ -76,15 +94,16 @@ std::string plainCell(const Notice& notice, const std::string& folder)
                       folder) +
            formatText("<div class='news-cat'><img src=%s/html_image/info_contents_title_0%d.png></div>", folder,
                       notice.categoryId) +
-           formatText("<div class='date'>%s</div>", notice.startAt.substr(0, kDayLength)) +
-           formatText("<div class='text'>%s</div>", notice.title) + "</div>";
+           formatText("<div class='date'>%s</div>", escaped(notice.startAt.substr(0, kDayLength))) +
+           formatText("<div class='text'>%s</div>", escaped(notice.title)) + "</div>";
 }
 
 std::string eventPicture(int infoId, const VnBannerEntity& banners)
 {
     for (const VnBannerEntity::Banner& banner : banners.banners) {
         if (banner.type == VnBannerEntity::kInfoType && banner.mid == infoId) {
-            const std::string address = VnGameManager::getInstance().getDataVersionEntity().downloadURL() + banner.url;
+            const std::string address =
+                escaped(VnGameManager::getInstance().getDataVersionEntity().downloadURL() + banner.url);
             return formatText("<object data='%s' type='image/png'>", address) + formatText("<img src='%s'>", address) +
                    "</object>";
         }
@@ -96,7 +115,7 @@ std::string eventCell(const Notice& notice, const VnBannerEntity& banners, const
 {
     return "<div class='eventcell'>" +
            formatText("<div class='date' style='background-image: url(%s/html_image/info_dste_panel.png);'>%s</div>",
-                      folder, notice.startAt.substr(0, kDayLength)) +
+                      folder, escaped(notice.startAt.substr(0, kDayLength))) +
            eventPicture(notice.infoId, banners) + "</div>";
 }
 
@@ -135,7 +154,9 @@ std::string VnInfomationEntity::createDetailContents(const std::string& folder, 
     const InfomationDetail& detail = type == DETAIL_TYPE::News ? newsDetail : rankingReward;
     return "<div id='detailHeader'>" +
            formatText("<img src='%s/html_image/info_contents_title_0%d.png'>", folder, detail.categoryId) +
-           "<div class='date'>" + detail.startAt + "</div></div><div id='detailTitle'>" + detail.title +
+           "<div class='date'>" + escaped(detail.startAt) + "</div></div><div id='detailTitle'>" +
+           escaped(detail.title) +
+           // The body alone is markup by nature, and the web view follows no link out of the game's own folders.
            "</div><div id='detailBody'><div class='text'><p>" + detail.body + "</p></div></div>";
 }
 

@@ -80,10 +80,20 @@ void VnTitleCompanySceneLayer::next()
     auto& user = entity<VnUserEntity>();
     user.setBootCount(user.getBootCount() + 1);
     user.save();
-    if (user.getShoudDownload() && getView()->getUpdateLayer()->assetsManager().checkUpdate() && user.getLevel() > 0)
-        titleView().goUpdate();
-    else
+    if (!user.getShoudDownload()) {
         titleView().goAttension();
+        return;
+    }
+    getView()->getUpdateLayer()->assetsManager().checkUpdate(
+        [self = engine::Ref(this), waited = getView()->countWait()](bool anyNeedsUpdate) {
+            waited();
+            if (!self->isRunning())
+                return;
+            if (anyNeedsUpdate && self->entity<VnUserEntity>().getLevel() > 0)
+                self->titleView().goUpdate();
+            else
+                self->titleView().goAttension();
+        });
 }
 
 } // namespace velorn

@@ -118,10 +118,16 @@ void VnTitleSceneView::goUpdate()
 
 void VnTitleSceneView::goUpdateOrDailyBonus()
 {
-    if (getUpdateLayer()->assetsManager().checkUpdate())
-        goUpdate();
-    else
-        goDailyBonus();
+    getUpdateLayer()->assetsManager().checkUpdate(
+        [self = engine::Ref(this), waited = countWait()](bool anyNeedsUpdate) {
+            waited();
+            if (!self->isRunning())
+                return;
+            if (anyNeedsUpdate)
+                self->goUpdate();
+            else
+                self->goDailyBonus();
+        });
 }
 
 void VnTitleSceneView::goDailyBonus()

@@ -45,7 +45,7 @@ TEST_F(NewsEntity, ListsPlainAndEventCells)
     EXPECT_EQ(news.createContents(banners, "F"),
               "<a href='info://1'><div class='cell' style='background-image: url(F/html_image/info_panel_button.png);'>"
               "<div class='news-cat'><img src=F/html_image/info_contents_title_010.png></div>"
-              "<div class='date'>2030-01-02</div><div class='text'><b>50%</b></div></div></a>"
+              "<div class='date'>2030-01-02</div><div class='text'>&lt;b&gt;50%&lt;/b&gt;</div></div></a>"
               "<a href='info://2'><div class='eventcell'>"
               "<div class='date' style='background-image: url(F/html_image/info_dste_panel.png);'></div>"
               "<object data='http://assets/fair.png' type='image/png'><img src='http://assets/fair.png'></object>"

@@ -31,6 +31,8 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <memory>
+#include <utility>
 
 namespace velorn {
 namespace {
@@ -207,7 +209,12 @@ std::pair<int, int> VnBasePubLayer::itemCostOf(const GroupMaster& master)
 
 std::string VnBasePubLayer::localBackground(const Gacha& gacha) const
 {
-    return VnFileController::downloadPath() + VnStringTool::replaceString(gacha.backgroundImage, '/', '_');
+    return localBackground(gacha.backgroundImage);
+}
+
+std::string VnBasePubLayer::localBackground(std::string_view path)
+{
+    return VnFileController::downloadPath() + VnStringTool::replaceString(path, '/', '_');
 }
 
 void VnBasePubLayer::loadBGImage()
@@ -215,24 +222,62 @@ void VnBasePubLayer::loadBGImage()
     auto& gachas = entity<VnGachaEntity>();
     if (gachas.gachas.empty() || !root_)
         return;
+    // One round at a time: a list that comes meanwhile is looked at again when this round ends.
+    if (fetchingBackgrounds_) {
+        backgroundsAgain_ = true;
+        return;
+    }
+    std::vector<std::string> missing;
+    for (const Gacha& gacha : gachas.gachas) {
+        if (!engine::Files::instance().exists(localBackground(gacha)) &&
+            std::ranges::find(missing, gacha.backgroundImage) == missing.end())
+            missing.push_back(gacha.backgroundImage);
+    }
+    if (missing.empty())
+        return;
+
+    // The pictures come on a thread of their own while the loading overlay blocks the menu.
+    std::vector<std::string> addresses;
+    addresses.reserve(missing.size());
+    const std::string& origin = VnGameManager::getInstance().getDataVersionEntity().downloadURL();
+    for (const std::string& path : missing)
+        addresses.push_back(origin + path);
+    fetchingBackgrounds_ = true;
+    fetchFiles(std::move(addresses), [self = engine::Ref(this), missing, waited = getView()->countWait()](
+                                         const std::vector<std::optional<std::string>>& files) {
+        waited();
+        self->fetchingBackgrounds_ = false;
+        self->onBackgroundsFetched(missing, files);
+    });
+}
+
+void VnBasePubLayer::onBackgroundsFetched(const std::vector<std::string>& paths,
+                                          const std::vector<std::optional<std::string>>& files)
+{
+    std::vector<Download> downloads;
+    for (std::size_t at = 0; at < paths.size() && at < files.size(); ++at)
+        downloads.push_back(keepBackground(localBackground(paths[at]), files[at]));
+    // The pictures are kept for the next visit, but the menu that asked for them may be gone.
+    if (!isRunning())
+        return;
     bool failed = false;
     bool added = false;
-    for (const Gacha& gacha : gachas.gachas) {
-        const std::string file = localBackground(gacha);
-        if (engine::Files::instance().exists(file))
+    auto& gachas = entity<VnGachaEntity>();
+    for (std::size_t at = 0; at < downloads.size(); ++at) {
+        failed |= downloads[at] == Download::Refused;
+        if (downloads[at] != Download::Kept ||
+            std::ranges::find(gachas.downloadedBackgrounds, paths[at]) != gachas.downloadedBackgrounds.end())
             continue;
-        const Download download = downloadBackground(gacha, file);
-        failed |= download == Download::Refused;
-        if (download != Download::Kept || std::ranges::find(gachas.downloadedBackgrounds, gacha.backgroundImage) !=
-                                              gachas.downloadedBackgrounds.end())
-            continue;
-        gachas.downloadedBackgrounds.push_back(gacha.backgroundImage);
+        gachas.downloadedBackgrounds.push_back(paths[at]);
         added = true;
     }
     if (added)
         gachas.save();
     if (failed)
         getView()->openAttentionDialog(message("FAILED_DOWNLOAD_GACHA_BG"), drawErrorCommand_, nullptr, {}, true);
+    changeGachaView(layout_.current);
+    if (std::exchange(backgroundsAgain_, false))
+        loadBGImage();
 }
 
 void VnBasePubLayer::writeDownloadData(std::ofstream& file, std::string_view bytes)
@@ -240,25 +285,22 @@ void VnBasePubLayer::writeDownloadData(std::ofstream& file, std::string_view byt
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-VnBasePubLayer::Download VnBasePubLayer::downloadBackground(const Gacha& gacha, const std::string& file)
+VnBasePubLayer::Download VnBasePubLayer::keepBackground(const std::string& file,
+                                                        const std::optional<std::string>& bytes)
 {
-    // A transfer that breaks off must not leave a picture that looks downloaded, so it goes to another name first.
+    // What was not checked must not look like a picture, so it goes to another name first.
     const std::string partial = file + ".part";
-    bool received = false;
+    bool written = false;
     {
         std::ofstream out(partial, std::ios::binary | std::ios::trunc);
         if (!out)
             return Download::NotTried;
-        const std::string& origin = VnGameManager::getInstance().getDataVersionEntity().downloadURL();
-        const Transfer transfer{.url = origin + gacha.backgroundImage, .receive = [&out](std::string_view bytes) {
-                                    writeDownloadData(out, bytes);
-                                    return static_cast<bool>(out);
-                                }};
-        received = transfer.perform();
+        if (bytes)
+            writeDownloadData(out, *bytes);
         out.close();
-        received = received && out;
+        written = bytes && out;
     }
-    if (received && isValidJpeg(partial) && std::rename(partial.c_str(), file.c_str()) == 0)
+    if (written && isValidJpeg(partial) && std::rename(partial.c_str(), file.c_str()) == 0)
         return Download::Kept;
     std::remove(partial.c_str());
     return Download::Refused;

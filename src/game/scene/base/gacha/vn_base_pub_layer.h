@@ -6,6 +6,10 @@
 #include <array>
 #include <iosfwd>
 #include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace engine::gui {
 class ListView;
@@ -113,9 +117,13 @@ private:
     int ownedItems(int itemId) const;
     std::string itemName(int itemId) const;
     std::string localBackground(const Gacha& gacha) const;
+    static std::string localBackground(std::string_view path);
     /// Kept, refused (and deleted), or not tried as the file could not be written.
     enum class Download { Kept, Refused, NotTried };
-    Download downloadBackground(const Gacha& gacha, const std::string& file);
+    /// Keeps what a transfer brought as the picture's file, when it is a picture; none is a failed transfer.
+    static Download keepBackground(const std::string& file, const std::optional<std::string>& bytes);
+    void onBackgroundsFetched(const std::vector<std::string>& paths,
+                              const std::vector<std::optional<std::string>>& files);
     static void writeDownloadData(std::ofstream& file, std::string_view bytes);
     void registerCommands();
     int openingIndex() const;
@@ -179,6 +187,8 @@ private:
     gui::ListView* dialogList_ = nullptr;
     VnSlider* dialogSlider_ = nullptr;
     bool hidden_ = false;
+    bool fetchingBackgrounds_ = false;
+    bool backgroundsAgain_ = false;
     /// A draw is on its way, and the menu waits for the lists that its presentation needs.
     bool drawing_ = false;
     /// The buttons of the open dialog that a press has switched off.

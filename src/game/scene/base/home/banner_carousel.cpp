@@ -34,29 +34,37 @@ float wrapped(float value, float length)
 
 } // namespace
 
-BannerCarousel::BannerCarousel(Widget& panel, Widget* dotBase, std::vector<Banner> banners, TapHandler onTap)
+BannerCarousel::BannerCarousel(Widget& panel, Widget* dotBase, std::vector<Banner> banners, TapHandler onTap,
+                               const WaitCounter& countWait)
     : panel_(panel), banners_(std::move(banners)), onTap_(std::move(onTap))
 {
     for (const Banner& banner : banners_)
-        addPage(banner);
+        addPage(banner, countWait);
     if (dotBase)
         addDots(*dotBase);
     if (!banners_.empty())
         onTouch(&panel_, {}, [this](Widget*, gui::Event event) { touchEvent(event); });
 }
 
-void BannerCarousel::addPage(const Banner& banner)
+void BannerCarousel::addPage(const Banner& banner, const WaitCounter& countWait)
 {
     auto* page = engine::make<Widget>();
     page->setSize(kPage);
-    if (const std::optional<std::string> file = fetchServedPicture(banner.url)) {
-        auto* picture = engine::make<gui::ImageView>(*file);
-        picture->setSize(kPicture);
-        picture->setPosition({kPage.width / 2, kPage.height / 2});
-        page->addChild(picture);
-    }
     panel_.addChild(page);
     pages_.push_back(page);
+    // A page whose picture could not be had stays empty; the next visit tries again.
+    fetchServedPicture(banner.url,
+                       [page = engine::Ref(page), waited = countWait ? countWait() : std::function<void()>()](
+                           const std::optional<std::string>& file) {
+                           if (waited)
+                               waited();
+                           if (!file)
+                               return;
+                           auto* picture = engine::make<gui::ImageView>(*file);
+                           picture->setSize(kPicture);
+                           picture->setPosition({kPage.width / 2, kPage.height / 2});
+                           page->addChild(picture);
+                       });
 }
 
 void BannerCarousel::addDots(Widget& base)

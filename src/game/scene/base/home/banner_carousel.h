@@ -15,8 +15,13 @@ public:
     /// Answers whether the ring is to move on by itself again, as it does after a banner that leads nowhere for now.
     using TapHandler = std::function<bool(const Banner&)>;
 
-    /// Blocks while pictures are downloaded. The page dots are centred on `dotBase`, which may be none.
-    BannerCarousel(Widget& panel, Widget* dotBase, std::vector<Banner> banners, TapHandler onTap);
+    /// Starts a wait on the loading overlay, and gives what ends it.
+    using WaitCounter = std::function<std::function<void()>()>;
+
+    /// The pictures that are not downloaded yet come in later, while `countWait` blocks the screen. The page dots are
+    /// centred on `dotBase`, which may be none.
+    BannerCarousel(Widget& panel, Widget* dotBase, std::vector<Banner> banners, TapHandler onTap,
+                   const WaitCounter& countWait);
 
     int currentPage() const { return currentPage_; }
 
@@ -27,7 +32,7 @@ protected:
 
 private:
     int pageCount() const { return static_cast<int>(banners_.size()); }
-    void addPage(const Banner& banner);
+    void addPage(const Banner& banner, const WaitCounter& countWait);
     void addDots(Widget& base);
     void scrollTo(float offset);
     void settle();

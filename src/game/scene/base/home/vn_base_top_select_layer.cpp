@@ -166,7 +166,8 @@ void VnBaseTopSelectLayer::setupBanners()
     if (Widget* panel = layout_->find("bannerPanel")) {
         addChild(engine::make<BannerCarousel>(
             *panel, layout_->find("bannerPositionBase"), entity<VnBannerEntity>().getBannerListExcludInfo(),
-            [this](const VnBannerEntity::Banner& banner) { return followBanner(banner); }));
+            [this](const VnBannerEntity::Banner& banner) { return followBanner(banner); },
+            [view = engine::Ref(getView())] { return view->countWait(); }));
     }
 }
 
