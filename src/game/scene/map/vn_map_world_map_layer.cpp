@@ -432,8 +432,8 @@ std::string VnMapWorldMapLayer::getVictimRequestMessage(bool withRequester) cons
     const int hours = left / VnDateTool::kHour;
     const int minutes = left % VnDateTool::kHour / VnDateTool::kMinute;
     const int seconds = left % VnDateTool::kMinute;
-    return withRequester ? message("GAME_MESS_0112", own.username, own.depth, hours, minutes, seconds)
-                         : message("GAME_MESS_0113", own.depth, hours, minutes, seconds);
+    return withRequester ? message("GAME_MESS_0112", own.username, own.count, hours, minutes, seconds)
+                         : message("GAME_MESS_0113", own.count, hours, minutes, seconds);
 }
 
 void VnMapWorldMapLayer::onRescueDialogYes()
