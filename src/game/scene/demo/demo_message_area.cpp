@@ -91,8 +91,11 @@ void DemoMessageArea::turnPage()
 
 void DemoMessageArea::clear()
 {
-    ++page_;
-    removeEarlierWindows();
+    current_ = nullptr;
+    for (DemoMessage* window : windows_)
+        window->removeFromParent();
+    windows_.clear();
+    totalHeight_ = 0;
     showOffset(offset_ = 0);
 }
 
