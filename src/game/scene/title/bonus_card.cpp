@@ -63,8 +63,8 @@ BonusCard::BonusCard(const BonusCalendar& calendar, int pageCount, std::string_v
     VnSnapTool::snap(this, VnSnapTool::PLACE::Centre);
     setText(this, "Label_Info_Title", explanation);
     onRelease(this, "Button_Next_Frame", std::move(onNext));
-    onRelease(this, "Button_Left", [this] { turnPage(-1); });
-    onRelease(this, "Button_Right", [this] { turnPage(1); });
+    onRelease(this, "Button_Left", [this] { onSelectLeft(); });
+    onRelease(this, "Button_Right", [this] { onSelectRight(); });
     setupRewardPageView(calendar, pageCount, pageDots);
 }
 

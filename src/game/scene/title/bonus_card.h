@@ -53,6 +53,8 @@ private:
     void setupRewardPageView(const BonusCalendar& calendar, int pageCount, bool pageDots);
     Widget* createPage(const BonusCalendar& calendar, int page);
     void turnPage(int by);
+    void onSelectLeft() { turnPage(-1); }
+    void onSelectRight() { turnPage(1); }
     void changePageView();
     void startActionStamp();
     void onStartActionStamp();
