@@ -139,8 +139,12 @@ TEST(TitleJourney, TheDailyCardCopesWithAnyDayOfAnyCalendar)
                 calendar[day - 1].rewards = {reward};
         }
         titleView().entity<VnUserEntity>().loginBonus.day = c.day;
+        // A dialog that was answered before leaves nothing on the card.
+        titleView().openAttentionDialog(message("GAME_MESS_0129"), nullptr);
+        game.tapWidget("yesButton");
         titleView().goDailyBonusFromCommemorate();
         game.awaitScreen<VnTitleDailyBonusSceneLayer>();
+        EXPECT_FALSE(game.shows(message("GAME_MESS_0129")));
         EXPECT_EQ(shownStamps(game), c.stamps);
         EXPECT_EQ(currentPage(game), c.page);
         if (c.page > 0) {

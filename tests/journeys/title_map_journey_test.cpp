@@ -263,7 +263,11 @@ TEST(TitleJourney, TheMapFindsThoseWhoNeedRescueAndTellsOfThePlayersOwnRequest)
     game.tapWidget("rescueButton");
     game.wait(0.5f);
     const std::string countdown = game.textOf("messageLabel");
-    EXPECT_NE(countdown.find("400 m"), std::string::npos) << countdown;
+    const VnVictimEntity::VictimStatus& request = game.entity<VnVictimEntity>().status;
+    EXPECT_EQ(countdown.substr(0, countdown.find("\nTime")),
+              formatText(message("GAME_MESS_0112").substr(0, message("GAME_MESS_0112").find("\nTime")),
+                         request.username, request.count))
+        << "it counts the checks, not the metres";
     game.screenshot("map/12_own_request");
     game.wait(1);
     EXPECT_NE(game.textOf("messageLabel"), countdown);

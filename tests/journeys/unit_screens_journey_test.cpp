@@ -459,6 +459,42 @@ TEST(UnitBaseJourney, ChoicesThatAreNoLongerSpareAreDropped)
     EXPECT_TRUE(game.reaches(Status::DeckEdit));
 }
 
+TEST(UnitBaseJourney, ARebuiltGridNumbersEveryChoiceAndHoldsOnlyTheMaterials)
+{
+    UnitGame game;
+    game.ownOnly({kSquire,   kNovice, kTamsin, kSneak,  kBarrowBoy, kSergeant, kOdo,       kBruna,     kCorvin,
+                  kSquire,   kSquire, kNovice, kNovice, kSneak,     kSneak,    kBarrowBoy, kBarrowBoy, kSergeant,
+                  kSergeant, kOdo,    kOdo,    kBruna,  kBruna,     kTamsin,   kTamsin});
+    const auto marks = [&](const VnID& id) {
+        const VnScrollFrameItem* cell = game.grid().getItemByID(id);
+        return std::pair(gui::find(cell, "unitHold")->isVisible(), gui::find(cell, "unitHoldValueLabel")->isVisible());
+    };
+    const auto rebuild = [&] {
+        game.wait(0.4f);
+        game.tapWidget("sortButton");
+        game.wait(0.4f);
+    };
+
+    // A unit chosen for sale is held at the tap; the rebuilt grid shows only the number of the choice.
+    game.open(Status::UnitSale);
+    game.tapUnit(kTamsin);
+    EXPECT_EQ(marks(game.unit(kTamsin).unitId), std::pair(true, true));
+    rebuild();
+    EXPECT_EQ(marks(game.unit(kTamsin).unitId), std::pair(false, true));
+
+    // A material is held and numbered however late its cell arrives.
+    game.open(Status::CompositionBaseList);
+    game.wait(0.4f);
+    const VnID late = game.grid().getItems().back()->id;
+    game.tapUnit(kTamsin);
+    game.tapWidget("baseButton");
+    game.selections().setMaterialUnit(late, 0);
+    rebuild();
+    const auto& cells = game.grid().getItems();
+    ASSERT_GE(std::ranges::find(cells, late, &VnScrollFrameItem::id) - cells.begin(), 20);
+    EXPECT_EQ(marks(late), std::pair(true, true));
+}
+
 TEST(UnitBaseJourney, TheGridFillsInBatchesAndStartsOverWhenSorted)
 {
     UnitGame game;
@@ -550,6 +586,10 @@ TEST(UnitBaseJourney, TheCompulsoryTutorialLeadsThroughAChangeOfMember)
     EXPECT_FALSE(game.canPress("backButton"));
     game.readBalloon();
     EXPECT_EQ(game.members(1), (std::vector{kTamsin, kBruna, 0, 0}));
+    // Another recruit still draws the eye to the totals, and does not make the change possible.
+    game.tapUnit(kOdo);
+    EXPECT_TRUE(game.widgetInSight("totalPanel/tutoFlame"));
+    EXPECT_FALSE(game.canPress("changeButton"));
     game.tapWidget("backButton");
     ASSERT_TRUE(game.reachesLayer(LayerId::ReadyToStart));
     game.readBalloon();

@@ -85,18 +85,17 @@ void DemoMessageArea::setMessage(DemoMessage& window)
 
 void DemoMessageArea::turnPage()
 {
-    completeMessage();
     ++page_;
-    if (!backlogOn_)
-        removeEarlierWindows();
-    current_ = nullptr;
     scroll(kPageHeight);
 }
 
 void DemoMessageArea::clear()
 {
-    ++page_;
-    removeEarlierWindows();
+    current_ = nullptr;
+    for (DemoMessage* window : windows_)
+        window->removeFromParent();
+    windows_.clear();
+    totalHeight_ = 0;
     showOffset(offset_ = 0);
 }
 
@@ -161,8 +160,10 @@ bool DemoMessageArea::lift()
     if (std::exchange(dragging_, false)) {
         offset_ = draggedOffset_;
     } else {
+        // A closed backlog leaves the area at the foot of the screen, whatever the story's LINE.
         backlogOpen_ = false;
-        showOffset(offset_ = 0);
+        offset_ = 0;
+        showOffset(offset_, 0);
         setActive(true);
     }
     return true;
@@ -188,9 +189,11 @@ void DemoMessageArea::removeEarlierWindows()
 
 void DemoMessageArea::scroll(float distance)
 {
-    if (!backlogOn_ || distance == 0)
+    if (distance == 0)
         return;
-    totalHeight_ += distance;
+    // Without the backlog the earlier windows still move, but they cannot be scrolled back.
+    if (backlogOn_)
+        totalHeight_ += distance;
     forEachEarlierWindow([distance](DemoMessage& window) { window.setY(window.position().y - distance); });
     OptimizeMessage();
 }
@@ -205,7 +208,12 @@ void DemoMessageArea::followGrowth()
 
 void DemoMessageArea::showOffset(float offset)
 {
-    setY(level_ + offset);
+    showOffset(offset, level_);
+}
+
+void DemoMessageArea::showOffset(float offset, float level)
+{
+    setY(level + offset);
     if (background_)
         background_->setPosition({kBackgroundX, -offset});
     OptimizeMessage();

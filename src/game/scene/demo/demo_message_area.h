@@ -17,7 +17,7 @@ public:
 
     /// Starts a new page with this window.
     void setMessage(DemoMessage& window);
-    /// Starts a page without a window, which pushes the earlier ones out of sight.
+    /// Starts a page without a window, which pushes the windows so far out of sight; the last stays the message.
     void turnPage();
     void clear();
     /// Whether the windows of earlier pages are kept.
@@ -43,6 +43,7 @@ private:
     void scroll(float distance);
     void followGrowth();
     void showOffset(float offset);
+    void showOffset(float offset, float level);
     void setActive(bool active);
     void OptimizeMessage();
 

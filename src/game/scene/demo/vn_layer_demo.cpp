@@ -194,8 +194,9 @@ void VnLayerDemo::updateMusic(float seconds)
     musicLevel_ = std::clamp(level, 0.0f, 1.0f);
     if (level != musicLevel_)
         musicFadeRate_ = 0;
+    // The story's music is stopped, not forgotten: it comes back with the application.
     if (level < 0)
-        playMusic(0, false);
+        VnAudioController::getInstance().stopBackgroundMusic();
     VnAudioController::getInstance().setBackgroundMusicVolume(musicVolume_ * musicLevel_);
 }
 

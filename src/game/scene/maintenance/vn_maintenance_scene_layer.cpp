@@ -28,8 +28,9 @@ void VnMaintenanceSceneLayer::onEnter()
 
 void VnMaintenanceSceneLayer::onEntered()
 {
-    const Widget* page = gui::find(panel_, "webViewPanel");
-    const Widget* back = gui::find(panel_, "backPanel");
+    // A panel without a place for the page has no page, and is no less whole.
+    const Widget* page = gui::findOptional<Widget>(panel_, "webViewPanel");
+    const Widget* back = gui::findOptional<Widget>(panel_, "backPanel");
     webView_ = page && back ? VnWebView::create() : nullptr;
     if (!webView_)
         return;

@@ -279,14 +279,15 @@ void VnMapScrollView::updateDungeonPosition()
                 isAcquireItem(dungeon, chosen.selectedItemId))
                 dungeonId = std::max(dungeonId, dungeon.id);
         }
+        if (dungeonId == 0)
+            dungeonId = getNowPoint();
     } else if (chosen.needsUpdate(MapForQuest) || chosen.needsUpdate(MapForEvent)) {
-        dungeonId = chosen.selectedMapDungeonId;
+        dungeonId = chosen.selectedMapDungeonId != 0 ? chosen.selectedMapDungeonId : getNowPoint();
     }
 
-    // The dungeon that another screen asked for stays chosen when the player turns to another page.
+    // A dungeon that this page lacks, such as one that another screen asked for on another page, leaves the camera
+    // over the middle of the map.
     const Dungeon* dungeon = getOpeningDungeonWithId(dungeonId);
-    if (!dungeon)
-        dungeon = getOpeningDungeonWithId(getNowPoint());
     setContentOffset(offsetFor(dungeon ? placeOf(*dungeon) : kMapSize.centre()));
 }
 

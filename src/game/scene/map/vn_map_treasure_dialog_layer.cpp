@@ -116,12 +116,22 @@ void VnMapTreasureDialogLayer::setTouchEnableButton(bool enabled)
 
 void VnMapTreasureDialogLayer::treasureButtonEvent()
 {
-    setCutOutWidget([this] { delegate_->selectTreasureButton(); });
+    setCutOutWidget([this] { finishedCutOutWidgetToTreasure(); });
+}
+
+void VnMapTreasureDialogLayer::finishedCutOutWidgetToTreasure()
+{
+    delegate_->selectTreasureButton();
+}
+
+void VnMapTreasureDialogLayer::finishedCutOutWidget()
+{
+    delegate_->selectCloseButton();
 }
 
 void VnMapTreasureDialogLayer::nextButtonEvent()
 {
-    setCutOutWidget([this] { delegate_->selectCloseButton(); });
+    setCutOutWidget([this] { finishedCutOutWidget(); });
 }
 
 void VnMapTreasureDialogLayer::setCutInWidget()
@@ -129,7 +139,7 @@ void VnMapTreasureDialogLayer::setCutInWidget()
     setTouchEnableButton(false);
     const engine::Point place = panel_->position();
     panel_->setPosition(place + slideOffset());
-    panel_->runAction(sequence({moveTo(kSlideSeconds, place), call([this] { setTouchEnableButton(true); })}));
+    panel_->runAction(sequence({moveTo(kSlideSeconds, place), call([this] { finishedCutInWidget(); })}));
 }
 
 void VnMapTreasureDialogLayer::setCutOutWidget(std::function<void()> then)

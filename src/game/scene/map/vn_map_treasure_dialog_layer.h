@@ -35,6 +35,9 @@ private:
     void nextButtonEvent();
 
     void setCutInWidget();
+    void finishedCutInWidget() { setTouchEnableButton(true); }
+    void finishedCutOutWidget();
+    void finishedCutOutWidgetToTreasure();
     void setCutOutWidget(std::function<void()> then);
 
     TreasureType kind_;

@@ -32,7 +32,9 @@ namespace {
 using namespace engine::action;
 using RequestState = VnVictimEntity::RequestState;
 
+constexpr int kMapViewTag = 222222;
 constexpr int kOldMapViewTag = 222223;
+constexpr int kHeaderTag = 777777;
 constexpr int kDetailTag = 555555;
 constexpr int kOldMapViewZ = 1;
 constexpr int kHeaderZ = 3;
@@ -103,6 +105,7 @@ void VnMapWorldMapLayer::onEnter()
     newMissionsPending_ = !map().getNewMissionDungeonList().empty();
     addMapView(0);
     rescueCommand_ = makeCommand([this] { onRescueDialogYes(); }, [this] { onRescueDialogNo(); });
+    restartCommand_ = makeCommand([this] { onRestartDialogYes(); });
     registerUnitOverCommand();
     buildHeader();
     showHeader(false);
@@ -162,6 +165,7 @@ void VnMapWorldMapLayer::buildHeader()
     header_ = addHeader("BaseLayout/mapEntryPanel.qvs", mapName(), {}, kHeaderZ);
     if (!header_)
         header_ = VnUILayer::createIn(*this, kHeaderZ);
+    header_->setTag(kHeaderTag);
 
     Widget* change = onRelease(header_, "changeButton", [this] { changeButtonEvent(); });
     if (const Widget* place = hideWidget(change, "exc2")) {
@@ -172,6 +176,7 @@ void VnMapWorldMapLayer::buildHeader()
             change->addChild(alert, place->zOrder(), kAlertTag);
         }
     }
+    setChangeButtonImage();
 
     Widget* buttons = header_->addLayout("BaseLayout/mapMoveButtonPanel.qvs");
     VnSnapTool::adjustScreen(buttons);
@@ -179,8 +184,9 @@ void VnMapWorldMapLayer::buildHeader()
     onRelease(buttons, "rightButton", [this] { moveButtonEvent(map().getNextMap()); });
     onRelease(buttons, "rescueButton", [this] { rescueButtonEvent(); });
     onRelease(buttons, "rescueSearchButton", [this] { rescueSearchButtonEvent(); });
+    for (const std::string_view hidden : {"leftButton", "rightButton", "rescueSearchButton"})
+        offerButton(buttons, hidden, false, false);
     disableWidget(header_, "buttonPanel");
-    setChangeButtonImage();
 }
 
 void VnMapWorldMapLayer::showHeader(bool shown)
@@ -243,6 +249,11 @@ void VnMapWorldMapLayer::setChangeButtonImage()
         else
             alert->stopAnimation();
     }
+    // The page buttons come after the header's own.
+    if (gui::findOptional<Widget>(header_, "rescueSearchButton")) {
+        const bool rescuesListed = !map().rescueDungeonIds.empty();
+        offerButton(header_, "rescueSearchButton", rescuesListed, rescuesListed);
+    }
 }
 
 // Pages.
@@ -254,7 +265,7 @@ void VnMapWorldMapLayer::addMapView(int targetDungeonId)
         VnMapScrollView::createWithMapNo(size, map().nowMapId, *this, *this, {firstClearPending_, targetDungeonId});
     mapView_->setTouchPriority(getTouchPriority() + kMapViewPriority);
     mapView_->setPosition(fitted(kShortcutBarHeight));
-    addChild(mapView_);
+    addChild(mapView_, 0, kMapViewTag);
 }
 
 void VnMapWorldMapLayer::moveButtonEvent(int mapId)
@@ -274,8 +285,10 @@ void VnMapWorldMapLayer::changeButtonEvent()
         map().lastNormalMapId = map().nowMapId;
         turnToMap(eventMapId);
     }
-    if (engine::Node* alert = header_->find("changeButton")->nodeByTag(kAlertTag))
+    if (auto* alert = dynamic_cast<VnArmature*>(header_->find("changeButton")->nodeByTag(kAlertTag))) {
+        alert->stopAnimation();
         alert->setVisible(false);
+    }
 }
 
 void VnMapWorldMapLayer::rescueSearchButtonEvent()
@@ -367,14 +380,18 @@ void VnMapWorldMapLayer::selectedDungeon(int dungeonId)
 void VnMapWorldMapLayer::openDungeonDetail(int dungeonId)
 {
     if (map().isRescueDungeon(dungeonId) && entity<VnVictimEntity>().victims.empty()) {
-        VnDialogCommand* restart = makeCommand([this] { followShortcut(VnShortcutId::Dungeon); });
-        getView()->openAttentionDialog(message("GAME_MESS_0180"), restart, nullptr, message("GAME_WORD_CLOSE"));
+        getView()->openAttentionDialog(message("GAME_MESS_0180"), restartCommand_, nullptr, message("GAME_WORD_CLOSE"));
         return;
     }
     auto* panel = createWithView<VnDigStartDungeonDetailLayer>(getView());
     panel->setDelegate(this);
     addChild(panel, kDetailZ, kDetailTag);
     showTicker("SHORTCUT_MSG_DUNGEON_MISSION");
+}
+
+void VnMapWorldMapLayer::onRestartDialogYes()
+{
+    followShortcut(VnShortcutId::Dungeon);
 }
 
 void VnMapWorldMapLayer::selectBackButton()
@@ -432,8 +449,8 @@ std::string VnMapWorldMapLayer::getVictimRequestMessage(bool withRequester) cons
     const int hours = left / VnDateTool::kHour;
     const int minutes = left % VnDateTool::kHour / VnDateTool::kMinute;
     const int seconds = left % VnDateTool::kMinute;
-    return withRequester ? message("GAME_MESS_0112", own.username, own.depth, hours, minutes, seconds)
-                         : message("GAME_MESS_0113", own.depth, hours, minutes, seconds);
+    return withRequester ? message("GAME_MESS_0112", own.username, own.count, hours, minutes, seconds)
+                         : message("GAME_MESS_0113", own.count, hours, minutes, seconds);
 }
 
 void VnMapWorldMapLayer::onRescueDialogYes()

@@ -118,6 +118,7 @@ private:
     void updateRescueTime();
     void onRescueDialogYes();
     void onRescueDialogNo();
+    void onRestartDialogYes();
 
     // What is new, in vn_map_world_map_layer_events.cpp.
     /// Runs the current state, which either moves on at once or begins something whose end does.
@@ -126,7 +127,8 @@ private:
     void advanceEvent();
     void finishedCutInEntryPanel();
     bool showRescueNotice();
-    void cbUnitOver_Select(engine::Object* button) override;
+    void cbUnitOver_Select(engine::Object* button) override { cbMulti_Select(button); }
+    void cbMulti_Select(engine::Object* button);
 
     /// Only in the three states that present a treasure.
     const TreasureStep& treasureStep() const;
@@ -144,6 +146,7 @@ private:
     VnMapScrollView* mapView_ = nullptr;
     VnUILayer* header_ = nullptr;
     VnDialogCommand* rescueCommand_ = nullptr;
+    VnDialogCommand* restartCommand_ = nullptr;
     std::function<void()> whenAnswered_;
 
     EventState eventState_ = EventState::ClearStars;

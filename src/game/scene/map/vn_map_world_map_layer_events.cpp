@@ -218,7 +218,7 @@ bool VnMapWorldMapLayer::showRescueNotice()
     return true;
 }
 
-void VnMapWorldMapLayer::cbUnitOver_Select(engine::Object* button)
+void VnMapWorldMapLayer::cbMulti_Select(engine::Object* button)
 {
     const auto* chosen = dynamic_cast<Widget*>(button);
     switch (static_cast<UnitOverChoice>(chosen ? chosen->tag() : 0)) {

@@ -53,7 +53,8 @@ std::string BonusCalendar::finalRewardLines() const
 }
 
 BonusCard::BonusCard(const BonusCalendar& calendar, int pageCount, std::string_view explanation,
-                     std::function<void()> onNext)
+                     std::function<void()> onNext, bool pageDots)
+    : dayIndex_(calendar.dayIndex())
 {
     if (Widget* panel = gui::loadLayout("title/DAILY_BONUS.qvs")) {
         setSize(panel->size());
@@ -62,12 +63,22 @@ BonusCard::BonusCard(const BonusCalendar& calendar, int pageCount, std::string_v
     VnSnapTool::snap(this, VnSnapTool::PLACE::Centre);
     setText(this, "Label_Info_Title", explanation);
     onRelease(this, "Button_Next_Frame", std::move(onNext));
-    onRelease(this, "Button_Left", [this] { turnPage(-1); });
-    onRelease(this, "Button_Right", [this] { turnPage(1); });
-    setupRewardPageView(calendar, pageCount);
+    onRelease(this, "Button_Left", [this] { onSelectLeft(); });
+    onRelease(this, "Button_Right", [this] { onSelectRight(); });
+    setupRewardPageView(calendar, pageCount, pageDots);
 }
 
-void BonusCard::setupRewardPageView(const BonusCalendar& calendar, int pageCount)
+void BonusCard::onEnter()
+{
+    startActionStamp();
+    auto* pages = dayIndex_ > 0 ? find<gui::PageView>(kPages) : nullptr;
+    if (!pages)
+        return;
+    pages->scrollToPage((dayIndex_ - 1) / kDaysPerPage);
+    changePageView();
+}
+
+void BonusCard::setupRewardPageView(const BonusCalendar& calendar, int pageCount, bool pageDots)
 {
     auto* pages = find<gui::PageView>(kPages);
     if (!pages)
@@ -75,13 +86,12 @@ void BonusCard::setupRewardPageView(const BonusCalendar& calendar, int pageCount
     for (int page = 0; page < pageCount; ++page)
         pages->addPage(createPage(calendar, page));
 
-    if (Widget* holder = pageCount > 1 ? find("Panel_Page_Control") : nullptr) {
+    if (Widget* holder = pageDots ? find("Panel_Page_Control") : nullptr) {
         dots_ = VnPageProgressBar::createWithPageCount(pageCount);
         dots_->setPosition(holder->size().centre() - dots_->size().centre());
         holder->addChild(dots_);
     }
     pages->setTurnListener([this](Widget*, gui::Event) { changePageView(); });
-    pages->jumpToPage((calendar.dayIndex() - 1) / kDaysPerPage);
     changePageView();
 }
 

@@ -41,20 +41,25 @@ class BonusCard : public Widget {
 public:
     static constexpr int kDaysPerPage = 10;
 
-    /// Centred on the screen, and open at today's page. `onNext` is its one button.
-    BonusCard(const BonusCalendar& calendar, int pageCount, std::string_view explanation, std::function<void()> onNext);
+    /// Centred on the screen; it turns to today's page once shown. `onNext` is its one button. `pageDots`: a bar of
+    /// dots tells the page.
+    BonusCard(const BonusCalendar& calendar, int pageCount, std::string_view explanation, std::function<void()> onNext,
+              bool pageDots = false);
 
 protected:
-    void onEnter() override { startActionStamp(); }
+    void onEnter() override;
 
 private:
-    void setupRewardPageView(const BonusCalendar& calendar, int pageCount);
+    void setupRewardPageView(const BonusCalendar& calendar, int pageCount, bool pageDots);
     Widget* createPage(const BonusCalendar& calendar, int page);
     void turnPage(int by);
+    void onSelectLeft() { turnPage(-1); }
+    void onSelectRight() { turnPage(1); }
     void changePageView();
     void startActionStamp();
     void onStartActionStamp();
 
+    int dayIndex_ = 0;
     VnPageProgressBar* dots_ = nullptr;
     std::vector<VnArmature*> earlierStamps_;
     /// None when today has no cell.

@@ -72,7 +72,8 @@ void VnTitleCompanySceneLayer::onServerInformation(const std::optional<std::stri
     }
     playSound(VnSeId::Error);
     getView()->openAttentionDialog(message("GAME_WORD_OBSTACLE_ERROR"), message("GAME_MESS_0133"),
-                                   makeCommand(restartTitle, restartTitle), nullptr, message("GAME_WORD_RETRIAL"));
+                                   makeCommand(cbConnectError, cbConnectAbandon), nullptr,
+                                   message("GAME_WORD_RETRIAL"));
 }
 
 void VnTitleCompanySceneLayer::next()

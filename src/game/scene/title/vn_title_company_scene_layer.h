@@ -26,6 +26,9 @@ private:
     void showLantern();
     void onServerInformation(const std::optional<std::string>& text);
     void next();
+    // Either answer to a missing server information starts the title over.
+    static void cbConnectError() { restartTitle(); }
+    static void cbConnectAbandon() { restartTitle(); }
 
     engine::Sprite* logo_ = nullptr;
     VnArmature* lantern_ = nullptr;

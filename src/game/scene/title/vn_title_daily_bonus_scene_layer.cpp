@@ -28,8 +28,8 @@ std::string VnTitleDailyBonusSceneLayer::explanation() const
 
 void VnTitleDailyBonusSceneLayer::setupWithInBonusUI()
 {
-    card_ = engine::make<BonusCard>(calendar_, calendar_.length() / BonusCard::kDaysPerPage, explanation(),
-                                    [this] { onRewardInfoDetail(); });
+    card_ = engine::make<BonusCard>(
+        calendar_, calendar_.length() / BonusCard::kDaysPerPage, explanation(), [this] { onRewardInfoDetail(); }, true);
     getView()->getDialogLayer()->addWidget(card_);
 }
 

@@ -15,7 +15,7 @@ namespace velorn {
 
 void VnTitleLoginSceneLayer::onEnter()
 {
-    build(chooseFigures(), [this] { login(); });
+    build(chooseFigures(), [this] { loginButtonEvent(); });
     onRelease(footer(), "Button_Repair", whenArmed([this] { cbOpenRepairDialog(); }));
     setTouchable(footer(), "Button_Repair", false);
 }

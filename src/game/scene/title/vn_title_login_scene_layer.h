@@ -15,6 +15,7 @@ protected:
 
 private:
     Figures chooseFigures() const;
+    void loginButtonEvent() { login(); }
     void login();
     void cbOpenRepairDialog();
     void cbRepairOK();

@@ -1,8 +1,9 @@
 #include "common/stored_file.h"
 #include "driver/bare_game.h"
 #include "engine/io/files.h"
+#include "engine/render/color_layer.h"
 #include "game/entity/story/vn_scenario_entity.h"
-#include "game/scene/demo/demo_message.h"
+#include "game/scene/demo/demo_message_area.h"
 #include "game/scene/demo/vn_layer_demo.h"
 
 #include <gmock/gmock.h>
@@ -104,6 +105,54 @@ TEST_F(StoryTest, ATapCompletesThenAdvancesAndADragOpensTheBacklog)
     EXPECT_EQ(finishes, 1);
     EXPECT_EQ(view().getDemoLayer(), nullptr);
     EXPECT_EQ(VnAudioController::getInstance().currentMusic(), VnBgmId::Map);
+}
+
+TEST_F(StoryTest, TheBacklogRebuildsEachWindowInItsOwnInkAndClosesAtTheFoot)
+{
+    write("talk", "LINE 500 Unannounced >Ann Two Three Four Five Six Seven #END");
+    play("talk");
+    for (const char* next : {"Two", "Three", "Four", "Five", "Six", "Seven"}) {
+        wait(1);
+        tap(kAnywhere);
+        ASSERT_TRUE(waitUntil([&] { return shows(next); })) << next;
+    }
+    wait(1);
+    ASSERT_FALSE(shows("Unannounced"));
+    const auto* area = shown<DemoMessageArea>();
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->position().y, 100);
+
+    // The first window gave up its letters on the way down; back in sight, a speech without a speaker is still speech.
+    drag({360, 100}, {360, 900});
+    const engine::Node* first = findText("Unannounced");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->color(), (engine::Color{80, 40, 8}));
+    tap(kAnywhere);
+    EXPECT_EQ(area->position().y, 0);
+    EXPECT_EQ(finishes, 0);
+}
+
+TEST_F(StoryTest, AFadeCoversTheFrameItStartsInAndACleanPageHasNoBacklog)
+{
+    write("talk", "FADE_IN >Ann One Two Three CLEAR Four #END");
+    VnLayerDemo& player = play("talk");
+    const engine::Node* cover = nullptr;
+    for (const engine::Ref<engine::Node>& child : player.children())
+        cover = dynamic_cast<const engine::ColorLayer*>(child.get()) ? child.get() : cover;
+    ASSERT_NE(cover, nullptr);
+    step(2);
+    EXPECT_EQ(cover->opacity(), engine::kOpaque) << "no frame of the scene shows before the fade";
+
+    for (const char* next : {"Two", "Three", "Four"}) {
+        wait(1);
+        tap(kAnywhere);
+        ASSERT_TRUE(waitUntil([&] { return shows(next); })) << next;
+    }
+    // The windows before the clean page are gone, and so is the room that they took.
+    drag({360, 100}, {360, 900});
+    wait(1);
+    EXPECT_LT(shown<DemoMessageArea>()->position().y, 300) << "about the room of one window";
+    EXPECT_TRUE(shows("Four"));
 }
 
 TEST_F(StoryTest, SkippingGoesToTheEndingOrElseFinishes)

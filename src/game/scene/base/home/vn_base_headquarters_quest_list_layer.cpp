@@ -11,6 +11,7 @@
 #include "game/tools/vn_date_tool.h"
 #include "game/ui/armature/vn_armature.h"
 #include "game/ui/factory/vn_widget_factory.h"
+#include "game/ui/overlay/vn_scene_dialog_layer.h"
 #include "game/ui/touch/vn_ui_layer.h"
 
 #include <algorithm>
@@ -92,8 +93,12 @@ void VnBaseHeadquartersQuestListLayer::onEnter()
         fillList(tab);
     setupSlider(listPanel);
     showTab(first);
-    if (quests().quests.empty())
-        getView()->openAttentionDialog(message("GAME_MESS_0026"), nullptr);
+    // The overlay starts empty and closed, whatever the lists said while they were filled.
+    if (VnSceneDialogLayer* dialogs = getView()->getDialogLayer()) {
+        dialogs->openUILayer();
+        dialogs->cleanupDialog();
+        dialogs->closeUILayer(true);
+    }
     updateBadges();
     checkAndOpenNewQuest();
 }
@@ -123,7 +128,7 @@ void VnBaseHeadquartersQuestListLayer::showTab(QuestTab tab)
     showTicker(kTickers[numberOf(tab) - 1]);
 }
 
-void VnBaseHeadquartersQuestListLayer::fillList(QuestTab tab)
+void VnBaseHeadquartersQuestListLayer::fillList(QuestTab tab, bool tellsOfNoQuest)
 {
     gui::ListView* list = lists_[numberOf(tab) - 1];
     if (!list)
@@ -139,15 +144,16 @@ void VnBaseHeadquartersQuestListLayer::fillList(QuestTab tab)
             addRow(*list, tab, quest);
     }
     list->arrange();
+    if (tellsOfNoQuest && tab != QuestTab::Achieved && quests().quests.empty())
+        getView()->openAttentionDialog(message("GAME_MESS_0026"), nullptr);
 }
 
 void VnBaseHeadquartersQuestListLayer::refillLists()
 {
-    // Every tab, not only the one in sight: its badge may already tell of a quest that its list would lack.
+    // Every tab, not only the one in sight: its badge may already tell of a quest that its list would lack. Only the
+    // list in sight speaks of having no quest.
     for (const QuestTab tab : kTabs)
-        fillList(tab);
-    if (quests().quests.empty() && tab_ != QuestTab::Achieved)
-        getView()->openAttentionDialog(message("GAME_MESS_0026"), nullptr);
+        fillList(tab, tab == tab_);
 }
 
 void VnBaseHeadquartersQuestListLayer::setQuestTitle(Widget* parent, std::string_view label, const Quest& quest) const

@@ -34,7 +34,7 @@ private:
 
     // The lists.
     void showTab(QuestTab tab);
-    void fillList(QuestTab tab);
+    void fillList(QuestTab tab, bool tellsOfNoQuest = true);
     void refillLists();
     void addRow(gui::ListView& list, QuestTab tab, const Quest& quest);
     void updateBadges();

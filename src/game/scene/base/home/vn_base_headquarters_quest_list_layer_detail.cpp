@@ -44,8 +44,6 @@ void VnBaseHeadquartersQuestListLayer::openDetail()
     if (const std::optional<std::string> condition = helper_->createQuestConditionString(*quest))
         setText(dialog, "Label_Achieve", *condition);
     setText(dialog, "Label_Achieve_Num", VnBaseHeadquartersQuestHelper::progressText(*quest));
-    setPercent(dialog, "Bar_Achieve",
-               100 * static_cast<float>(quest->now) / static_cast<float>(std::max(quest->max, 1)));
     helper_->setupQuestRewardItem(dialog->find("Panel_Reward/Panel"), quest->id);
     setButton(*dialog, "Button_Action", "GAME_WORD_CLOSE", [this] { closeDetail(); });
     setupGoButton(*dialog, *quest);

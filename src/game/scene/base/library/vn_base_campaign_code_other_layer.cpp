@@ -89,7 +89,6 @@ void VnBaseCampaignCodeOtherLayer::createListCampaign()
     for (const VnCampaignEntity::Campaign& campaign : campaigns().getCampaignList()) {
         Widget* cell = model->clone();
         setText(cell, "Image_33/LabelCode", campaign.name);
-        showWidget(cell, "usedMark", !campaign.canUse);
         VnScrollFrameItem* item = VnScrollFrameItem::create();
         item->setTag(campaign.id);
         item->setSize(cell->size());
@@ -116,7 +115,6 @@ void VnBaseCampaignCodeOtherLayer::touchedItemEnded(VnScrollFrameItem* item)
     if (!panel)
         return;
     inputPanel_ = panel->weak();
-    showCode();
     getView()->openYesNoDialog(message("GAME_WORD_INPUT_CAMPAIGN_CODE"), {}, inputCommand_, dialog,
                                message("GAME_WORD_CONFIRMATION"), message("TXT_EDIT_BT_CANCAL"));
 }

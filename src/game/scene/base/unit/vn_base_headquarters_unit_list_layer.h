@@ -57,7 +57,8 @@ private:
     void addUnitButtons(int count);
     void setUnitButton(const Unit& unit);
     Widget* addCell(const VnID& id, int tag);
-    UnitIconMarks marksOf(const Unit& unit) const;
+    /// `newCell`: the marks of a cell that the grid has just added.
+    UnitIconMarks marksOf(const Unit& unit, bool newCell = false) const;
     void refreshMarks();
     static Widget* cellOf(const VnScrollFrameItem* item);
     void sortButtonEvent();

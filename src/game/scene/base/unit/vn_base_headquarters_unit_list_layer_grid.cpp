@@ -110,7 +110,7 @@ void UnitList::setUnitButton(const Unit& unit)
         return;
     VnWidgetFactory::setUnitIconAllStatusForUnitSort(
         addCell(unit.unitId, grid_->getItemCount() + 1), unit, selections().unitSortType,
-        unit_rules::decksHolding(decks(), unit.unitId), marksOf(unit), isOverCost(unit));
+        unit_rules::decksHolding(decks(), unit.unitId), marksOf(unit, true), isOverCost(unit));
 }
 
 Widget* UnitList::addCell(const VnID& id, int tag)
@@ -130,7 +130,7 @@ Widget* UnitList::cellOf(const VnScrollFrameItem* item)
     return item ? item->childByTag<Widget>(kCellTag) : nullptr;
 }
 
-UnitIconMarks UnitList::marksOf(const Unit& unit) const
+UnitIconMarks UnitList::marksOf(const Unit& unit, bool newCell) const
 {
     const bool focused = unit.unitId == focusId_;
     switch (mode_) {
@@ -149,7 +149,9 @@ UnitIconMarks UnitList::marksOf(const Unit& unit) const
     }
     case Mode::Sale: {
         const bool chosen = selections().getEquivalenceSellUnitIdIndex(unit.unitId) > 0;
-        return {.held = chosen || !unit_rules::isSpare(unit, decks()), .holdNumber = chosen ? kSaleNumber : 0};
+        // A unit chosen with a tap is held as well; a new cell shows only the number of its choice.
+        return {.held = (chosen && !newCell) || !unit_rules::isSpare(unit, decks()),
+                .holdNumber = chosen ? kSaleNumber : 0};
     }
     case Mode::ClassUpBase: {
         const ClassUpStatus status = getClassUpStatus(unit.unitId);

@@ -102,11 +102,12 @@ void UnitList::chooseMember(const Unit& unit)
     refreshMarks();
     if (!guided) {
         setChangeButtonEnabled(!chosenId_.empty());
-    } else if (tutorialHold_ != TutorialHold::All) {
-        // The button comes on when the balloon about the totals has been read.
-        VnWidgetFactory::setTutorialButonAnimation(gui::find(panel_, "totalPanel"), true);
-        isExistTutorial();
+        return;
     }
+    // The button comes on when the balloon about the totals has been read.
+    VnWidgetFactory::setTutorialButonAnimation(gui::find(panel_, "totalPanel"), true);
+    if (tutorialHold_ != TutorialHold::All)
+        isExistTutorial();
 }
 
 void UnitList::setTotalParams()
