@@ -128,8 +128,8 @@ void VnGameManager::setupPurchase()
 
 void VnGameManager::purgeAllResourceCache()
 {
-    engine::ArmatureCache::instance().purge();
     purgeUnusedResourceCache();
+    engine::ArmatureCache::instance().purge();
 }
 
 void VnGameManager::purgeUnusedResourceCache()
