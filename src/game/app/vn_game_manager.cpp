@@ -129,8 +129,8 @@ void VnGameManager::setupPurchase()
 
 void VnGameManager::purgeAllResourceCache()
 {
-    engine::ArmatureCache::instance().purge();
     purgeUnusedResourceCache();
+    engine::ArmatureCache::instance().purge();
 }
 
 void VnGameManager::purgeUnusedResourceCache()

@@ -23,14 +23,18 @@ TEST(SceneModel, ObserversMayChangeTheListWhileTheyAreNotified)
     CallObserver first;
     CallObserver removed;
     CallObserver added;
+    CallObserver returning;
     auto destroyed = std::make_unique<CallObserver>();
     destroyed->action = [](auto*) { ADD_FAILURE() << "a destroyed observer was called"; };
-    for (CallObserver* observer : {&first, &first, &removed, destroyed.get()})
+    for (CallObserver* observer : {&first, &first, &removed, destroyed.get(), &returning})
         model->registerObserver(observer);
     first.action = [&](auto*) {
         model->removeObserver(&first);
         model->removeObserver(&removed);
         model->registerObserver(&added);
+        // The later of the two calls holds.
+        model->removeObserver(&returning);
+        model->registerObserver(&returning);
         destroyed.reset();
     };
 
@@ -40,6 +44,7 @@ TEST(SceneModel, ObserversMayChangeTheListWhileTheyAreNotified)
     EXPECT_EQ(first.calls, 1);
     EXPECT_EQ(removed.calls, 0);
     EXPECT_EQ(added.calls, 1);
+    EXPECT_EQ(returning.calls, 2);
 }
 
 TEST(SceneModel, EveryObserverSeesTheAnsweredRequestEvenAfterAnotherWasSent)
