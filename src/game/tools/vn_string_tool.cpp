@@ -204,21 +204,41 @@ std::string VnStringTool::makeDigitString(int number)
 std::string VnStringTool::createMailString(std::string_view text, int maxWidth)
 {
     engine::Font* font = engine::Font::load("fonts/game.ttf");
+    const auto widthOf = [font](std::string_view part) {
+        return font ? static_cast<int>(font->measure(part, kMailFontSize)) : 0;
+    };
     std::string lines = "\n";
+    std::size_t lineStart = lines.size();
     int lineWidth = 0;
+    const auto breakAt = [&](std::size_t place) {
+        lines.insert(place, 1, '\n');
+        lineStart = place + 1;
+    };
     forEachCharacter(text, [&](std::string_view character) {
         if (character == "\n") {
             lines += character;
+            lineStart = lines.size();
             lineWidth = 0;
             return;
         }
-        const float width = font ? font->measure(character, kMailFontSize) : 0;
-        const int widened = static_cast<int>(static_cast<float>(lineWidth) + width);
-        if (widened > maxWidth) {
-            lines += '\n';
-            lineWidth = static_cast<int>(width);
-        } else {
-            lineWidth = widened;
+        const int width = widthOf(character);
+        lineWidth += width;
+        if (font && lineWidth > maxWidth) {
+            // A word that does not fit begins the next line, unless it fills a line by itself.
+            const std::size_t space = lines.rfind(' ');
+            if (character == " ") {
+                breakAt(lines.size());
+                lineWidth = 0;
+                return;
+            }
+            if (space != std::string::npos && space >= lineStart) {
+                lines[space] = '\n';
+                lineStart = space + 1;
+                lineWidth = widthOf(std::string_view(lines).substr(lineStart)) + width;
+            } else {
+                breakAt(lines.size());
+                lineWidth = width;
+            }
         }
         lines += character;
     });

@@ -72,12 +72,15 @@ TEST(StringTool, FormatsNumbersAndMail)
     EXPECT_EQ(VnStringTool::makeDigitString(1002003), "1,002,003");
     EXPECT_EQ(VnStringTool::makeDigitString(INT_MIN), "-2,147,483,648");
 
-    engine::Font* font = engine::Font::load("fonts/game.ttf");
-    const int twoWide = static_cast<int>(2 * font->measure("あ", 30));
+    const int twoWide = static_cast<int>(engine::Font::load("fonts/game.ttf")->measure("ああ", 30));
     EXPECT_EQ(VnStringTool::createMailString("あああ\nああ", twoWide), "\nああ\nあ\nああ");
-    // Lines break at the character that does not fit, inside a word too, and a blank is kept like any other.
-    const int lanternWide = static_cast<int>(font->measure("l", 30) + font->measure("a", 30) + font->measure("n", 30));
-    EXPECT_EQ(VnStringTool::createMailString("lan tern", lanternWide), "\nlan\n te\nrn");
+    // Words are kept whole, and the blank that ends a line is left out.
+    const int wordWide = static_cast<int>(engine::Font::load("fonts/game.ttf")->measure("lantern ", 30));
+    EXPECT_EQ(VnStringTool::createMailString("a lantern shone", wordWide), "\na\nlantern\nshone");
+    std::string split = VnStringTool::createMailString("lanterns", wordWide / 2);
+    EXPECT_GT(std::ranges::count(split, '\n'), 1);
+    std::erase(split, '\n');
+    EXPECT_EQ(split, "lanterns");
 }
 
 TEST(DateTool, ChangesUnitsAtEachThreshold)
