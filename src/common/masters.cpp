@@ -438,8 +438,8 @@ void readMap(Masters& masters, const Json& sources)
     masters.dungeons = tableOf(sources, "dungeons", readDungeon);
     linkDungeons(masters);
     for (const auto& [kind, row] : sources.at("dig_blocks").items()) {
-        masters.digBlocks[std::stoi(kind)] = {std::stoi(kind), row.at("type"), row.at("param"), row.at("cost"),
-                                              row.at("level")};
+        masters.digBlocks[std::stoi(kind)] = {std::stoi(kind), row.at("type"),  row.at("param"),
+                                              row.at("cost"),  row.at("level"), row.value("color", 0)};
     }
     masters.shafts = tableOf(sources, "shafts", [&](const Json& row) {
         return Shaft{row.at("id"), row.at("background"), row.value("loop", 1),

@@ -263,8 +263,9 @@ struct DigBlock {
     int kind = 0;
     int type = 0;
     int param = 0;
-    int cost = 0;
+    int cost = 0; ///< Its hit points.
     int level = 0;
+    int color = 0; ///< Of an enemy: the energy that beating it by hand gives.
 };
 
 /// What the dig builds a dungeon's blocks from.

@@ -4,6 +4,7 @@
 #include "driver/dig_journey_game.h"
 #include "engine/io/files.h"
 #include "game/dig/dig_block.h"
+#include "game/dig/dig_skill.h"
 #include "game/entity/story/vn_tutorial_entity.h"
 #include "game/scene/dig/vn_dig_scene_layer_inventory.h"
 #include "game/ui/armature/vn_ready_go_armature.h"
@@ -125,6 +126,12 @@ TEST(DigRun, AnEndlessDigGoesRoundTheRingWithItsTalliesIntact)
     EXPECT_EQ(system.missionMaps[1].at({SubMissonKind::Block, block_kind::kFiller}),
               system.getCountMissionKind(SubMissonKind::Block, block_kind::kFiller));
     EXPECT_EQ(progressIn(game, 9).bestDepth, depth);
+    // Every tally that the server holds to what the dig could have given is at work, and none is cut.
+    EXPECT_THAT(system.dungeon.subMissionRecord.getCountMissionKindList(SubMissonKind::Monster),
+                testing::Not(testing::IsEmpty()));
+    EXPECT_GT(system.skill->energyGained, 0);
+    EXPECT_GT(system.criticalCount, 0);
+    EXPECT_TRUE(std::ranges::any_of(system.skill->activeStates, [](const auto& state) { return state.useCount > 0; }));
     EXPECT_THAT(game.server().notes(), testing::IsEmpty());
 }
 

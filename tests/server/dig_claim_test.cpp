@@ -96,6 +96,62 @@ TEST_F(ServerDigClaim, AnOreBlockGivesItsOreOrAJewelButNotBoth)
     EXPECT_LE(paid(both), most);
 }
 
+/// What the last cut of `what` held the claim to, from the log; -1 when it was not cut.
+int heldTo(const std::vector<std::string>& notes, const std::string& what)
+{
+    const std::string cut = what + ": " + std::to_string(kMost) + " to ";
+    if (notes.empty())
+        return -1;
+    const std::size_t at = notes.back().find(cut);
+    return at == std::string::npos ? -1 : std::stoi(notes.back().substr(at + cut.size()));
+}
+
+TEST_F(ServerDigClaim, EveryTallyIsHeldToWhatTheDigCouldHaveGiven)
+{
+    // A dig ended at once, by a party of one: its stage holds mud slimes and a few bats in its first rows, copper
+    // (block kind 23) but no silver (kind 24), and the one skill is ready once.
+    const struct {
+        const char* what;
+        Json claim;
+        bool heldToNothing;
+    } cases[] = {
+        {"monster 101", {{"monsters", amounts({{101, kMost}})}}, false},
+        {"monster 102", {{"monsters", amounts({{102, kMost}})}}, true},
+        {"energy", {{"energy", kMost}}, false},
+        {"critical hits", {{"critical_count", kMost}}, false},
+        {"skill uses", {{"skill_count", Json::array({{{"10001", kMost}}})}}, false},
+        {"block 23", {{"blocks", {{"2", amounts({{23, kMost}})}}}}, false},
+        {"block 24", {{"blocks", {{"2", amounts({{24, kMost}})}}}}, true},
+        {"block 2", {{"blocks", {{"2", amounts({{2, kMost}})}}}}, false},
+        {"side goal", {{"sub_mission_value", kMost}}, false},
+    };
+    const auto questNow = [&](int id) {
+        return rowOf(client.call("quest/list", {{"update_only", 0}})["received"], id)["progresses"][0]["now"];
+    };
+    // The book lists the monsters in order, the mud slime first.
+    const auto slimesDefeated = [&] {
+        return client.call("collection/list", {{"category", 4}})["collections"][0]["num"].get<int>();
+    };
+    for (const auto& [what, finds, heldToNothing] : cases) {
+        const Player state = player();
+        const Json party{state.decks[state.activeDeck][0], "", "", "", ""};
+        const int slimes = slimesDefeated();
+        const Json skillsBefore = questNow(103);
+        const Json result = client.call("dungeon/end", claim(startDig(client, {2, 2}, {{"units", party}}), 94, finds));
+
+        const int held = heldTo(server->notes(), what);
+        EXPECT_GE(held, 0) << what << " was not cut";
+        EXPECT_LT(held, kMost / 10) << what;
+        EXPECT_EQ(held == 0, heldToNothing) << what << " held to " << held;
+        if (std::string(what) == "monster 101") {
+            EXPECT_EQ(slimesDefeated() - slimes, held) << "the book counts what is held";
+        } else if (std::string(what) == "skill uses") {
+            EXPECT_EQ(questNow(103).get<int>() - skillsBefore.get<int>(), held) << "a quest counts what is held";
+        }
+        EXPECT_THAT(result["completed_rewards"], IsEmpty()) << what;
+    }
+}
+
 TEST_F(ServerDigClaim, TheDepthIsHeldToTheTimeThatTheDigTook)
 {
     // An endless dig's record decides the ranking, and an event's depth how many of its missions pay.

@@ -200,12 +200,13 @@ TEST_F(ServerDig, ThePanelAndTheBookShowOnlyWhatHasBeenFound)
     EXPECT_THAT(column(panel()["items"], "id"), ElementsAre(-1, -1, -1));
     EXPECT_THAT(column(panel()["souls"], "id"), ElementsAre(9, 0));
 
-    clear({1, 1}, {{"monsters", amounts({{102, 4}, {999, 1}})}, {"jewels", {{"1", amounts({{70001, 2}})}}}});
+    // The first mission holds plump slimes, which count as mud slimes.
+    clear({1, 1}, {{"monsters", amounts({{101, 3}, {999, 1}})}, {"jewels", {{"1", amounts({{70001, 2}})}}}});
     EXPECT_THAT(column(panel()["items"], "id"), Contains(70001));
     const Json monsters = client.call("collection/list", {{"category", 4}});
     EXPECT_EQ(monsters["now"], 1);
-    EXPECT_EQ(monsters["collections"][0]["mid"], 0);
-    EXPECT_EQ(monsters["collections"][1], Json({{"collection_id", 2}, {"mid", 102}, {"num", 4}}));
+    EXPECT_EQ(monsters["collections"][0], Json({{"collection_id", 1}, {"mid", 101}, {"num", 3}}));
+    EXPECT_EQ(monsters["collections"][1]["mid"], 0);
     const Json jewels = client.call("collection/list", {{"category", 8}});
     EXPECT_EQ(jewels["max"], 14);
     EXPECT_EQ(rowOf(jewels["collections"], 70001, "mid")["num"], 2);

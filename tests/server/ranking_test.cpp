@@ -37,7 +37,8 @@ TEST_F(ServerRanking, OrdersEverybodyByMetresDug)
     EXPECT_EQ(ownRow(client)["rank"], 0);
 
     const WireClient rival = logInStocked("Rival");
-    startDig(client, {9, 1}).end(8930, {{"monsters", amounts({{101, 900}})}});
+    // So deep down, the ring holds brook slimes.
+    startDig(client, {9, 1}).end(8930, {{"monsters", amounts({{102, 900}})}});
     clear({2, 2});
     startDig(rival, {9, 1}).end(9000);
     EXPECT_EQ(ownRow(client)["score"], "9000");

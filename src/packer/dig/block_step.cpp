@@ -153,8 +153,11 @@ void packDigBlocks(Pack& pack)
 
     for (const auto& [kind, block] : blocks) {
         const std::vector<int>& numbers = block.numbers;
-        pack.digBlocks[std::to_string(kind)] = {
-            {"type", numbers[0]}, {"param", numbers[1]}, {"cost", numbers[3]}, {"level", numbers[4]}};
+        pack.digBlocks[std::to_string(kind)] = {{"type", numbers[0]},
+                                                {"param", numbers[1]},
+                                                {"color", numbers[2]},
+                                                {"cost", numbers[3]},
+                                                {"level", numbers[4]}};
     }
     int id = 0;
     for (const Template& pattern : templates) {

@@ -37,12 +37,21 @@ constexpr int kSoulType = 14;
 constexpr int kVeinType = 16;
 constexpr int kChestType = 19;
 constexpr int kEnemyTypes[] = {245, 246}; ///< An enemy that cannot be placed leaves its cell to the random blocks.
-constexpr int kChestKind = 17;            ///< A soul of level n is kind 17 + n.
+constexpr int kItemType = 13;
+/// Only the stage lays blocks of these types: no skill and no monster turns a cell into one.
+constexpr int kLaidTypes[] = {kOreType, kJewelType, kItemType, kSoulType, kVeinType, kChestType, 245, 246};
+/// A long monster is a head and five segments, each of which the party may strike and break.
+constexpr int kLongMonster = 123;
+constexpr int kLongMonsterBodies = 6;
+constexpr int kColumns = 7;
+constexpr int kChestKind = 17; ///< A soul of level n is kind 17 + n.
 constexpr int kSoulLevels = 5;
 constexpr int kFirstOreParam = 51;
 /// The ore item of each ore parameter from 51.
 constexpr int kOreItems[] = {10001, 10002, 10004, 10003, 10005};
 constexpr int kJewelItemBase = 70000;
+constexpr int kSoulItemBase = 40000;
+constexpr int kChestItem = 20001;
 /// Kinds that skills add to a segment take this percentage of the segment's sum.
 constexpr int kAddedKindShare = 3;
 
@@ -156,6 +165,42 @@ void cut(Counts& counts, const Counts& bounds, const char* what, std::vector<std
     }
 }
 
+void cutTally(int& num, int most, const char* what, std::vector<std::string>& cuts)
+{
+    if (num > most) {
+        cuts.push_back(std::string(what) + ": " + std::to_string(num) + " to " + std::to_string(most));
+        num = most;
+    }
+}
+
+int countOf(const Counts& counts, int id)
+{
+    const auto found = counts.find(id);
+    return found == counts.end() ? 0 : found->second;
+}
+
+/// The most that the tally of a mission's side goal can reach: the count of its block kind, item or monster.
+int bonusBound(const DigBounds& bounds, const DigReport& report, const masters::BonusMission& bonus)
+{
+    using masters::BonusKind;
+    switch (bonus.kind) {
+    case BonusKind::Blocks: return countOf(bounds.blocks, bonus.id);
+    case BonusKind::Monsters: return countOf(bounds.monsters, bonus.id);
+    case BonusKind::Energy: return bounds.energy;
+    case BonusKind::Items: {
+        // An item is picked up as ore, a jewel, a chest or a soul.
+        std::int64_t items = std::int64_t{countOf(bounds.resources, bonus.id)} + countOf(bounds.jewels, bonus.id);
+        if (bonus.id == kChestItem)
+            items += countOf(bounds.finds, kChestKind);
+        else if (bonus.id > kSoulItemBase && bonus.id <= kSoulItemBase + kSoulLevels)
+            items += countOf(bounds.finds, kChestKind + bonus.id - kSoulItemBase);
+        return static_cast<int>(std::min<std::int64_t>(items, kDepthLimit));
+    }
+    case BonusKind::Depth: break;
+    }
+    return std::max(0, report.bonusValue);
+}
+
 int beyond(const Counts& counts, int id, int num)
 {
     const auto found = counts.find(id);
@@ -221,11 +266,30 @@ DigBounds DigBounds::heldUpTo(const World& world, const DigRun& run, int depth)
             addTo(cells, kind, laid * count);
     }
 
+    std::int64_t rows = 0;
+    for (const auto& [segment, laid] : times)
+        rows += laid * segment->rows;
+    const auto everyCell = static_cast<int>(std::min<std::int64_t>(rows * kColumns, kDepthLimit));
+
     std::int64_t oreBlocks = 0;
+    std::int64_t energy = 0;
+    std::int64_t blows = 0; ///< That can be critical hits, on veins and monsters; those on ore blocks follow.
     for (const auto& [kind, count] : cells) {
         const masters::DigBlock* block = blockOf(world, kind);
         if (!block || count <= 0)
             continue;
+        if (isOneOf(block->type, kEnemyTypes)) {
+            const std::int64_t bodies = std::int64_t{count} * (block->param == kLongMonster ? kLongMonsterBodies : 1);
+            addTo(bounds.monsters, block->param, bodies);
+            addTo(bounds.blocks, kind, bodies);
+            energy += bodies * std::max(block->color, run.killEnergy);
+            // Each blow by hand takes at least a hit point.
+            blows += bodies * std::max(1, block->cost);
+        } else if (isOneOf(block->type, kLaidTypes)) {
+            addTo(bounds.blocks, kind, count);
+        }
+        if (block->type == kVeinType)
+            blows += std::int64_t{count} * std::max(1, block->cost);
         const int ore = block->param - kFirstOreParam;
         const bool givesOre = ore >= 0 && ore < static_cast<int>(std::size(kOreItems));
         if (block->type == kChestType || block->type == kSoulType)
@@ -243,6 +307,12 @@ DigBounds DigBounds::heldUpTo(const World& world, const DigRun& run, int depth)
         }
     }
     bounds.oreBlocks = static_cast<int>(std::min<std::int64_t>(oreBlocks, kDepthLimit));
+    bounds.energy = static_cast<int>(std::min<std::int64_t>(energy, kDepthLimit));
+    bounds.criticalHits = static_cast<int>(std::min<std::int64_t>(oreBlocks + blows, kDepthLimit));
+    for (const auto& [kind, block] : world.digBlocks) {
+        if (!isOneOf(block.type, kLaidTypes))
+            bounds.blocks[kind] = everyCell;
+    }
     // A critical hit on ore releases one of the dungeon's jewels in place of the ore.
     for (const masters::Amount& jewel : dungeon->jewels) {
         if (jewel.num > 0)
@@ -251,11 +321,33 @@ DigBounds DigBounds::heldUpTo(const World& world, const DigRun& run, int depth)
     return bounds;
 }
 
-void noteBlockRates(const World& world, DigRun& run, const std::vector<const masters::Unit*>& party)
+int DigBounds::skillUsesAfter(const World& world, const DigRun& run, Seconds seconds)
+{
+    constexpr std::int64_t kMillisecondsPerStep = 1000 / kStepsPerSecond;
+    const std::int64_t elapsed = (seconds + kClockSlack) * 1000;
+    std::int64_t uses = 0;
+    for (const int id : run.activeSkills) {
+        const masters::Skill* skill = world.skills.find(id);
+        if (!skill)
+            continue;
+        // A skill is ready at the start, and again each time that its cool-down has run out.
+        const std::int64_t coolDown =
+            std::max<std::int64_t>(kMillisecondsPerStep, skill->second.target + run.coolDownChange);
+        uses += 1 + elapsed / coolDown;
+    }
+    return static_cast<int>(std::min<std::int64_t>(uses, kDepthLimit));
+}
+
+void notePartySkills(const World& world, DigRun& run, const std::vector<const masters::Unit*>& party)
 {
     constexpr int kKindRateEffect = 3;
     constexpr int kTypeRateEffect = 4;
+    constexpr int kActiveSkillEffect = 503;
+    constexpr int kCoolDownTarget = 2;
+    constexpr int kKillEnergyEffect = 504;
     for (const masters::Unit* member : party) {
+        if (world.skills.find(member->activeSkill))
+            run.activeSkills.push_back(member->activeSkill);
         const masters::Skill* skill = world.skills.find(member->passiveSkill);
         if (!skill)
             continue;
@@ -264,6 +356,10 @@ void noteBlockRates(const World& world, DigRun& run, const std::vector<const mas
                 run.kindRates[effect.target] += effect.value;
             else if (effect.type == kTypeRateEffect)
                 run.typeRates[effect.target] += effect.value;
+            else if (effect.type == kActiveSkillEffect && effect.target == kCoolDownTarget)
+                run.coolDownChange += effect.value;
+            else if (effect.type == kKillEnergyEffect)
+                run.killEnergy += effect.value;
         }
     }
 }
@@ -291,6 +387,22 @@ DigReport boundedReport(const World& world, const DigRun& run, Seconds seconds, 
     cut(report.jewels, bounds.jewels, "jewel", cuts);
     cut(report.materias, {}, "materia", cuts);
     shareOreBlocks(bounds, report, cuts);
+
+    cut(report.blocks, bounds.blocks, "block", cuts);
+    cut(report.monsters, bounds.monsters, "monster", cuts);
+    cutTally(report.energy, bounds.energy, "energy", cuts);
+    // In a step, only the leader's blow and a tap can be critical: the blow for its block, the tap for each reaper
+    // within its reach, where no more than three fit.
+    constexpr std::int64_t kCriticalsPerStep = 4;
+    const auto steps = static_cast<std::int64_t>(kStepsPerSecond) * (seconds + kClockSlack);
+    cutTally(report.criticalHits,
+             static_cast<int>(std::min<std::int64_t>(bounds.criticalHits, kCriticalsPerStep * steps)), "critical hits",
+             cuts);
+    cutTally(report.skillUses, DigBounds::skillUsesAfter(world, run, seconds), "skill uses", cuts);
+    if (const masters::Dungeon* dungeon = world.dungeons.find(run.dungeon)) {
+        if (const masters::Mission* mission = dungeon->mission(run.mission))
+            cutTally(report.bonusValue, bonusBound(bounds, report, mission->bonus), "side goal", cuts);
+    }
     return report;
 }
 

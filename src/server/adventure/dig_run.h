@@ -25,6 +25,9 @@ struct DigRun {
     std::map<int, int> collectRates; ///< The percentage that the party's skills add to an item, by its id.
     std::map<int, int> kindRates;    ///< The percentage that they add to a block kind's share of the random cells...
     std::map<int, int> typeRates;    ///< ...and to that of a block type's kinds.
+    std::vector<int> activeSkills;   ///< Of the party, one a member that has one.
+    int coolDownChange = 0;          ///< In milliseconds: what the party's skills add to each active skill's.
+    int killEnergy = 0;              ///< What the party's skills give for a monster that is not beaten by hand.
     std::string digest;              ///< Of the dungeon that was sent; the game proves each later request with it.
     Seconds started = 0;
 
@@ -40,6 +43,9 @@ struct DigRun {
         field("collect_rates", collectRates);
         field("kind_rates", kindRates);
         field("type_rates", typeRates);
+        field("active_skills", activeSkills);
+        field("cool_down_change", coolDownChange);
+        field("kill_energy", killEnergy);
         field("digest", digest);
         field("started", started);
     }

@@ -177,7 +177,7 @@ Json start(Call& call)
     if (run.partner != 0)
         party.push_back(&masterOf(call.world(), call.findPlayer(run.partner)->leader()));
     run.collectRates = collectRatesOf(call.world(), party);
-    noteBlockRates(call.world(), run, party);
+    notePartySkills(call.world(), run, party);
     run.started = call.now();
 
     // A restart costs nothing, nor does the first dig to a rescue.
