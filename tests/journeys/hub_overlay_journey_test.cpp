@@ -102,11 +102,11 @@ TEST_F(HubOverlayJourney, TabsChooseTheListThatTheSliderFollows)
     EXPECT_FALSE(tabs->find("Button_2")->isTouchEnabled());
     screen.changeInvisibleSlider();
     EXPECT_FALSE(screen.slider()->isEnabled());
-    EXPECT_EQ(screen.slider()->percent(), 0);
 
     game.tapWidget("Button_1");
     screen.changeInvisibleSlider();
     EXPECT_TRUE(screen.slider()->isEnabled());
+    EXPECT_EQ(screen.slider()->percent(), 0);
     EXPECT_TRUE(game.shows("Tab 1, row 1"));
 }
 
