@@ -108,6 +108,12 @@ TEST_F(HubOverlayJourney, TabsChooseTheListThatTheSliderFollows)
     EXPECT_TRUE(screen.slider()->isEnabled());
     EXPECT_EQ(screen.slider()->percent(), 0);
     EXPECT_TRUE(game.shows("Tab 1, row 1"));
+
+    // A bar that is switched off takes its badges with it.
+    const engine::Node* badge = game.shortcutBar().childByTag(1110000 + static_cast<int>(VnShortcutId::Gacha));
+    ASSERT_TRUE(badge && badge->isVisibleInTree());
+    game.shortcutBar().setEnabled(false);
+    EXPECT_FALSE(badge->isVisibleInTree());
 }
 
 TEST_F(HubOverlayJourney, ShortcutsLeadAwayUnlessCurrentOrSwitchedOff)
@@ -122,6 +128,12 @@ TEST_F(HubOverlayJourney, ShortcutsLeadAwayUnlessCurrentOrSwitchedOff)
 
     // From a unit screen, the current deck button still leads back to the deck.
     game.shortcutBar().setCurrentButton(Deck);
+    tapAt("shortcutDeckPanel");
+    EXPECT_THAT(std::exchange(game.view().shortcuts, {}), ElementsAre(Deck));
+
+    // The button that was current while the bar was switched on takes presses again once another one is current.
+    game.shortcutBar().enableButton(true);
+    game.shortcutBar().setCurrentButton(Shop);
     tapAt("shortcutDeckPanel");
     EXPECT_THAT(std::exchange(game.view().shortcuts, {}), ElementsAre(Deck));
 
