@@ -183,6 +183,11 @@ TEST_F(GridOverlayJourney, AGridThatShrinksStopsScrolling)
     EXPECT_THAT(takeHeard(), IsEmpty());
     game.hold(cell(1, 1), 1);
     EXPECT_THAT(takeHeard(), testing::Contains("hold "));
+
+    // A frame that leaves its screen takes its slider along.
+    const engine::Ref<VnScrollFrame> leaving = frame;
+    frame->removeFromParent();
+    EXPECT_EQ(leaving->indicator().parent(), nullptr);
 }
 
 } // namespace
