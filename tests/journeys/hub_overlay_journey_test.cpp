@@ -76,6 +76,8 @@ TEST_F(HubOverlayJourney, TabsChooseTheListThatTheSliderFollows)
     screen.deployAdjustContentPanel(tabs, VnHubLayer::Place::Top);
     screen.setupGeneralTab(tabs, 1);
     screen.setVisibleExclamationMark(2, true);
+    screen.setupSlider(&root);
+    EXPECT_EQ(screen.slider(), nullptr) << "a slider needs a list to follow";
     addList(root, 1, 20);
     addList(root, 2, 2);
     screen.setCurrentListView(1);
