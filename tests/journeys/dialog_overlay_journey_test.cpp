@@ -113,6 +113,8 @@ TEST(DialogOverlayJourney, TheLoadingScreenShowsATipUntilTheRequestsHaveEnded)
     // A request that was under way before the tips came shows no animation over them.
     game.loading().startRequest();
     game.view().startTipsAndCharacters();
+    // Shuffled again, the panel still has one animation.
+    game.view().startTipsAndCharacters();
     game.loading().startRequest();
     game.wait(2);
     game.screenshot("overlays/tips");

@@ -142,6 +142,13 @@ TEST_F(GridOverlayJourney, ATapSelectsAHoldHoldsAndADragDoesNeither)
 
 TEST_F(GridOverlayJourney, SliderAndListFollowEachOther)
 {
+    // The slider stands beside the frame, and goes out of sight with the screen.
+    game.screen().setVisible(false);
+    const Point top = slider().worldPosition();
+    game.drag(top, {top.x, kView.y});
+    EXPECT_EQ(slider().percent(), 0);
+    game.screen().setVisible(true);
+
     const float range = frame->getContentSize().height - kView.height;
     game.press(cell(2, 4) + Point{0, 30});
     game.moveTo(cell(2, 4) + Point{0, 30 + range / 2});
@@ -183,6 +190,11 @@ TEST_F(GridOverlayJourney, AGridThatShrinksStopsScrolling)
     EXPECT_THAT(takeHeard(), IsEmpty());
     game.hold(cell(1, 1), 1);
     EXPECT_THAT(takeHeard(), testing::Contains("hold "));
+
+    // A frame that leaves its screen takes its slider along.
+    const engine::Ref<VnScrollFrame> leaving = frame;
+    frame->removeFromParent();
+    EXPECT_EQ(leaving->indicator().parent(), nullptr);
 }
 
 } // namespace

@@ -76,6 +76,8 @@ TEST_F(HubOverlayJourney, TabsChooseTheListThatTheSliderFollows)
     screen.deployAdjustContentPanel(tabs, VnHubLayer::Place::Top);
     screen.setupGeneralTab(tabs, 1);
     screen.setVisibleExclamationMark(2, true);
+    screen.setupSlider(&root);
+    EXPECT_EQ(screen.slider(), nullptr) << "a slider needs a list to follow";
     addList(root, 1, 20);
     addList(root, 2, 2);
     screen.setCurrentListView(1);
@@ -102,12 +104,18 @@ TEST_F(HubOverlayJourney, TabsChooseTheListThatTheSliderFollows)
     EXPECT_FALSE(tabs->find("Button_2")->isTouchEnabled());
     screen.changeInvisibleSlider();
     EXPECT_FALSE(screen.slider()->isEnabled());
-    EXPECT_EQ(screen.slider()->percent(), 0);
 
     game.tapWidget("Button_1");
     screen.changeInvisibleSlider();
     EXPECT_TRUE(screen.slider()->isEnabled());
+    EXPECT_EQ(screen.slider()->percent(), 0);
     EXPECT_TRUE(game.shows("Tab 1, row 1"));
+
+    // A bar that is switched off takes its badges with it.
+    const engine::Node* badge = game.shortcutBar().childByTag(1110000 + static_cast<int>(VnShortcutId::Gacha));
+    ASSERT_TRUE(badge && badge->isVisibleInTree());
+    game.shortcutBar().setEnabled(false);
+    EXPECT_FALSE(badge->isVisibleInTree());
 }
 
 TEST_F(HubOverlayJourney, ShortcutsLeadAwayUnlessCurrentOrSwitchedOff)
@@ -122,6 +130,12 @@ TEST_F(HubOverlayJourney, ShortcutsLeadAwayUnlessCurrentOrSwitchedOff)
 
     // From a unit screen, the current deck button still leads back to the deck.
     game.shortcutBar().setCurrentButton(Deck);
+    tapAt("shortcutDeckPanel");
+    EXPECT_THAT(std::exchange(game.view().shortcuts, {}), ElementsAre(Deck));
+
+    // The button that was current while the bar was switched on takes presses again once another one is current.
+    game.shortcutBar().enableButton(true);
+    game.shortcutBar().setCurrentButton(Shop);
     tapAt("shortcutDeckPanel");
     EXPECT_THAT(std::exchange(game.view().shortcuts, {}), ElementsAre(Deck));
 

@@ -102,5 +102,28 @@ TEST_F(TouchControl, ANewPrioritySwitchesASpriteOnButNotALayer)
     EXPECT_EQ(sprite.taps, 1);
 }
 
+TEST_F(TouchControl, AScrollViewStopsWhereTheFingerLeftIt)
+{
+    VnScrollView* view = VnScrollView::create({200, 200});
+    scene().addChild(view);
+    view->setContentSize({200, 2000});
+    view->takeTouchesAt(-1);
+
+    drag({100, 50}, {100, 150}, 0.05f);
+    const engine::Point left = view->contentOffset();
+    EXPECT_NE(left, engine::Point{});
+    step(60);
+    EXPECT_EQ(view->contentOffset(), left);
+
+    // A finger lifted while the view was hidden is let go all the same, or the next drag would count as a pinch.
+    press({100, 50});
+    view->setVisible(false);
+    lift({100, 50});
+    view->setVisible(true);
+    EXPECT_EQ(view->touchCount(), 0);
+    drag({100, 50}, {100, 150}, 0.05f);
+    EXPECT_NE(view->contentOffset(), left);
+}
+
 } // namespace
 } // namespace velorn

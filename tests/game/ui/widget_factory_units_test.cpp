@@ -99,6 +99,11 @@ TEST_F(WidgetFactory, DeckNumbersTakeTurns)
         EXPECT_EQ(cell->find("unitPartyLabel_5")->shownColor().a, first ? 0 : 255);
         game.wait(1.75f);
     }
+
+    // The cell is filled again when the unit leaves a deck.
+    const int left[] = {1};
+    Factory::setUnitIconAllStatusForUnitSort(cell, unitOfRarity(1), Sort::Level, left, {}, false);
+    EXPECT_FALSE(cell->find("unitPartyLabel_5")->isVisible());
 }
 
 TEST_F(WidgetFactory, DetailShowsValuesExperienceAndSkills)

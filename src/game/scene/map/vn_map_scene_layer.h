@@ -20,7 +20,6 @@ public:
     void startContent();
     /// Fetches everything again, and builds the map anew.
     void changeLayer(kVnBaseStatus status);
-    bool isSwitching() const override { return currentStatus_ != nextStatus_; }
     /// None until the cover has opened.
     VnMapWorldMapLayer* content() const { return content_; }
 

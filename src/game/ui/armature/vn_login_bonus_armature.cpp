@@ -17,9 +17,8 @@ void VnLoginBonusArmature::play()
 {
     setPosition({360, 512});
     setScale(1.8f);
-    state_ = State::Fight;
-    rounds_ = 0;
     playAnimation("anm_01");
+    state_ = State::Fight;
 }
 
 void VnLoginBonusArmature::cbMovementEvent(Event event, std::string_view movement)

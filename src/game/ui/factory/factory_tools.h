@@ -33,7 +33,7 @@ inline constexpr int kMostCritStars = 10;
 /// A critical rate as the player sees it.
 inline int critStars(double crit)
 {
-    return static_cast<int>(std::clamp(crit * kMostCritStars, 0.0, double{kMostCritStars}));
+    return static_cast<int>(std::min(crit * kMostCritStars, double{kMostCritStars}));
 }
 
 /// The same as a row of full and empty stars.

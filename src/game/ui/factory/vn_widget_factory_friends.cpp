@@ -95,10 +95,13 @@ Widget* VnWidgetFactory::createFriendListCell(const FriendCard& card, const Widg
         holder->addChild(createUnitIconWithWidget(card.masterId, holder));
 
     const bool hasLevel = card.unitLevel != 0 && card.unitLevelMax != 0;
-    showWidget(cell, "unitLevelLabel", hasLevel);
+    if (!hasLevel)
+        hideWidget(cell, "unitLevelLabel");
     setText(showWidget(cell, "AtlasLabel", hasLevel), {},
             card.unitLevel == card.unitLevelMax ? message("GAME_PARAM_EBQ") : std::to_string(card.unitLevel));
-    setText(showWidget(cell, "levelLabel", card.rank != 0), {}, message("GAME_PARAM_RANK_P_INT", card.rank));
+    setText(cell, "levelLabel", message("GAME_PARAM_RANK_P_INT", card.rank));
+    if (card.rank == 0)
+        hideWidget(cell, "levelLabel");
     setText(cell, "nameLabel", card.name);
     setText(cell, "lastPlayTimeLabel", card.lastPlay);
     return fitted(cell, widget);
@@ -147,7 +150,8 @@ Widget* VnWidgetFactory::createPartnerListCell(const VnFriendEntity::Partner& pa
                                                const FriendRowModel& model)
 {
     Widget* row = createRow(partner, skills, model);
-    showWidget(row, "friendLabel", partner.isFriend);
+    if (!partner.isFriend)
+        hideWidget(row, "friendLabel");
     hideWidget(row, "lastPlayTimeLabel");
     return row;
 }

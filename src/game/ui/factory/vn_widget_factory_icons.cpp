@@ -104,7 +104,7 @@ void VnWidgetFactory::selectMissionList(gui::ListView* list, int selectedIndex, 
             continue;
         const bool selected = index == selectedIndex;
         if (auto* glow = item->find<gui::Panel>("SELECT_BLINK_PANEL"))
-            glow->setBackgroundColor(engine::kWhite.withAlpha(selected ? 50 : 0));
+            glow->setBackgroundColor(glow->backgroundColor().withAlpha(selected ? 50 : 0));
         item->stopAllActions();
         item->setScale(selected ? 1.05f : 1.0f);
     }

@@ -56,12 +56,12 @@ void addMarker(Widget& holder, const std::string& name, engine::Point position)
 void addBalloonPicture(Widget& balloon, const Dungeon& dungeon)
 {
     const auto index = static_cast<std::size_t>(dungeon.balloonIconId);
-    if (balloon.findOptional("balloon") || index >= std::size(kBalloonPictures))
-        return;
-    auto* picture = engine::make<gui::ImageView>(formatText("BaseLayout/texture/%s.qvp", kBalloonPictures[index]));
-    picture->setName("balloon");
-    picture->setAnchor({});
-    balloon.addChild(picture);
+    if (!balloon.findOptional("balloon") && index < std::size(kBalloonPictures)) {
+        auto* picture = engine::make<gui::ImageView>(formatText("BaseLayout/texture/%s.qvp", kBalloonPictures[index]));
+        picture->setName("balloon");
+        picture->setAnchor({});
+        balloon.addChild(picture);
+    }
     if (dungeon.type == DungeonType::Endless)
         showWidget(&balloon, "imadakeImage");
     if (dungeon.type == DungeonType::Daily)

@@ -33,7 +33,8 @@ void showUnit(Widget* panel, const VnDigUnitEntity::Unit& unit)
     if (!panel)
         return;
     panel->removeAllChildren();
-    panel->addChild(VnWidgetFactory::createUnitDetailStatusWidget(panel, unit, 0, 0));
+    panel->stopAllActions();
+    panel->unscheduleAll();
 
     auto* banner = engine::make<gui::ImageView>();
     VnWidgetFactory::setRaretyImage(banner, unit.rare);
@@ -46,6 +47,8 @@ void showUnit(Widget* panel, const VnDigUnitEntity::Unit& unit)
     name->setAnchor({});
     name->setPosition(kNamePosition);
     banner->addChild(name);
+
+    panel->addChild(VnWidgetFactory::createUnitDetailStatusWidget(panel, unit, 0, 0));
 }
 
 void showNowLoading(Widget* holder)

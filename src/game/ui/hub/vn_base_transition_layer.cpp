@@ -4,6 +4,7 @@
 #include "engine/gui/button.h"
 #include "engine/gui/label.h"
 #include "engine/gui/layout_animation.h"
+#include "engine/gui/panel.h"
 #include "game/entity/local/vn_fllow_entity.h"
 #include "game/platform/vn_audio_controller.h"
 #include "game/platform/vn_device.h"
@@ -32,6 +33,8 @@ namespace {
 constexpr std::string_view kLayout = "BaseLayout/shortcutBaseLayout.qvs";
 constexpr int kTouchPriority = -3000;
 constexpr int kBadgeZ = 1;
+/// The cover that can lie over the whole bar.
+constexpr int kBlockerAlpha = 32;
 
 struct Shortcut {
     VnShortcutId id;
@@ -92,6 +95,11 @@ void VnBaseTransitionLayer::onEnter()
         setVisibleExc(shortcut.id, false);
     }
     onTouch(root_, kDeckArea, listener);
+    if (auto* blocker = root_->find<gui::Panel>("blockingPanel")) {
+        blocker->setBackgroundColor(blocker->backgroundColor().withAlpha(kBlockerAlpha));
+        blocker->setTouchEnabled(false);
+        blocker->setEnabled(false);
+    }
     setCurrentButton(entity<VnFllowEntity>().shortcutId);
 }
 

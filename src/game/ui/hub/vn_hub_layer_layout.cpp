@@ -13,6 +13,8 @@
 #include "game/ui/touch/vn_ui_layer.h"
 #include "game/ui/widget/vn_slider.h"
 
+#include <cstdlib>
+
 namespace velorn {
 namespace {
 
@@ -55,8 +57,9 @@ float VnHubLayer::getStatusHeaderOffset(bool withHeader) const
 
 float VnHubLayer::getResizeContentHeight() const
 {
-    const float betweenBars = getStatusHeaderOffset(true);
-    return betweenBars > 0 ? betweenBars - kHeaderHeight * fit() : 0;
+    if (!getView() || !getView()->getStatusLayer())
+        return 0;
+    return getStatusHeaderOffset(true) - kHeaderHeight * fit();
 }
 
 void VnHubLayer::resizeScreenAdjust(Widget* widget, float amount) const
@@ -109,6 +112,8 @@ void VnHubLayer::tabButtonEvent(Widget* sender, gui::Event event)
 
 void VnHubLayer::setVisibleExclamationMark(int tag, bool visible)
 {
+    if (std::ssize(tabs_) < tag)
+        return;
     for (Widget* tab : tabs_) {
         if (tab->tag() == tag)
             showWidget(tab, kTabBadge, visible);
@@ -134,7 +139,9 @@ void VnHubLayer::setupTreasureTab(VnUILayer* root, float offset)
         if (Widget* tab = findTab(strip, ++number)) {
             tab->setTag(number);
             tab->setTouchListener([this](Widget* sender, gui::Event event) { tabButtonEvent(sender, event); });
-            showWidget(tab, kTabBadge, isNew);
+            // The layout shows the badge; only a tab with nothing new loses it.
+            if (!isNew)
+                hideWidget(tab, kTabBadge);
         }
     }
     strip->setPosition({0, strip->position().y - offset});
@@ -213,16 +220,22 @@ void VnHubLayer::onSliderBar(Widget* sender, gui::Event /*event*/)
 void VnHubLayer::onSlideScrollView(Widget* sender, gui::Event event)
 {
     // A list that was put aside may still be coasting.
-    if (event == gui::Event::Scrolling && slider_ && sender == currentListView_.get())
-        slider_->setPercent(scrolledPercent(*currentListView_));
+    if (event != gui::Event::Scrolling || !slider_ || sender != currentListView_.get())
+        return;
+    // A list that fits its view has no range to divide by; the slider is hidden then anyway.
+    const float range = currentListView_->innerSize().height - currentListView_->size().height;
+    if (range != 0)
+        slider_->setPercent(100 - std::abs(static_cast<int>(-currentListView_->offset().y / range * 100)));
 }
 
 void VnHubLayer::changeInvisibleSlider()
 {
     if (!slider_ || !currentListView_)
         return;
-    slider_->setEnabled(currentListView_->innerSize().height > currentListView_->size().height);
-    slider_->setPercent(0);
+    const bool scrolls = currentListView_->innerSize().height > currentListView_->size().height;
+    slider_->setEnabled(scrolls);
+    if (scrolls)
+        slider_->setPercent(0);
 }
 
 } // namespace velorn

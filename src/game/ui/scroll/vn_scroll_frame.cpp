@@ -132,7 +132,8 @@ void VnScrollFrame::touchMoved(const engine::Touch& touch)
 void VnScrollFrame::setShowsVerticalScrollIndicator(bool shows)
 {
     showsIndicator_ = shows;
-    indicator_->setVisible(shows && isVisible());
+    if (isVisible())
+        indicator_->setVisible(shows);
 }
 
 void VnScrollFrame::correctShowsVerticalScrollIndicator()

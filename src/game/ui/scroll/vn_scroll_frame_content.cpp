@@ -126,6 +126,7 @@ void VnScrollFrameContent::setTouchEnabled(bool enabled)
     VnLayer::setTouchEnabled(enabled);
     if (!enabled) {
         unsettle();
+        holdFired_ = false;
         touched_ = nullptr;
     }
 }
@@ -185,6 +186,7 @@ void VnScrollFrameContent::unsettle()
 {
     settled_ = false;
     holdArmed_ = false;
+    holdTimer_ = 0;
 }
 
 void VnScrollFrameContent::tickItems(float seconds)
@@ -201,9 +203,12 @@ void VnScrollFrameContent::tickItems(float seconds)
         if (holdTimer_ < holdDuration)
             return;
         holdArmed_ = false;
-        holdFired_ = true;
-        if (touched_ && delegate)
-            delegate->selectedHoldItem(touched_);
+        holdTimer_ = 0;
+        if (touched_) {
+            holdFired_ = true;
+            if (delegate)
+                delegate->selectedHoldItem(touched_);
+        }
     }
 }
 

@@ -3,7 +3,7 @@
 #include "game/ui/scroll/list_slider.h"
 #include "game/ui/widget/vn_slider.h"
 
-#include <algorithm>
+#include <cmath>
 
 namespace velorn {
 namespace {
@@ -43,8 +43,9 @@ void VnScrollFrameIndicator::correctIndivatorVisible()
 void VnScrollFrameIndicator::setScrollOffset(float offset)
 {
     const float range = contentLength_ - size().height;
-    const float fromTop = std::max(range + offset, 0.0f);
-    slider_->setPercent(range > 0 ? static_cast<int>(fromTop * 100 / range) : 0);
+    // A content exactly as long as the view has no range to divide by; its thumb stays where it is.
+    if (contentLength_ > 0 && range != 0 && range + offset >= 0)
+        slider_->setPercent(static_cast<int>(std::abs(offset / range * 100 + 100)));
 }
 
 } // namespace velorn

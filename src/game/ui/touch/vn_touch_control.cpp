@@ -50,7 +50,7 @@ void VnTouchControl::setTouchEnabled(bool enabled)
         layer_->Layer::setTouchEnabled(enabled);
     else if (owner_.isRunning() && enabled)
         registerWithTouchDispatcher();
-    else
+    else if (owner_.isRunning())
         engine::TouchDispatcher::instance().remove(listener_);
 }
 
@@ -62,10 +62,12 @@ bool VnTouchControl::isTouchEnabled() const
 void VnTouchControl::setTouchMode(TouchMode mode)
 {
     mode_ = mode;
-    if (layer_)
+    if (layer_) {
         layer_->Layer::setTouchMode(mode);
-    else if (enabled_ && owner_.isRunning())
-        registerWithTouchDispatcher();
+    } else if (enabled_) {
+        setTouchEnabled(false);
+        setTouchEnabled(true);
+    }
 }
 
 void VnTouchControl::setTouchPriority(int priority)

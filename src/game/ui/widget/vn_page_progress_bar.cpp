@@ -27,7 +27,7 @@ void VnPageProgressBar::setupUI(int count)
 
 void VnPageProgressBar::activeIndex(int index)
 {
-    if (index < 0 || index >= pageCount())
+    if (index == activeIndex_ || index < 0 || index >= pageCount())
         return;
     activeIndex_ = index;
     // The lit picture is the one that a button shows while it is not bright.
