@@ -318,9 +318,8 @@ void VnDigSceneLayer_main::removeMember(int slot)
     statusArea_.hideActiveSkill(slot);
     party_->removeMember(slot);
     system_->deck.removeMember(slot, *system_->skill);
-    // Life and shield are held to their new maxima.
+    // Life is held to its new maximum.
     system_->useLife(0);
-    system_->setShield(std::min(system_->getShield(), system_->deck.shieldMax));
 }
 
 void VnDigSceneLayer_main::initGetItem(int kind, int column, int row)

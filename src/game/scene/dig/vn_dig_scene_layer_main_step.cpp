@@ -263,7 +263,7 @@ void VnDigSceneLayer_main::reachCheckPoint()
 void VnDigSceneLayer_main::openCheckPoint(bool goal)
 {
     stopPlay();
-    remainCutIn_.restart();
+    remainCutIn_.rewind();
     if (!goal)
         playSound(VnSeId::CheckPoint);
     if (const int script = checkTutorial(goal ? TutorialCheck::Goal : TutorialCheck::CheckPoint); script > 0) {
@@ -290,8 +290,7 @@ bool VnDigSceneLayer_main::checkGameOver(int depth, int row)
         return true;
     }
     VnAudioController& audio = VnAudioController::getInstance();
-    // A warning that has just opened has silenced the music.
-    savedBgm_ = audio.currentMusic() == VnBgmId::None ? VnBgmId::Dig : audio.currentMusic();
+    savedBgm_ = audio.currentMusic();
     audio.playBackgroundMusic(VnBgmId::Record, false);
     record_.openRecord();
     return true;
@@ -338,10 +337,10 @@ void VnDigSceneLayer_main::updateGoalDemo(int stepsLeft)
 {
     if (goalEffect_) {
         goalEffect_->armature().advance(kGoalEffectSecondsPerStep);
+        if (goalEffect_->armature().isComplete())
+            goalEffect_->playAnimation("playing");
         if (stepsLeft == kGoalEffectClosesAt)
             goalEffect_->playAnimation("close");
-        else if (stepsLeft > kGoalEffectClosesAt && goalEffect_->armature().isComplete())
-            goalEffect_->playAnimation("playing");
     }
     if (stepsLeft == 0)
         endDungeon();
