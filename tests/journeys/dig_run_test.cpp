@@ -300,6 +300,25 @@ TEST_F(DigTutorial, TheSecondTeachesFightingAndSkills)
     EXPECT_EQ(layer().tutorialStep(), VnDigSceneLayer_main::TutorialStep::SecondMissionDone);
 }
 
+TEST_F(DigTutorial, TheWordOnMonstersWaitsForOneThatCanBeTapped)
+{
+    constexpr int kSlime = 101;
+    begin(2);
+    DigBot bot(*this);
+    bot.usesSkills = false;
+    ASSERT_TRUE(bot.playUntil([] { return depth() > 46; }));
+    // No monster lies ahead: the dig goes on past their depth without a word, as there is none to tap.
+    paint(leader().y + 1, std::vector<std::string>(30, "#######"));
+    ASSERT_TRUE(bot.playUntil([this] { return balloon() > 0 || (depth() > 58 && system().getDepth() > 56); }));
+    EXPECT_EQ(balloon(), 0);
+
+    std::string row = "#######";
+    row[leader().x] = 'm';
+    paint(leader().y + 1, {row}, {{'m', kSlime}});
+    ASSERT_TRUE(waitUntil([this] { return balloon() == 10; }, 1));
+    EXPECT_EQ(layer().tutorialStep(), VnDigSceneLayer_main::TutorialStep::TapEnemy);
+}
+
 TEST_F(DigTutorial, TheThirdEndsWithoutAResultScreen)
 {
     begin(3);
