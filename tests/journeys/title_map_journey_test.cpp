@@ -392,6 +392,8 @@ TEST(TitleJourney, TheMapLetsANewPlayerOnlyTapTheFirstDungeon)
     game.skipStory();
     ASSERT_TRUE(game.waitUntil([&] { return game.shows(message("TUTO1_MAP_SELECT_DUNGEON_CAPTION")); }));
     game.screenshot("map/18_first_balloon");
+    // The page is read before a tap turns it.
+    game.wait(1.5f);
     game.tap(kMiddle);
     ASSERT_TRUE(game.waitUntil([] { return MapGame::worldMap()->isIdle(); }));
     game.wait(0.4f);
