@@ -208,7 +208,7 @@ TEST_F(DigTutorial, ALostDigTakenUpAtItsCheckPointHearsOfItOnceItStarts)
     wait(3);
     EXPECT_EQ(system().getDepth(), line) << "the screen holds still while the balloon speaks";
     readBalloon();
-    ASSERT_TRUE(waitUntil([this] { return layer().isPlaying(); }));
+    ASSERT_TRUE(waitUntil([] { return layer().isPlaying(); }));
     EXPECT_FALSE(shown<VnReadyGoArmature>());
 }
 

@@ -153,8 +153,6 @@ bool VnDigSceneLayer_main::updateDemo()
     if (demoCount_ > 0)
         return true;
 
-    for (Widget* banner : {rescueSuccess_, rescueMiss_})
-        hideWidget(disableWidget(banner, {}), {});
     if (goal_) {
         enemies_->reset_all();
         VnAudioController::getInstance().playBackgroundMusic(VnBgmId::Goal, false);
@@ -162,6 +160,9 @@ bool VnDigSceneLayer_main::updateDemo()
         stage_->checkNextCheckPoint();
         return false;
     }
+    for (Widget* banner : {rescueSuccess_, rescueMiss_})
+        hideWidget(disableWidget(banner, {}), {});
+    // Only play that the banner stopped goes on: a rescue behind the record board or a check point leaves it held.
     if (std::exchange(demoHoldsPlay_, false))
         playing_ = true;
     return true;
@@ -217,7 +218,7 @@ void VnDigSceneLayer_main::updateField(bool active)
 bool VnDigSceneLayer_main::checkProgress()
 {
     const int digDepth = static_cast<int>(system_->getDigDepth());
-    if (const auto metres = remainCutIn_.check(stage_->nextCheckPoint() - digDepth); metres && !goal_)
+    if (const auto metres = remainCutIn_.check(stage_->nextCheckPoint() - digDepth))
         remain_->openRemain(*metres);
 
     if (stage_->bCheckPoint(system_->leaderPos)) {
@@ -249,7 +250,6 @@ void VnDigSceneLayer_main::reachGoal()
     enemies_->goal();
     system_->goalReached = true;
     system_->initializeDeckStatus();
-    system_->stopLoopSE(VnSeId::FeverLoop);
 }
 
 void VnDigSceneLayer_main::reachCheckPoint()
