@@ -339,8 +339,8 @@ TEST(TitleJourney, TheMapPresentsEachNewTreasureOnce)
     awaitTreasureDialog(game, "MAP_TITLE_ARTIFACT");
     game.tapWidget("blank_btn1/button");
     EXPECT_TRUE(game.reaches(kVnBaseStatus::TreasureList));
-    ASSERT_TRUE(game.selections().treasureSeries.has_value());
-    EXPECT_TRUE(game.selections().treasureSeries->artifacts.empty());
+    const auto& series = game.selections().treasureSeries;
+    EXPECT_TRUE(series && series->artifacts.empty());
 }
 
 TEST(TitleJourney, AFindsBalloonPassedOverForAnotherIsNotToldOnTheNextPage)

@@ -106,7 +106,7 @@ bool VnDigSceneLayer_main::step()
     pickUp_.updateGetItem();
     if (!updateDemo())
         return false;
-    record_.update();
+    record_.update(goal_);
     updateActiveSkill();
 
     const bool active = wasPlaying && !cutInPaused_;
