@@ -228,6 +228,41 @@ TEST(DigJourney, AFeverThatStillSoundsWhenTheDigEndsFallsSilentWithIt)
     EXPECT_FALSE(engine::AudioPlayer::instance().isEffectPlaying(fever));
 }
 
+TEST(DigJourney, AVictimLeftBehindJustBeforeTheDigIsLostDoesNotStartItAgain)
+{
+    constexpr int kDepth = 16;
+    Game game;
+    int victim = 0;
+    game.edit([&](server::Context& context) {
+        for (const server::Player* player : context.allPlayers()) {
+            if (player->simulated && victim == 0)
+                victim = player->uid;
+        }
+        server::currentRescueBoard(context).requests[victim] = {.uid = victim,
+                                                                .status = server::RescueStatus::Waiting,
+                                                                .dungeon = 2,
+                                                                .mission = 1,
+                                                                .depth = kDepth,
+                                                                .unitMasterId = 3,
+                                                                .posted = context.now()};
+    });
+    game.prepare({.level = 20, .victimUid = victim, .victimDepth = kDepth});
+    game.takePartner(false);
+    game.load();
+    game.passBriefing();
+
+    // The victim is left behind, and the party is lost while its banner is still up.
+    DigBot bot(game);
+    bot.rescues = [](Cell) { return false; };
+    ASSERT_TRUE(bot.playUntil([&] { return game.system().rescue.victims.front().depth < 0; }));
+    game.system().setDepth(static_cast<float>(Game::leader().y + 1));
+    ASSERT_TRUE(game.waitUntil([&] { return !game.layer().isPlaying(); }, 1));
+    const float camera = game.system().getDepth();
+    game.wait(3);
+    EXPECT_EQ(game.system().getDepth(), camera) << "the banner's end does not start the lost dig again";
+    EXPECT_TRUE(game.awaits("BTN_END"));
+}
+
 TEST(DigJourney, ALostDigCallsForRescueAndRestartsFromThatDepth)
 {
     Game game;
