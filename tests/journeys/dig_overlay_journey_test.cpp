@@ -1,9 +1,11 @@
 #include "common/stored_file.h"
 #include "driver/dig_journey_game.h"
+#include "engine/audio/audio_player.h"
 #include "engine/gui/panel.h"
 #include "game/dig/dig_item.h"
 #include "game/dig/dig_skill.h"
 #include "game/entity/unit/vn_dig_skill_entity.h"
+#include "game/platform/vn_audio_controller.h"
 #include "game/scene/dig/vn_dig_scene_controller.h"
 #include "game/storage/vn_file_controller.h"
 #include "game/ui/overlay/vn_purchase_product_scene_layer.h"
@@ -209,6 +211,56 @@ TEST(DigJourney, AnEndlessDungeonOffersOneContinueAndNoRescue)
     ASSERT_TRUE(game.reachesResult());
     ASSERT_TRUE(game.awaits("detailButton"));
     game.screenshot("dig_ui/result_endless");
+}
+
+TEST(DigJourney, AFeverThatStillSoundsWhenTheDigEndsFallsSilentWithIt)
+{
+    Game game;
+    game.start({});
+    // The handles of effects are counted out one after the other.
+    const int fever = VnAudioController::getInstance().playEffect(VnSeId::Decide) + 1;
+    for (int trigger = 0; trigger <= 4; ++trigger)
+        game.system().setDeckStatus(dig_system::DECK_STATUS::Fever, 0);
+    ASSERT_TRUE(engine::AudioPlayer::instance().isEffectPlaying(fever));
+    game.lose();
+    game.giveUp();
+    ASSERT_TRUE(game.reachesResult());
+    EXPECT_FALSE(engine::AudioPlayer::instance().isEffectPlaying(fever));
+}
+
+TEST(DigJourney, AVictimLeftBehindJustBeforeTheDigIsLostDoesNotStartItAgain)
+{
+    constexpr int kDepth = 16;
+    Game game;
+    int victim = 0;
+    game.edit([&](server::Context& context) {
+        for (const server::Player* player : context.allPlayers()) {
+            if (player->simulated && victim == 0)
+                victim = player->uid;
+        }
+        server::currentRescueBoard(context).requests[victim] = {.uid = victim,
+                                                                .status = server::RescueStatus::Waiting,
+                                                                .dungeon = 2,
+                                                                .mission = 1,
+                                                                .depth = kDepth,
+                                                                .unitMasterId = 3,
+                                                                .posted = context.now()};
+    });
+    game.prepare({.level = 20, .victimUid = victim, .victimDepth = kDepth});
+    game.takePartner(false);
+    game.load();
+    game.passBriefing();
+
+    // The victim is left behind, and the party is lost while its banner is still up.
+    DigBot bot(game);
+    bot.rescues = [](Cell) { return false; };
+    ASSERT_TRUE(bot.playUntil([&] { return game.system().rescue.victims.front().depth < 0; }));
+    game.system().setDepth(static_cast<float>(Game::leader().y + 1));
+    ASSERT_TRUE(game.waitUntil([&] { return !game.layer().isPlaying(); }, 1));
+    const float camera = game.system().getDepth();
+    game.wait(3);
+    EXPECT_EQ(game.system().getDepth(), camera) << "the banner's end does not start the lost dig again";
+    EXPECT_TRUE(game.awaits("BTN_END"));
 }
 
 TEST(DigJourney, ALostDigCallsForRescueAndRestartsFromThatDepth)

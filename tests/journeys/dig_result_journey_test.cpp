@@ -93,9 +93,15 @@ TEST(DigJourney, TheResultHasALevelUpFindsAndAFriendApplication)
     EXPECT_EQ(game.textOf("LABEL_AFT_FRIEND_NUM_w"), game.textOf("LABEL_BEF_FRIEND_NUM"));
     const auto place = [&](std::string_view label) { return game.widgetInSight(label)->worldPosition(); };
     EXPECT_EQ(place("LABEL_AFT_FRIEND_NUM_w"), place("LABEL_BEF_FRIEND_NUM"));
-    game.tapWidget("BTN_NEXT");
+    // The back key closes the dialog as its button does, and the count goes on from it.
+    game.pressBack();
     ASSERT_TRUE(game.awaits("detailButton"));
+    EXPECT_FALSE(game.widgetInSight("LABEL_BEF_LEVEL"));
     game.screenshot("dig_ui/result_experience");
+    // From the level-up on, the gauge shows the experience that the player has.
+    const server::Player after = game.player();
+    EXPECT_EQ(game.textOf("LABEL_REMAIN_EXP"),
+              message("GAME_PARAM_TO_NEXT_RANK_INT", server::world().userLevel(after.level + 1).exp - after.exp));
     // The fixture's bonus mission is missed: its window says why it holds no reward.
     ASSERT_TRUE(game.widgetInSight("failedStamp"));
     EXPECT_TRUE(game.shows(message("RESULT_BONUS_MISSED")));

@@ -166,6 +166,34 @@ protected:
     {
         return balloonsUntil([] { return system().goalReached; });
     }
+    /// Waits for the text, and taps until the balloon has gone.
+    void readBalloon()
+    {
+        ASSERT_TRUE(waitUntil([this] {
+            if (widgetInSight("tutoMessage"))
+                tap({360, 640});
+            return balloon() == 0;
+        }));
+    }
+
+    /// Every page that has left the balloon, and how long it was there.
+    std::vector<std::pair<std::string, float>> pagesRead;
+
+    void runFrame(float seconds) override
+    {
+        DigGame::runFrame(seconds);
+        const std::string text = findLayer() && widgetInSight("tutoMessage") ? textOf("tutoMessage") : "";
+        if (text != page_ && !page_.empty())
+            pagesRead.emplace_back(page_, pageSeconds_);
+        if (text != page_)
+            pageSeconds_ = 0;
+        page_ = text;
+        pageSeconds_ += seconds;
+    }
+
+private:
+    std::string page_;
+    float pageSeconds_ = 0;
 };
 
 TEST_F(DigTutorial, TheFirstMissionStartsAgainFromItsCheckPoint)
@@ -176,26 +204,66 @@ TEST_F(DigTutorial, TheFirstMissionStartsAgainFromItsCheckPoint)
     EXPECT_EQ(balloonsToTheGoal(), (std::vector{8, 6, 7}));
 }
 
-TEST_F(DigTutorial, ALostDigTakenUpAtItsCheckPointTellsOfItBeforeTheReadyGo)
+TEST_F(DigTutorial, ALostDigTakenUpAtItsCheckPointHearsOfItOnceItStarts)
 {
     begin(1);
     balloonsUntil([] { return depth() > 22; });
     ASSERT_TRUE(waitUntil([this] { return balloon() == 8; }));
-    wait(1.5f);
-    passInterruption();
-    ASSERT_TRUE(waitUntil([this] { return balloon() == 6; }));
-    EXPECT_FALSE(shown<VnReadyGoArmature>());
-    const float line = system().getDepth();
-    wait(4);
-    EXPECT_EQ(system().getDepth(), line) << "the screen holds still while the balloon speaks";
-
-    wait(1.5f);
-    passInterruption();
+    readBalloon();
     ASSERT_TRUE(waitUntil([this] { return shown<VnReadyGoArmature>() != nullptr; }));
+    EXPECT_EQ(balloon(), 0);
+
+    // The party stands on the check point's line, and meets it as the dig starts.
+    ASSERT_TRUE(waitUntil([this] { return balloon() == 6; }));
     EXPECT_FALSE(layer().isPlaying());
-    ASSERT_TRUE(waitUntil([this] { return layer().isPlaying(); }));
-    EXPECT_EQ(balloon(), 0) << "no balloon stops the dig once it has started";
+    const float line = system().getDepth();
+    wait(3);
+    EXPECT_EQ(system().getDepth(), line) << "the screen holds still while the balloon speaks";
+    readBalloon();
+    ASSERT_TRUE(waitUntil([] { return layer().isPlaying(); }));
+    EXPECT_FALSE(shown<VnReadyGoArmature>());
 }
+
+TEST_F(DigTutorial, ABalloonThatFindsThePartyAtTheTopEdgeDoesNotLoseTheDigWhenItCloses)
+{
+    begin(3);
+    balloonsUntil([this] { return balloon() == 21; });
+    // The party has dallied, and the camera has all but caught up with it.
+    system().setDepth(static_cast<float>(leader().y));
+    readBalloon();
+    // A person takes a moment to find the block to tap once the guide has gone, and the camera waits for it.
+    const float top = system().getDepth();
+    wait(1);
+    EXPECT_TRUE(layer().isPlaying());
+    EXPECT_EQ(system().getDepth(), top);
+    DigBot bot(*this);
+    bot.framesPerTap = 30;
+    ASSERT_TRUE(bot.playUntil([] { return depth() > 105; }));
+    EXPECT_EQ(balloon(), 0);
+    EXPECT_EQ(balloonsToTheGoal(), std::vector<int>{});
+}
+
+class DigLesson : public DigTutorial, public testing::WithParamInterface<int> {};
+
+TEST_P(DigLesson, IsPassedByTappingSteadilyAndEveryPageIsRead)
+{
+    begin(GetParam());
+    DigBot bot(*this);
+    bot.framesPerTap = 15;
+    std::vector<int> scripts;
+    ASSERT_TRUE(bot.playUntil([&] {
+        if (balloon() > 0 && (scripts.empty() || scripts.back() != balloon()))
+            scripts.push_back(balloon());
+        return system().goalReached;
+    }));
+    EXPECT_EQ(std::ranges::count(scripts, 8), 0) << "lost, with the balloons " << testing::PrintToString(scripts);
+    ASSERT_FALSE(pagesRead.empty());
+    for (const auto& [text, seconds] : pagesRead)
+        EXPECT_GE(seconds, 1.49f) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Missions, DigLesson, testing::Values(1, 2, 3),
+                         [](const auto& test) { return "Mission" + std::to_string(test.param); });
 
 TEST_F(DigTutorial, TheBackKeyPausesTheDigAndOpensNoDialogOverIt)
 {
@@ -242,6 +310,25 @@ TEST_F(DigTutorial, TheSecondTeachesFightingAndSkills)
     EXPECT_FALSE(standing.contains(monster)) << monster.x << "," << monster.y;
     EXPECT_EQ(balloonsToTheGoal(), (std::vector{10, 11}));
     EXPECT_EQ(layer().tutorialStep(), VnDigSceneLayer_main::TutorialStep::SecondMissionDone);
+}
+
+TEST_F(DigTutorial, TheWordOnMonstersWaitsForOneThatCanBeTapped)
+{
+    constexpr int kSlime = 101;
+    begin(2);
+    DigBot bot(*this);
+    bot.usesSkills = false;
+    ASSERT_TRUE(bot.playUntil([] { return depth() > 46; }));
+    // No monster lies ahead: the dig goes on past their depth without a word, as there is none to tap.
+    paint(leader().y + 1, std::vector<std::string>(30, "#######"));
+    ASSERT_TRUE(bot.playUntil([this] { return balloon() > 0 || (depth() > 58 && system().getDepth() > 56); }));
+    EXPECT_EQ(balloon(), 0);
+
+    std::string row = "#######";
+    row[leader().x] = 'm';
+    paint(leader().y + 1, {row}, {{'m', kSlime}});
+    ASSERT_TRUE(waitUntil([this] { return balloon() == 10; }, 1));
+    EXPECT_EQ(layer().tutorialStep(), VnDigSceneLayer_main::TutorialStep::TapEnemy);
 }
 
 TEST_F(DigTutorial, TheThirdEndsWithoutAResultScreen)

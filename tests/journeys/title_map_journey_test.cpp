@@ -344,7 +344,8 @@ TEST(TitleJourney, TheMapPresentsEachNewTreasureOnce)
     awaitTreasureDialog(game, "MAP_TITLE_ARTIFACT");
     game.tapWidget("blank_btn1/button");
     EXPECT_TRUE(game.reaches(kVnBaseStatus::TreasureList));
-    EXPECT_TRUE(game.selections().treasureSeries->artifacts.empty());
+    const auto& series = game.selections().treasureSeries;
+    EXPECT_TRUE(series && series->artifacts.empty());
 }
 
 TEST(TitleJourney, AFindsBalloonPassedOverForAnotherIsNotToldOnTheNextPage)
@@ -397,6 +398,8 @@ TEST(TitleJourney, TheMapLetsANewPlayerOnlyTapTheFirstDungeon)
     game.skipStory();
     ASSERT_TRUE(game.waitUntil([&] { return game.shows(message("TUTO1_MAP_SELECT_DUNGEON_CAPTION")); }));
     game.screenshot("map/18_first_balloon");
+    // The page is read before a tap turns it.
+    game.wait(1.5f);
     game.tap(kMiddle);
     ASSERT_TRUE(game.waitUntil([] { return MapGame::worldMap()->isIdle(); }));
     game.wait(0.4f);

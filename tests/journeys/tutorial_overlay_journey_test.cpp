@@ -34,6 +34,14 @@ TEST_F(TutorialOverlayJourney, TheBalloonPagesClosesAndIsReportedAsRead)
     EXPECT_THAT(heard, IsEmpty());
     game.screenshot("hub/tutorial");
 
+    // A page is read before a tap turns it.
+    game.tap(kAnywhere);
+    game.wait(1.2f);
+    game.tap(kAnywhere);
+    EXPECT_EQ(game.textOf("tutoMessage"), message("TUTO_INFINITY_DUNGEON"));
+    EXPECT_THAT(heard, IsEmpty());
+    game.wait(0.3f);
+
     // The screen behind hears nothing, and the page turns as the finger comes down.
     const engine::Point back = game.widgetInSight("backButton")->worldPosition();
     game.press(back);
@@ -41,8 +49,11 @@ TEST_F(TutorialOverlayJourney, TheBalloonPagesClosesAndIsReportedAsRead)
     EXPECT_FALSE(game.shows(message("TUTO_INFINITY_DUNGEON_CAPTION")));
     game.lift(back);
     game.tap(kAnywhere);
-    game.tap(kAnywhere);
-    game.tap(kAnywhere);
+    EXPECT_THAT(heard, ElementsAre("page 1"));
+    for (int page = 2; page <= 3; ++page) {
+        game.wait(1.5f);
+        game.tap(kAnywhere);
+    }
     EXPECT_THAT(heard, ElementsAre("page 1", "page 2"));
     game.wait(1.1f);
     EXPECT_THAT(heard, ElementsAre("page 1", "page 2", "closed"));
@@ -71,6 +82,7 @@ TEST_F(TutorialOverlayJourney, EveryPageHasATextThatFitsItsBalloon)
             ++pages;
             if (script == 8 || script == 9 || script == 13 || script == 16 || script == 17)
                 game.screenshot(formatText("hub/tutorial_%02d_%d", script, pages));
+            game.wait(1.5f);
             game.tap(kAnywhere);
         }
     }

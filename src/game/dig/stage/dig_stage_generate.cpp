@@ -142,9 +142,6 @@ void dig_stage::setGoal(int row)
 void dig_stage::layLine(int row, int kind)
 {
     for (int x = 0; x < kGridColumns; ++x) {
-        // A large enemy that reaches into the row goes, or its other cells would be left without it.
-        if (row < end_ && (typeAt(x, row) == block_type::kEnemy || typeAt(x, row) == block_type::kEnemyPart))
-            deleteBlock(x, row);
         setBlock(x, row, dig_block::get(kind));
         setBlockState(x, row, kOpen);
         deleteEffect({x, row}, effect_row::kAny);

@@ -35,7 +35,6 @@ void RecordBoard::initialize(VnUILayer& uiLayer, const dig_system& system, std::
 
 void RecordBoard::openRecord()
 {
-    setText(widget_, "LABEL_RECORD", message("GAME_PARAM_FLOAT_METER", 0.0));
     playThen("open_record", [this] { startCountUptRecord(); });
 }
 
@@ -46,11 +45,11 @@ void RecordBoard::startCountUptRecord()
     shownSteps_ = 0;
 }
 
-void RecordBoard::update()
+void RecordBoard::update(bool atGoal)
 {
     if (state_ == State::Counting) {
         countUpRecord();
-    } else if (state_ == State::Shown && ++shownSteps_ > kShownSteps) {
+    } else if (state_ == State::Shown && ++shownSteps_ > kShownSteps && !atGoal) {
         state_ = State::Idle;
         playThen("close_record", onClosed_);
     }
@@ -58,7 +57,11 @@ void RecordBoard::update()
 
 void RecordBoard::countUpRecord()
 {
-    const float depth = std::max(0.0f, system_->getDigDepth());
+    const float depth = system_->getDigDepth();
+    if (static_cast<int>(depth) <= 0) {
+        state_ = State::Shown;
+        return;
+    }
     value_ = std::min(depth, value_ + depth * kSharePerStep);
     setText(widget_, "LABEL_RECORD", message("GAME_PARAM_FLOAT_METER", double{value_}));
     if (value_ > static_cast<float>(system_->dungeon.reachedDepthBefore))

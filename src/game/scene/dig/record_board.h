@@ -15,8 +15,8 @@ public:
     engine::gui::Widget* widget() const { return widget_; }
 
     void openRecord();
-    /// One step.
-    void update();
+    /// One step. After a goal the shown board stays.
+    void update(bool atGoal);
     /// Takes the board away, and nothing follows.
     void close();
 

@@ -10,6 +10,8 @@ class RemainCutIn {
 public:
     /// The next check tells the distance, whatever it is.
     void restart() { isFirst_ = true; }
+    /// The count starts again from the first threshold.
+    void rewind() { next_ = 0; }
 
     /// The distance to tell now, if any.
     std::optional<int> check(int remaining)

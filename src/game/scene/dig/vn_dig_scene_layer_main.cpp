@@ -192,7 +192,8 @@ void VnDigSceneLayer_main::execStart()
         startTutorialDungeon();
         return;
     }
-    const int script = system_->getMissionGoal() > kLongMission ? checkTutorial(TutorialCheck::EndlessStart) : 0;
+    const bool isEndless = system_->dungeonKind == DungeonType::Endless || system_->getMissionGoal() > kLongMission;
+    const int script = isEndless ? checkTutorial(TutorialCheck::EndlessStart) : 0;
     if (script > 0)
         execTutorial(script);
     else
@@ -255,7 +256,8 @@ void VnDigSceneLayer_main::toContinue()
     record_.close();
     ++system_->missionIndex;
     system_->goalReached = false;
-    stage_->createInfiniteDungeon(system_->getMissionGoal() - static_cast<int>(system_->getDigDepth()) + kRowsPastGoal);
+    stage_->createInfiniteDungeon(
+        static_cast<int>(static_cast<float>(system_->getMissionGoal()) - system_->getDigDepth()) + kRowsPastGoal);
     prepareStart(false);
     prepareGoal();
 
@@ -318,9 +320,8 @@ void VnDigSceneLayer_main::removeMember(int slot)
     statusArea_.hideActiveSkill(slot);
     party_->removeMember(slot);
     system_->deck.removeMember(slot, *system_->skill);
-    // Life and shield are held to their new maxima.
+    // Life is held to its new maximum.
     system_->useLife(0);
-    system_->setShield(std::min(system_->getShield(), system_->deck.shieldMax));
 }
 
 void VnDigSceneLayer_main::initGetItem(int kind, int column, int row)

@@ -125,8 +125,6 @@ private:
         int script = 0;
         /// The depth of the last check point passed, from which a lost tutorial dig goes on; 0 for none.
         int resumeDepth = 0;
-        /// A lost dig taken up again at its check point: the check point's balloon comes first, then Ready-Go.
-        bool readyGoAfterCheckPoint = false;
         std::vector<engine::Node*> arrows;
     };
 

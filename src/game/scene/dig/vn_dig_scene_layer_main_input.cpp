@@ -67,7 +67,7 @@ void VnDigSceneLayer_main::touchEnded(const engine::Touch& /*touch*/)
 
 void VnDigSceneLayer_main::select_active_skill(gui::Widget* button, gui::Event event)
 {
-    if (ended_ || event != gui::Event::Ended || statusArea_.cutIn().state() != SkillCutIn::State::None)
+    if (ended_ || statusArea_.cutIn().state() != SkillCutIn::State::None)
         return;
     if (tutorial_.step == TutorialStep::TapSkill) {
         removeTutorialArrows();
@@ -75,7 +75,8 @@ void VnDigSceneLayer_main::select_active_skill(gui::Widget* button, gui::Event e
         tutorial_.step = TutorialStep::SecondMissionDone;
     }
     const int slot = button->tag() - ReadyBar::kFirstButtonTag;
-    if (goal_ || !playing_ || system_->getLife() <= 0 || !system_->skill->getActiveSkillParam(slot))
+    if (goal_ || !playing_ || system_->getLife() <= 0 || event != gui::Event::Ended ||
+        !system_->skill->getActiveSkillParam(slot))
         return;
     pendingSkill_ = slot;
     button->setEnabled(false);

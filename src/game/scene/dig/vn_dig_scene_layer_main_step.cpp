@@ -106,7 +106,7 @@ bool VnDigSceneLayer_main::step()
     pickUp_.updateGetItem();
     if (!updateDemo())
         return false;
-    record_.update();
+    record_.update(goal_);
     updateActiveSkill();
 
     const bool active = wasPlaying && !cutInPaused_;
@@ -153,8 +153,6 @@ bool VnDigSceneLayer_main::updateDemo()
     if (demoCount_ > 0)
         return true;
 
-    for (Widget* banner : {rescueSuccess_, rescueMiss_})
-        hideWidget(disableWidget(banner, {}), {});
     if (goal_) {
         enemies_->reset_all();
         VnAudioController::getInstance().playBackgroundMusic(VnBgmId::Goal, false);
@@ -162,6 +160,9 @@ bool VnDigSceneLayer_main::updateDemo()
         stage_->checkNextCheckPoint();
         return false;
     }
+    for (Widget* banner : {rescueSuccess_, rescueMiss_})
+        hideWidget(disableWidget(banner, {}), {});
+    // Only play that the banner stopped goes on: a rescue behind the record board or a check point leaves it held.
     if (std::exchange(demoHoldsPlay_, false))
         playing_ = true;
     return true;
@@ -217,7 +218,7 @@ void VnDigSceneLayer_main::updateField(bool active)
 bool VnDigSceneLayer_main::checkProgress()
 {
     const int digDepth = static_cast<int>(system_->getDigDepth());
-    if (const auto metres = remainCutIn_.check(stage_->nextCheckPoint() - digDepth); metres && !goal_)
+    if (const auto metres = remainCutIn_.check(stage_->nextCheckPoint() - digDepth))
         remain_->openRemain(*metres);
 
     if (stage_->bCheckPoint(system_->leaderPos)) {
@@ -249,7 +250,6 @@ void VnDigSceneLayer_main::reachGoal()
     enemies_->goal();
     system_->goalReached = true;
     system_->initializeDeckStatus();
-    system_->stopLoopSE(VnSeId::FeverLoop);
 }
 
 void VnDigSceneLayer_main::reachCheckPoint()
@@ -263,7 +263,7 @@ void VnDigSceneLayer_main::reachCheckPoint()
 void VnDigSceneLayer_main::openCheckPoint(bool goal)
 {
     stopPlay();
-    remainCutIn_.restart();
+    remainCutIn_.rewind();
     if (!goal)
         playSound(VnSeId::CheckPoint);
     if (const int script = checkTutorial(goal ? TutorialCheck::Goal : TutorialCheck::CheckPoint); script > 0) {
@@ -290,8 +290,7 @@ bool VnDigSceneLayer_main::checkGameOver(int depth, int row)
         return true;
     }
     VnAudioController& audio = VnAudioController::getInstance();
-    // A warning that has just opened has silenced the music.
-    savedBgm_ = audio.currentMusic() == VnBgmId::None ? VnBgmId::Dig : audio.currentMusic();
+    savedBgm_ = audio.currentMusic();
     audio.playBackgroundMusic(VnBgmId::Record, false);
     record_.openRecord();
     return true;
@@ -338,10 +337,10 @@ void VnDigSceneLayer_main::updateGoalDemo(int stepsLeft)
 {
     if (goalEffect_) {
         goalEffect_->armature().advance(kGoalEffectSecondsPerStep);
+        if (goalEffect_->armature().isComplete())
+            goalEffect_->playAnimation("playing");
         if (stepsLeft == kGoalEffectClosesAt)
             goalEffect_->playAnimation("close");
-        else if (stepsLeft > kGoalEffectClosesAt && goalEffect_->armature().isComplete())
-            goalEffect_->playAnimation("playing");
     }
     if (stepsLeft == 0)
         endDungeon();

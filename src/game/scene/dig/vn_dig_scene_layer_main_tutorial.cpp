@@ -13,6 +13,7 @@
 #include "game/scene/dig/vn_dig_scene_layer_main.h"
 #include "game/ui/touch/vn_ui_layer.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velorn {
@@ -49,6 +50,18 @@ constexpr int kHardBlockDepth = 9;
 constexpr int kStoneDepth = 24;
 constexpr int kEnemyDepth = 54;
 constexpr int kLastStretchRow = 100;
+
+/// The balloons that hand the dig back to the player. The dig of the first lesson starts after the word on life, and
+/// its last stretch after "nearly there", both with taps and scroll still held from the balloon before.
+constexpr std::array kStepsThatGiveBackTaps{Step::TowardsHardBlock, Step::AboutHardBlock, Step::TowardsStone,
+                                            Step::FirstMissionDone, Step::TapEnemy,       Step::TapSkill,
+                                            Step::ThirdMissionDone};
+
+/// The balloons that open in the middle of the dig. The camera holds for a moment after each, or a balloon that came
+/// with the party near the top edge would lose the dig on the tap that closes it.
+constexpr std::array kMidDigScripts{script::kHardBlock, script::kFirstCheckPoint, script::kStone,      script::kEnemy,
+                                    script::kSkill,     script::kLastCheckPoint,  script::kNearlyThere};
+constexpr float kHoldAfterBalloon = 2;
 
 constexpr float kPanRows = 20;
 constexpr int kPanDownSteps = 240;
@@ -115,7 +128,6 @@ void VnDigSceneLayer_main::startTutorialDungeon()
 void VnDigSceneLayer_main::setupTutorialDungeon()
 {
     depthBoard_.park();
-    remainCutIn_.restart();
     enemies_->reset_all();
     stage_->create();
     for (const int depth : kCheckPointDepths) {
@@ -124,7 +136,6 @@ void VnDigSceneLayer_main::setupTutorialDungeon()
         enemies_->preparePoint(row);
     }
     system_->prepareStart(this);
-    system_->initializeDeckStatus();
     prepareStart(true);
     prepareGoal();
     tapsEnabled_ = true;
@@ -305,10 +316,15 @@ void VnDigSceneLayer_main::closeTutorial()
 {
     if (tutorial_.step != Step::TapEnemy && tutorial_.step != Step::TapSkill)
         removeTutorialArrows();
-    tapsEnabled_ = true;
-    scrollEnabled_ = true;
+    if (std::ranges::find(kStepsThatGiveBackTaps, tutorial_.step) != kStepsThatGiveBackTaps.end()) {
+        tapsEnabled_ = true;
+        scrollEnabled_ = true;
+    }
 
-    switch (std::exchange(tutorial_.script, 0)) {
+    const int closed = std::exchange(tutorial_.script, 0);
+    if (std::ranges::find(kMidDigScripts, closed) != kMidDigScripts.end())
+        system_->startWait = std::max(system_->startWait, kHoldAfterBalloon);
+    switch (closed) {
     case script::kWelcome: tutorial_.step = Step::PanDown; break;
     case script::kCheckPointAhead: tutorial_.step = Step::PanUp; break;
     case script::kHardBlock: tutorial_.step = Step::TowardsStone; break;
@@ -317,21 +333,11 @@ void VnDigSceneLayer_main::closeTutorial()
     case script::kLastCheckPoint:
         clearCheckPoint();
         system_->useLife(-kFullHeal);
-        if (std::exchange(tutorial_.readyGoAfterCheckPoint, false)) {
-            playing_ = false;
-            toReadyGo();
-        }
         break;
     case script::kTryAgain:
+        // Taken up again at a check point, the party stands on its line and hears of it in the first step.
         setupTutorialDungeon();
-        // Taken up again on the check point's line, the party would meet its balloon in the first steps after the
-        // Ready-Go and go on with the screen already creeping: the balloon comes first instead.
-        if (tutorial_.resumeDepth > 0 && stage_->bCheckPoint(system_->leaderPos)) {
-            tutorial_.readyGoAfterCheckPoint = true;
-            reachCheckPoint();
-        } else {
-            toReadyGo();
-        }
+        toReadyGo();
         break;
     case script::kLife:
     case script::kLastMission: toReadyGo(); break;

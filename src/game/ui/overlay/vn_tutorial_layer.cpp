@@ -87,6 +87,10 @@ constexpr int kTouchPriority = -2900;
 constexpr int kRootTag = 111111;
 constexpr std::string_view kSlideTimer = "slide";
 constexpr float kSlideSeconds = 1;
+/// A page stays at least this long before a tap turns it, so that a player who was tapping at something else when the
+/// guide came still gets to read it.
+constexpr std::string_view kReadTimer = "read";
+constexpr float kReadSeconds = 1.5f;
 
 void place(Widget* widget, Span span)
 {
@@ -145,6 +149,7 @@ void VnTutorialLayer::startTutorial(int script)
         return;
     script_ = script;
     acceptsTaps_ = false;
+    unschedule(kReadTimer);
 
     const Mood mood = kScripts[script - 1].mood;
     enableWidget(root_, "tutorialPanel");
@@ -157,7 +162,8 @@ void VnTutorialLayer::startTutorial(int script)
 
 void VnTutorialLayer::displayMessage(int page)
 {
-    acceptsTaps_ = true;
+    acceptsTaps_ = false;
+    scheduleOnce(kReadTimer, kReadSeconds, [this] { acceptsTaps_ = true; });
     page_ = page;
     Widget* balloon = enableWidget(root_, "tutoBalloon");
     if (!balloon)

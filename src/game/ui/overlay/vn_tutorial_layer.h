@@ -15,7 +15,8 @@ protected:
     ~VnTutorialLayerDelegate() = default;
 };
 
-/// The guide and her balloon, which tell one step of a tutorial in up to three pages. A tap anywhere turns the page.
+/// The guide and her balloon, which tell one step of a tutorial in up to three pages. A tap anywhere turns the page,
+/// once the page has been there for a moment.
 class VnTutorialLayer : public VnHubLayer {
 public:
     /// The tag of a screen's balloon.
