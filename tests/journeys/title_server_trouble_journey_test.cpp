@@ -96,6 +96,43 @@ TEST(TitleJourney, AServerThatHasLostTheAccountSaysSoAndOffersToStartOver)
     });
 }
 
+TEST(TitleJourney, AServerThatHasLostTheAccountSaysSoAgainAfterARestart)
+{
+    const ForgottenPlayer player;
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        // Closed at the dialog, and started again.
+        test::inFreshProcess([&] {
+            TitleGame game({.dataDirectory = player.data.path()});
+            game.launch();
+            game.logIn();
+            ASSERT_TRUE(game.waitUntil([&] {
+                return game.shows(message("GAME_MESS_ACCOUNT_UNKNOWN")) || game.shows(message("GAME_MESS_0128", 14001));
+            }));
+            EXPECT_TRUE(game.shows(message("GAME_MESS_ACCOUNT_UNKNOWN")));
+        });
+    }
+}
+
+TEST(TitleJourney, ALoginRefusedForItsSessionGoesAgainOnceUnderTheBuiltInKey)
+{
+    const test::TemporaryDirectory data;
+    test::inFreshProcess([&] {
+        TitleGame game({.dataDirectory = data.path()});
+        game.launch();
+        game.signUp();
+    });
+    test::inFreshProcess([&] {
+        TitleGame game({.dataDirectory = data.path()});
+        game.server().inject({.kind = server::Fault::Kind::ErrorCode, .value = 14001, .path = "user/login"});
+        game.launch();
+        game.logIn();
+        // The new player has not seen the opening story yet.
+        game.answerDialog("GAME_MESS_0189");
+        EXPECT_EQ(game.requestCount("user/login"), 2);
+    });
+}
+
 TEST(TitleJourney, AServerThatHasLostTheAccountLetsAnotherBeTransferredHere)
 {
     const ForgottenPlayer player;
