@@ -33,7 +33,9 @@ int play(host::HostOptions options, int frameLimit)
     std::future<std::unique_ptr<server::GameServer>> startingServer;
     if (options.serverInfoUrl.empty()) {
         startingServer = std::async(std::launch::async, [&] {
-            return server::GameServer::start({.dataDirectory = options.dataDirectory + "/server"}, &serverError);
+            // The player cannot mend a damaged state file: it is set aside, and the game says so at the login.
+            return server::GameServer::start(
+                {.dataDirectory = options.dataDirectory + "/server", .setsAsideDamagedState = true}, &serverError);
         });
     }
 

@@ -160,10 +160,10 @@ void VnSceneController::onNewVersion()
         loading->openNewVersionDialog();
 }
 
-void VnSceneController::onUnknownAccount()
+void VnSceneController::onUnknownAccount(bool damaged)
 {
     if (auto* loading = loadingLayerOf(view_))
-        loading->openUnknownAccountDialog();
+        loading->openUnknownAccountDialog(damaged);
 }
 
 void VnSceneController::showOverTheDay()

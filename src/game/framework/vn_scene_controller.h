@@ -66,8 +66,9 @@ public:
     virtual void onBan();
     virtual void onInquiry();
     virtual void onNewVersion();
-    /// The server does not know the player's account: the loading overlay offers a new game or a transfer.
-    virtual void onUnknownAccount();
+    /// The server does not know the player's account, or has found its data damaged: the loading overlay offers a new
+    /// game or a transfer.
+    virtual void onUnknownAccount(bool damaged);
 
     // The system dialog overlay.
 

@@ -16,6 +16,9 @@ namespace server {
 namespace {
 
 constexpr int kKeptAnswers = 64;
+constexpr std::string_view kSetAsideSuffix = ".damaged";
+/// The log and the shared-memory index that SQLite keeps beside the file.
+constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm"};
 constexpr int kBusyMilliseconds = 2000;
 
 // The exclusive lock keeps a second server away from the file.
@@ -36,7 +39,7 @@ constexpr const char* kSchema = R"(
 std::string prepareFile(const std::filesystem::path& directory)
 {
     std::filesystem::create_directories(directory);
-    const std::string path = directory / "server.sqlite";
+    const std::string path = stateFileName(directory);
     if (const int file = open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR); file >= 0)
         close(file);
     return path;
@@ -61,13 +64,49 @@ std::optional<Result> selectOne(SQLite::Database& file, const char* sql, const V
     return result;
 }
 
+bool isDamage(const SQLite::Exception& failure)
+{
+    const int code = failure.getErrorCode() & 0xff;
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+}
+
 } // namespace
 
-Database::Database(const std::string& directory)
-    : file_(std::make_unique<SQLite::Database>(directory.empty() ? ":memory:" : prepareFile(directory),
-                                               SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyMilliseconds))
+std::string stateFileName(const std::string& directory)
 {
-    file_->exec(kSchema);
+    return std::filesystem::path(directory) / "server.sqlite";
+}
+
+void setAsideDamagedState(const std::string& directory)
+{
+    const std::string file = stateFileName(directory);
+    std::string aside = file + std::string(kSetAsideSuffix);
+    for (int number = 2; std::filesystem::exists(aside); ++number)
+        aside = file + std::string(kSetAsideSuffix) + "." + std::to_string(number);
+    // The log goes with its file, under the name by which SQLite would look for it there.
+    for (const char* suffix : kCompanionSuffixes) {
+        if (std::filesystem::exists(file + suffix))
+            std::filesystem::rename(file + suffix, aside + suffix);
+    }
+    std::filesystem::rename(file, aside);
+}
+
+Database::Database(const std::string& directory)
+    : followsDamagedState_(!directory.empty() &&
+                           std::filesystem::exists(stateFileName(directory) + std::string(kSetAsideSuffix)))
+{
+    try {
+        file_ = std::make_unique<SQLite::Database>(directory.empty() ? ":memory:" : prepareFile(directory),
+                                                   SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyMilliseconds);
+        file_->exec(kSchema);
+        // A damaged page may lie in a row that nothing reads before some player logs in.
+        if (const auto verdict = selectOne<std::string>(*file_, "PRAGMA quick_check"); verdict != "ok")
+            throw DamagedState("the state file fails its check: " + verdict.value_or("no answer"), 0);
+    } catch (const SQLite::Exception& failure) {
+        if (isDamage(failure))
+            throw DamagedState(failure.what(), 0);
+        throw;
+    }
 }
 
 Database::~Database() = default;

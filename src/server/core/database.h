@@ -22,10 +22,25 @@ struct StorageFull : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// Thrown when the file, or the document of one player (`uid`, 0 for the whole file), cannot be read: bytes of it have
+/// been lost or changed. Nothing of the transaction is kept.
+struct DamagedState : std::runtime_error {
+    DamagedState(const std::string& what, int uid) : std::runtime_error(what), uid(uid) {}
+
+    int uid;
+};
+
+/// The name of the file in `directory`.
+std::string stateFileName(const std::string& directory);
+/// Moves a damaged file and its log out of the way, to names of their own beside it, so that a new one can begin and
+/// the old bytes are still there for whoever wants to look at them. Failures are thrown.
+void setAsideDamagedState(const std::string& directory);
+
 /// The server's one SQLite file. Failures are thrown. It is not safe for two threads at once.
 class Database {
 public:
-    /// Keeps the state in memory when `directory` is empty.
+    /// Keeps the state in memory when `directory` is empty. A file that is not a sound database is thrown as
+    /// `DamagedState`.
     explicit Database(const std::string& directory);
     ~Database();
 
@@ -50,8 +65,12 @@ public:
     std::optional<std::string> answer(const std::string& digest);
     void keepAnswer(const std::string& digest, int uid, const std::string& text);
 
+    /// Whether a damaged file was set aside for this one: the accounts that it held are lost.
+    bool followsDamagedState() const { return followsDamagedState_; }
+
 private:
     std::unique_ptr<SQLite::Database> file_;
+    bool followsDamagedState_ = false;
 };
 
 /// The form in which a secret is stored.

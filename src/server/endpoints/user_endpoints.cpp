@@ -67,8 +67,11 @@ Json login(Call& call)
     // An honest game asks this too: its account may have moved to another device, or been lost with the server's data
     // (and its id given to somebody else since), or this may be another server. The code lets the game offer a new
     // account or a transfer, and is the same whether the id is somebody's or nobody's.
-    if (call.state<Account>().deviceDigest != digestOf(deviceIdOf(call)))
-        throw Refusal{"the account is not this device's", ErrorCode::AccountUnknown};
+    if (call.state<Account>().deviceDigest != digestOf(deviceIdOf(call))) {
+        const bool lostWithDamage = call.database().followsDamagedState();
+        throw Refusal{lostWithDamage ? kDamagedAccountMessage : "the account is not this device's",
+                      ErrorCode::AccountUnknown};
+    }
     // A claim outlives its "user/inherit", whose answer may get lost, until the new device is seen to have the account.
     if (!call.state<Account>().hasTransferCode)
         call.database().removeAliases(Alias::PortalClaim, call.uid());

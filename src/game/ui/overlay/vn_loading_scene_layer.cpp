@@ -183,11 +183,12 @@ void VnLoadingSceneLayer::openNewVersionDialog()
                newVersionCommand_);
 }
 
-void VnLoadingSceneLayer::openUnknownAccountDialog()
+void VnLoadingSceneLayer::openUnknownAccountDialog(bool damaged)
 {
     // As on the title when the device has lost the account file: the same choice, in the same words.
     if (auto* system = systemLayer())
-        system->openDialog(message("GAME_WORD_ACCOUNT_LOST"), message("GAME_MESS_ACCOUNT_UNKNOWN"),
+        system->openDialog(message(damaged ? "GAME_WORD_DATA_DAMAGED" : "GAME_WORD_ACCOUNT_LOST"),
+                           message(damaged ? "GAME_MESS_DATA_DAMAGED" : "GAME_MESS_ACCOUNT_UNKNOWN"),
                            message("TITLE_ACCOUNT_LOST_TRANSFER"), message("TITLE_NEW_ACCOUNT_INSTEAD"),
                            unknownAccountCommand_);
 }

@@ -36,9 +36,10 @@ public:
     void openBanUserDialog();
     void openInquiryDialog();
     void openNewVersionDialog();
-    /// Says that the server does not know the account, and offers a transfer code or a new account. Either way the
-    /// game on this device starts over, as a fresh install would: all it kept belongs to that account.
-    void openUnknownAccountDialog();
+    /// Says that the server does not know the account (or that its data on this device is damaged), and offers a
+    /// transfer code or a new account. Either way the game on this device starts over, as a fresh install would: all it
+    /// kept belongs to that account.
+    void openUnknownAccountDialog(bool damaged = false);
 
 protected:
     bool init() override;
