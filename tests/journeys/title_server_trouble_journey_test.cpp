@@ -221,11 +221,17 @@ TEST(TitleJourney, APlayerWhoseOwnDataIsDamagedIsToldAndMayGoOn)
         });
         game.launch();
         game.logIn();
+        ASSERT_TRUE(game.waitUntil([&] { return game.shows(message("GAME_MESS_DATA_DAMAGED")); }));
+    });
+    test::inFreshProcess([&] {
+        TitleGame game({.dataDirectory = data.path()});
+        game.launch();
+        game.logIn();
         game.answerDialog("GAME_MESS_DATA_DAMAGED", "noButton");
         game.awaitScreen<VnTitleAttensionSceneLayer>();
         // The damaged account keeps its name.
         game.signUp("Quillon");
-        EXPECT_NE(user().getUserId(), uid);
+        EXPECT_EQ(user().getUserId(), game.uidOf("Quillon"));
     });
 }
 

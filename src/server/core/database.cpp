@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kKeptAnswers = 64;
 constexpr std::string_view kSetAsideSuffix = ".damaged";
+constexpr std::string_view kSetAsideKeyPrefix = "damaged/";
 /// The log and the shared-memory index that SQLite keeps beside the file.
 constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm"};
 constexpr int kBusyMilliseconds = 2000;
@@ -148,6 +149,19 @@ std::vector<int> Database::owners(std::string_view key)
     while (statement.executeStep())
         uids.push_back(statement.getColumn(0).getInt());
     return uids;
+}
+
+void Database::setAsideDocuments(int uid)
+{
+    run(*file_, "UPDATE OR REPLACE documents SET key = ? || key WHERE uid = ? AND key NOT LIKE ?",
+        std::string(kSetAsideKeyPrefix), uid, std::string(kSetAsideKeyPrefix) + "%");
+}
+
+bool Database::hasSetAsideDocuments(int uid)
+{
+    return selectOne<int>(*file_, "SELECT 1 FROM documents WHERE uid = ? AND key LIKE ? LIMIT 1", uid,
+                          std::string(kSetAsideKeyPrefix) + "%")
+        .has_value();
 }
 
 std::optional<int> Database::resolve(Alias kind, std::string_view name)

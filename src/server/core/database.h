@@ -65,6 +65,11 @@ public:
     std::optional<std::string> answer(const std::string& digest);
     void keepAnswer(const std::string& digest, int uid, const std::string& text);
 
+    /// Moves every document of the player out of the way, under names that no state has, so that reading all players
+    /// passes over a damaged one. The bytes stay in the file.
+    void setAsideDocuments(int uid);
+    bool hasSetAsideDocuments(int uid);
+
     /// Whether a damaged file was set aside for this one: the accounts that it held are lost.
     bool followsDamagedState() const { return followsDamagedState_; }
 

@@ -68,7 +68,8 @@ Json login(Call& call)
     // (and its id given to somebody else since), or this may be another server. The code lets the game offer a new
     // account or a transfer, and is the same whether the id is somebody's or nobody's.
     if (call.state<Account>().deviceDigest != digestOf(deviceIdOf(call))) {
-        const bool lostWithDamage = call.database().followsDamagedState();
+        const bool lostWithDamage =
+            call.database().followsDamagedState() || call.database().hasSetAsideDocuments(call.uid());
         throw Refusal{lostWithDamage ? kDamagedAccountMessage : "the account is not this device's",
                       ErrorCode::AccountUnknown};
     }
