@@ -83,15 +83,15 @@ TEST_F(UserEntity, APatternIsKeptOnlyWithItsSession)
     user.fetchResponseBody(json(R"({"uid": 42, "body": {"bb": "secret", "ss": "session"}})").dictionary(),
                            VnAPI::UserRegist);
     answer(user, VnAPI::UserScramble, kPattern);
-    const auto kept = user.encodeToDictionary();
-    EXPECT_TRUE(kept->contains("spt"));
+    const engine::Dictionary kept = user.encodeToDictionary().value_or(engine::Dictionary());
+    EXPECT_TRUE(kept.contains("spt"));
 
     // The server refused the session: the pattern it came with goes too, and the next start logs in without both.
     user.resetSessionAndCryptKey();
-    EXPECT_FALSE(user.encodeToDictionary()->contains("spt"));
+    EXPECT_FALSE(user.encodeToDictionary().value_or(engine::Dictionary()).contains("spt"));
 
     // A file that was saved so before: the pattern is not taken without its session.
-    engine::Dictionary stale = *kept;
+    engine::Dictionary stale = kept;
     stale.set("kkk", "");
     restarted.decodeDictionary(stale);
     EXPECT_EQ(restarted.getScrambleType(), VnHttpProxy::kScrambleWithDefault);
