@@ -235,6 +235,51 @@ TEST(TitleJourney, APlayerWhoseOwnDataIsDamagedIsToldAndMayGoOn)
     });
 }
 
+TEST(TitleJourney, ADeviceThatLostItsSavedGameIsToldBeforeANewAccountLeavesTheOldBehind)
+{
+    const test::TemporaryDirectory data;
+    test::inFreshProcess([&] {
+        TitleGame game({.dataDirectory = data.path()});
+        game.launch();
+        game.signUp();
+    });
+    // The device keeps its id.
+    std::filesystem::remove_all(data.path() + "/repo");
+    std::filesystem::remove(data.path() + "/settings.xml");
+    test::inFreshProcess([&] {
+        TitleGame game({.dataDirectory = data.path()});
+        game.launch();
+        game.reachAccountForm();
+        game.fillIn("Label_Name", "Quillon");
+        game.tapWidget("Button_Start");
+        game.answerDialog("GAME_MESS_0132");
+        ASSERT_TRUE(game.waitUntil([&] { return game.shows(message("GAME_MESS_ACCOUNT_LOST")); }));
+        EXPECT_EQ(game.uidOf("Quillon"), 0) << "a second account in silence";
+        game.wait(0.5f);
+        game.screenshot("title/17_former_account");
+        game.tapWidget("noButton");
+        // Told once: starting over signs up.
+        ASSERT_TRUE(game.waitUntil([&] {
+            if (game.shows(message("GAME_MESS_ACCOUNT_LOST")))
+                game.tapWidget("noButton");
+            return game.shown<VnTitleAttensionSceneLayer>() && game.shown<VnTitleAttensionSceneLayer>()->isArmed();
+        }));
+        game.tap(TitleGame::kMiddle);
+        game.awaitScreen<VnTitleTouchStartSceneLayer>();
+        game.tap(TitleGame::kMiddle);
+        game.awaitScreen<VnTitleAcceptPolicySceneLayer>();
+        game.tapWidget("yesButton");
+        game.awaitScreen<VnTitleAccountSceneLayer>();
+        game.fillIn("Label_Name", "Quillon");
+        game.tapWidget("Button_Start");
+        game.answerDialog("GAME_MESS_0132");
+        game.answerDialog("GAME_MESS_0130");
+        game.awaitStory();
+        EXPECT_EQ(user().getUserId(), game.uidOf("Quillon"));
+        EXPECT_NE(game.uidOf("Marlow"), 0) << "the former account is still there";
+    });
+}
+
 TEST(TitleJourney, AServerThatHasLostTheAccountLetsAnotherBeTransferredHere)
 {
     const ForgottenPlayer player;

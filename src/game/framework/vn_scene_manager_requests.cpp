@@ -26,8 +26,6 @@ using ConnectState = VnHttpDelegate::ConnectState;
 constexpr int kMaintenanceStatus = 503;
 constexpr int kNoStatus = 0;
 constexpr int kSuccessClass = 2;
-/// The server's word for an account that was lost with damaged data.
-constexpr std::string_view kDamagedAccountMessage = "damaged";
 
 int toInt(const engine::Value& value)
 {
@@ -174,9 +172,7 @@ void VnSceneManager::sortResponse(VnHttpRequest& request, engine::Dictionary& re
         case VnResponseClass::Inquiry: controller_->onInquiry(); break;
         case VnResponseClass::NewProgramRequired: controller_->onNewVersion(); break;
         case VnResponseClass::NewMasterData: controller_->showNewDataUpdate(); break;
-        case VnResponseClass::UnknownAccount:
-            controller_->onUnknownAccount(serverMessage == kDamagedAccountMessage);
-            break;
+        case VnResponseClass::UnknownAccount: controller_->onUnknownAccount(serverMessage); break;
         }
     }
     if (VnHttpDelegate* delegate = request.delegate())

@@ -15,7 +15,7 @@ class Database;
 namespace server {
 
 /// A name by which an account is found. Each name leads to one account.
-enum class Alias { FriendCode, PortalId, TransferCode, PortalClaim, Session, Receipt };
+enum class Alias { FriendCode, PortalId, TransferCode, PortalClaim, Session, Receipt, ToldOfFormerAccount };
 
 /// Thrown by a transaction that the disk had no room for; none of it is kept.
 struct StorageFull : std::runtime_error {

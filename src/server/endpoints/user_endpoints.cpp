@@ -55,9 +55,32 @@ Json startSession(Call& call)
     return body;
 }
 
+/// The account that this device played before, which a new one would leave behind; 0 for none.
+int formerAccountOf(Call& call, const std::string& deviceId, const std::string& portalId)
+{
+    const auto uid = portalId.empty() ? std::nullopt : call.database().resolve(Alias::PortalId, portalId);
+    if (!uid || *uid == 0)
+        return 0;
+    const Player* player = call.findPlayer(*uid);
+    const bool isThisDevices = call.stateOf<Account>(*uid).deviceDigest == digestOf(deviceId);
+    return player && !player->simulated && isThisDevices ? *uid : 0;
+}
+
 Json regist(Call& call)
 {
-    createAccount(call, deviceIdOf(call), call.args.text("varnex_uuid"));
+    const std::string deviceId = deviceIdOf(call);
+    const std::string portalId = call.args.text("varnex_uuid");
+    // A device whose saved game was lost would leave its account behind without a word. Its first sign-up is answered
+    // as a lost account, so that the game offers the transfer code; one that comes again is what the player chose.
+    if (const int former = formerAccountOf(call, deviceId, portalId);
+        former != 0 && call.database().resolve(Alias::ToldOfFormerAccount, deviceId) != former) {
+        call.database().setAlias(Alias::ToldOfFormerAccount, deviceId, former);
+        call.beside["error"] = {{"code", static_cast<int>(ErrorCode::AccountUnknown)},
+                                {"message", kFormerAccountMessage}};
+        return emptyBody();
+    }
+    call.database().removeAliases(Alias::ToldOfFormerAccount, formerAccountOf(call, deviceId, portalId));
+    createAccount(call, deviceId, portalId);
     return startSession(call);
 }
 
