@@ -38,7 +38,8 @@ std::unique_ptr<DataDirectory> DataDirectory::claim(const std::string& path, std
     if (access(absolute.c_str(), W_OK) != 0)
         return refuse(std::generic_category().message(errno));
     if (flock(lockFile, LOCK_EX | LOCK_NB) != 0)
-        return refuse(errno == EWOULDBLOCK ? "another instance is using it" : std::generic_category().message(errno));
+        return refuse(errno == EWOULDBLOCK ? "another game is playing with it; close that one first"
+                                           : std::generic_category().message(errno));
     return directory;
 }
 

@@ -81,6 +81,12 @@ std::optional<InputEvent> translateKey(const SDL_KeyboardEvent& press)
 
 } // namespace
 
+void Window::tellCannotStart(const std::string& reason)
+{
+    const std::string text = "Ombry Dungeon cannot start:\n" + reason + ".";
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Ombry Dungeon", text.c_str(), nullptr);
+}
+
 std::unique_ptr<Window> Window::open(std::string& error)
 {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");

@@ -22,6 +22,9 @@ class Window {
 public:
     /// None, with the reason in `error`, when there is no display or no OpenGL ES on it.
     static std::unique_ptr<Window> open(std::string& error);
+    /// Tells the player in a small window of its own why the game cannot start, and waits until it is closed. Does
+    /// nothing where there is no display.
+    static void tellCannotStart(const std::string& reason);
 
     explicit Window(std::unique_ptr<engine::GlContext> context);
     ~Window();

@@ -20,12 +20,19 @@ int fail(const std::string& reason)
     return EXIT_FAILURE;
 }
 
+/// A player who started the game from a menu sees no standard error.
+int failToStart(const std::string& reason)
+{
+    host::Window::tellCannotStart(reason);
+    return fail(reason);
+}
+
 int play(host::HostOptions options, int frameLimit)
 {
     std::string error;
     const auto dataDirectory = host::DataDirectory::claim(options.dataDirectory, error);
     if (!dataDirectory)
-        return fail(error);
+        return failToStart(error);
     options.dataDirectory = dataDirectory->path();
 
     // The local server reads its world while the window and its GL driver are being opened.
@@ -33,7 +40,9 @@ int play(host::HostOptions options, int frameLimit)
     std::future<std::unique_ptr<server::GameServer>> startingServer;
     if (options.serverInfoUrl.empty()) {
         startingServer = std::async(std::launch::async, [&] {
-            return server::GameServer::start({.dataDirectory = options.dataDirectory + "/server"}, &serverError);
+            // The player cannot mend a damaged state file: it is set aside, and the game says so at the login.
+            return server::GameServer::start(
+                {.dataDirectory = options.dataDirectory + "/server", .setsAsideDamagedState = true}, &serverError);
         });
     }
 
@@ -44,7 +53,7 @@ int play(host::HostOptions options, int frameLimit)
         return fail(error);
     if (runsLocalServer) {
         if (!localServer)
-            return fail("cannot start the local server: " + serverError);
+            return failToStart("cannot start the local server: " + serverError);
         options.serverInfoUrl = localServer->informationUrl();
     }
     host::Application application(options, std::make_unique<velorn::VnAppDelegate>());

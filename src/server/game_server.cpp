@@ -10,6 +10,8 @@
 #include "server/player/simulated_players.h"
 #include "server/player/stocked_account.h"
 
+#include <cstdio>
+
 namespace server {
 
 using Switches = Switchboard::Switches;
@@ -61,7 +63,15 @@ struct GameServer::Parts {
 std::unique_ptr<GameServer> GameServer::start(const ServerOptions& options, std::string* error)
 {
     try {
-        return std::unique_ptr<GameServer>(new GameServer(std::make_unique<Parts>(options)));
+        try {
+            return std::unique_ptr<GameServer>(new GameServer(std::make_unique<Parts>(options)));
+        } catch (const DamagedState& damage) {
+            if (!options.setsAsideDamagedState || options.dataDirectory.empty())
+                throw;
+            std::fprintf(stderr, "server: the state is damaged (%s), and is set aside\n", damage.what());
+            setAsideDamagedState(options.dataDirectory);
+            return std::unique_ptr<GameServer>(new GameServer(std::make_unique<Parts>(options)));
+        }
     } catch (const std::exception& failure) {
         if (error)
             *error = failure.what();

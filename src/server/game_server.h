@@ -17,6 +17,9 @@ struct ServerOptions {
     int port = 0;                      ///< 0 takes any free port.
     std::string webDirectory;          ///< The served files; by default the packed "www" folder.
     std::optional<std::uint64_t> seed; ///< Makes draws, drops and friend codes repeatable.
+    /// A state file that cannot be read is set aside, and a new one begun, in place of refusing to start. For the
+    /// server that a game runs for itself: nobody else could mend the file.
+    bool setsAsideDamagedState = false;
 };
 
 /// What goes wrong with one request, at a test's wish.

@@ -38,7 +38,9 @@ Driver::Driver(const DriverOptions& options)
     if (!serverInformationUrl_.empty())
         return;
     std::string error;
-    server_ = server::GameServer::start({.dataDirectory = dataDirectory_ + "/server", .seed = options.seed}, &error);
+    // As the desktop program starts it.
+    server_ = server::GameServer::start(
+        {.dataDirectory = dataDirectory_ + "/server", .seed = options.seed, .setsAsideDamagedState = true}, &error);
     if (!server_)
         throw std::runtime_error("cannot start the server: " + error);
     server_->setClock(engine::wallClockSeconds);

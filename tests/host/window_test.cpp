@@ -56,7 +56,7 @@ TEST(HostDataDirectory, OnlyOneInstanceHasItAndAnUnusableOneIsRefused)
     EXPECT_EQ(first->path(), path);
 
     EXPECT_FALSE(DataDirectory::claim(path, error));
-    EXPECT_THAT(error, HasSubstr("another instance"));
+    EXPECT_THAT(error, HasSubstr("another game is playing with it"));
     first.reset();
     EXPECT_TRUE(DataDirectory::claim(path, error));
 

@@ -1,11 +1,15 @@
 #include "driver/dig_journey_game.h"
+#include "driver/title_game.h"
 #include "game/scene/dig/found_items.h"
+#include "server/adventure/dig_run.h"
 #include "server/adventure/rescues.h"
 #include "server/player/rewards.h"
 #include "server/player/simulated_players.h"
 #include "server/world.h"
 
 #include <gmock/gmock.h>
+
+#include <fstream>
 
 namespace velorn {
 namespace {
@@ -243,6 +247,60 @@ TEST(DigJourney, AnEndMetByMaintenanceAndThenDroppedPaysOnce)
     ASSERT_TRUE(game.awaits("detailButton"));
     EXPECT_EQ(game.textOf("LABEL_EXP"), "70");
     EXPECT_EQ(game.player().exp, exp + 70);
+}
+
+/// Broken before it reached the server, or after the server had applied it: at the next login the end goes again, and
+/// counts once. The second is refused, without a word to the player.
+void giveUpAnEndThatBroke(server::Fault::Kind fault)
+{
+    const test::TemporaryDirectory data;
+    // Told from one process to the next.
+    const std::string before = data.path() + "/before.txt";
+    test::inFreshProcess([&] {
+        Game game({.dataDirectory = data.path()});
+        game.prepare({.level = 20});
+        setRank(game, 100);
+        game.load();
+        game.passBriefing();
+        std::ofstream(before) << game.player().exp << ' ' << game.player().coins;
+        game.server().inject({.kind = fault, .path = "dungeon/end"});
+        ASSERT_TRUE(DigBot(game).finish());
+        game.answer(message("GAME_MESS_0127_NO_STATUS"), "noButton");
+        ASSERT_TRUE(game.waitUntil([] { return test::TitleGame::scenes().isNowTitleController(); }));
+    });
+    // Closed at the title, and started again.
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        test::inFreshProcess([&] {
+            test::TitleGame game({.dataDirectory = data.path()});
+            game.launch();
+            game.logIn();
+            ASSERT_TRUE(game.waitUntil([&] { return game.requestCount("item/list") > 0; }));
+            EXPECT_EQ(game.requestCount("dungeon/end"), start == 0 ? 1 : 0);
+            server::Player player;
+            server::DigRun run;
+            game.server().edit(VnGameManager::getInstance().getUserEntity().getUserId(), [&](server::Context& context) {
+                player = context.player();
+                run = context.state<server::DigRun>();
+            });
+            int exp = 0;
+            int coin = 0;
+            std::ifstream(before) >> exp >> coin;
+            EXPECT_EQ(player.exp, exp + 70);
+            EXPECT_GT(player.coins, coin);
+            EXPECT_EQ(run.dungeon, 0) << "the dig is still under way";
+        });
+    }
+}
+
+TEST(DigJourney, AnEndThatNeverReachedTheServerGoesAtTheNextLogin)
+{
+    giveUpAnEndThatBroke(server::Fault::Kind::DropBefore);
+}
+
+TEST(DigJourney, AnEndWhoseAnswerWasLostGoesAgainAndCountsOnce)
+{
+    giveUpAnEndThatBroke(server::Fault::Kind::DropAfter);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "server/world.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace velorn {
 namespace {
@@ -150,6 +151,36 @@ TEST(DigJourney, ADeckOverTheLimitDoesNotStart)
     EXPECT_EQ(game.shownWidgets("Panel_7").size(), 3u + 5) << "two and the partner, who is in five more decks";
     game.tapWidget("startButton");
     EXPECT_TRUE(game.waitUntil([] { return test::DigGame::findLayer() != nullptr; }));
+}
+
+TEST(DigJourney, WithTheDataFolderDeletedTheSavesMakeItAgainAndTheDigStarts)
+{
+    Game game;
+    std::filesystem::remove_all(game.dataDirectory());
+    // The downloaded pictures went with it, until a repair.
+    game.allowMiss("file: ");
+    // With no partners kept, the deck check comes first.
+    game.enterDigStart(2, 1, LayerId::ReadyToStart);
+    EXPECT_TRUE(std::filesystem::is_directory(game.dataDirectory() + "/repo"));
+    EXPECT_FALSE(game.shows(message("GAME_MESS_SAVE_ERROR")));
+    game.tapWidget("startButton");
+    EXPECT_TRUE(game.waitUntil([] { return test::DigGame::findLayer() != nullptr; }));
+}
+
+TEST(DigJourney, APartyWhoseFilesAreMissingSaysSoAndGoesBackToTheTitle)
+{
+    Game game;
+    game.enterDigStart();
+    game.choosePartner();
+    // As the deck check reads them from a file that has gone.
+    Game::entity<VnDigDeckEntity>() = VnDigDeckEntity();
+    game.tapWidget("startButton");
+    ASSERT_TRUE(game.waitUntil([&] { return game.shows(message("GAME_MESS_PARTY_MISSING")); }));
+    EXPECT_FALSE(game.shows(message("GAME_MESS_0177")));
+    game.wait(0.5f);
+    game.screenshot("dig_start/party_missing");
+    game.tapWidget("yesButton");
+    EXPECT_TRUE(game.waitUntil([] { return Game::scenes().isNowTitleController(); }));
 }
 
 TEST(DigJourney, TheDeckCheckNamesTheMissionsConditionAndExplainsSkills)

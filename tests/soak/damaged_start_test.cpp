@@ -6,9 +6,11 @@
 #include "game/entity/user/vn_user_entity.h"
 #include "soak/soak_size.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <random>
 
 namespace velorn {
@@ -18,10 +20,11 @@ namespace fs = std::filesystem;
 using test::TitleGame;
 
 /// What a start finds damaged.
-enum class Target { AccountFile, ItsCopy, Both, AnotherFile };
-constexpr std::array kTargets{Target::AccountFile, Target::ItsCopy, Target::Both, Target::AnotherFile};
+enum class Target { AccountFile, ItsCopy, Both, AnotherFile, ServerFile };
+constexpr std::array kTargets{Target::AccountFile, Target::ItsCopy, Target::Both, Target::AnotherFile,
+                              Target::ServerFile};
 constexpr const char* kTargetNames[] = {"the account file", "its copy", "both, then taken back by a transfer code",
-                                        "another file"};
+                                        "another file", "the server's file"};
 
 constexpr int kAccount = static_cast<int>(VnEntityId::User);
 /// What every login fetches and saves again.
@@ -47,14 +50,42 @@ std::string anotherFile(const std::string& repository, std::mt19937& random)
     return names.at(random() % names.size());
 }
 
+/// Whether the player is told that the account is gone: the server set its damaged file aside, or lost it.
+bool isToldOfLoss(TitleGame& game)
+{
+    return game.shows(message("GAME_MESS_DATA_DAMAGED")) || game.shows(message("GAME_MESS_ACCOUNT_UNKNOWN"));
+}
+
+/// With the server's file set aside, the account is gone from this device: it comes back with a transfer code, as one
+/// that lives on elsewhere would. Answers whether the player was told.
+bool logInPastTheServersDamage(TitleGame& game)
+{
+    game.logIn();
+    EXPECT_TRUE(game.waitUntil([&] { return game.requestCount("item/list") > 0 || isToldOfLoss(game); }));
+    if (!isToldOfLoss(game))
+        return false;
+    const std::string code = game.server().makeStockedAccount("Veteran", "old-device").transferCode;
+    game.wait(0.3f);
+    game.tapWidget("yesButton");
+    EXPECT_TRUE(game.waitUntil([&] { return game.showsPage(); }));
+    for (const char digit : code)
+        game.tapLink(std::string(1, digit));
+    game.tapLink("Move the account");
+    game.pressBack();
+    return true;
+}
+
 TEST(SoakDamagedStarts, EveryStartKeepsTheOneAccountAndLeavesItsFilesSound)
 {
     const test::TemporaryDirectory data;
     const std::string repository = data.path() + "/repo/";
+    const std::string serverFile = data.path() + "/server/server.sqlite";
     const std::string account = fileOf(repository, VnEntityId::User);
     std::mt19937 random(test::soakSize("OMBRY_SOAK_SEED", 1));
     const long starts = test::soakSize("OMBRY_SOAK_DAMAGED_STARTS", 8);
     std::array<long, kTargets.size()> tally{};
+    // A line for each start on a damaged server file that told the player; the others found the damage harmless.
+    const std::string toldLog = data.path() + "/told";
 
     test::inFreshProcess([&] { TitleGame({.dataDirectory = data.path()}).migrateVeteran(); });
     for (long start = 1; start <= starts; ++start) {
@@ -68,6 +99,9 @@ TEST(SoakDamagedStarts, EveryStartKeepsTheOneAccountAndLeavesItsFilesSound)
         SCOPED_TRACE(round);
         std::printf("start %s\n", round.c_str());
 
+        // The server opens its file as the driver is made.
+        if (target == Target::ServerFile)
+            test::damageFile(serverFile, damage);
         test::inFreshProcess([&] {
             TitleGame game({.dataDirectory = data.path()});
             if (target == Target::AnotherFile)
@@ -77,7 +111,10 @@ TEST(SoakDamagedStarts, EveryStartKeepsTheOneAccountAndLeavesItsFilesSound)
             if (target == Target::ItsCopy || target == Target::Both)
                 test::damageFile(account + ".bak", damage);
             game.launch();
-            if (target == Target::Both) {
+            if (target == Target::ServerFile) {
+                if (logInPastTheServersDamage(game))
+                    std::ofstream(toldLog, std::ios::app) << start << '\n';
+            } else if (target == Target::Both) {
                 game.passNotice();
                 game.takeBack(game.newTransferCode(game.uidOf("Veteran")));
             } else {
@@ -98,7 +135,10 @@ TEST(SoakDamagedStarts, EveryStartKeepsTheOneAccountAndLeavesItsFilesSound)
     std::printf("%ld damaged starts, on", starts);
     for (std::size_t target = 0; target < kTargets.size(); ++target)
         std::printf(" %s %ld,", kTargetNames[target], tally[target]);
-    std::printf(" each with the same account\n");
+    std::ifstream toldLines(toldLog);
+    const auto told = std::count(std::istreambuf_iterator<char>(toldLines), {}, '\n');
+    std::printf(" the player told of a damaged server file %ld times, each with the same account\n",
+                static_cast<long>(told));
 }
 
 } // namespace

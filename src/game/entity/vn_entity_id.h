@@ -12,6 +12,7 @@ enum class VnEntityId {
     Item = 5,
     Tutorial = 7,
     DigDungeon = 10,
+    KeptDigEnd = 11,
     Banner = 100,
     Map = 201,
     Quest = 203,

@@ -5,6 +5,7 @@
 #include "game/entity/collection/vn_treasure_entity.h"
 #include "game/entity/collection/vn_treasure_master_entity.h"
 #include "game/entity/dig/vn_dig_dungeon_entity.h"
+#include "game/entity/dig/vn_kept_dig_end_entity.h"
 #include "game/entity/gacha/vn_gacha_entity.h"
 #include "game/entity/gacha/vn_gacha_master_entity.h"
 #include "game/entity/home/vn_banner_entity.h"
@@ -65,6 +66,7 @@ constexpr Maker kMakers[] = {
     kMaker<VnItemEntity>,
     kMaker<VnTutorialEntity>,
     kMaker<VnDigDungeonEntity>,
+    kMaker<VnKeptDigEndEntity>,
     kMaker<VnBannerEntity>,
     kMaker<VnMapEntity>,
     kMaker<VnQuestEntity>,

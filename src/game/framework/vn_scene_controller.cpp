@@ -160,10 +160,13 @@ void VnSceneController::onNewVersion()
         loading->openNewVersionDialog();
 }
 
-void VnSceneController::onUnknownAccount()
+void VnSceneController::onUnknownAccount(std::string_view reason)
 {
+    // The server's words for the two reasons that the player is told of.
+    using enum VnLoadingSceneLayer::AccountLoss;
+    const auto loss = reason == "damaged" ? Damaged : reason == "this device has an account" ? FileLost : Unknown;
     if (auto* loading = loadingLayerOf(view_))
-        loading->openUnknownAccountDialog();
+        loading->openUnknownAccountDialog(loss);
 }
 
 void VnSceneController::showOverTheDay()

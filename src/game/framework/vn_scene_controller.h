@@ -66,8 +66,9 @@ public:
     virtual void onBan();
     virtual void onInquiry();
     virtual void onNewVersion();
-    /// The server does not know the player's account: the loading overlay offers a new game or a transfer.
-    virtual void onUnknownAccount();
+    /// The server knows no account of this device's, with the reason that it gave: the loading overlay offers a new
+    /// game or a transfer.
+    virtual void onUnknownAccount(std::string_view reason);
 
     // The system dialog overlay.
 

@@ -54,6 +54,14 @@ std::string failureText(int code)
     return message("GAME_MESS_0128", code);
 }
 
+/// Whether anything of the player's own connection is left for a reset to forget.
+bool holdsOwnSession()
+{
+    const VnHttpProxy& proxy = VnHttpProxy::getInstance();
+    return proxy.cipherKey() != common::settings::kCipherKey || !proxy.session().empty() ||
+           VnGameManager::getInstance().getUserEntity().getScrambleType() != VnHttpProxy::kScrambleWithDefault;
+}
+
 } // namespace
 
 void VnSceneManager::registerAndSendHttpRequest(VnHttpRequest* request)
@@ -121,10 +129,10 @@ void VnSceneManager::onHttpRequestCompleted(VnHttpRequest& request, const engine
     }
     // An answer under another key means that the server no longer knows this session.
     if (text.empty() && controller_) {
-        const bool hadOwnKey = VnHttpProxy::getInstance().cipherKey() != common::settings::kCipherKey;
+        const bool hadOwnSession = holdsOwnSession();
         VnGameManager::getInstance().getUserEntity().resetSessionAndCryptKey();
         // A login needs no session, so it goes again at once under the built-in key, whose answer can be read.
-        if (hadOwnKey && request.getAPI() == VnAPI::UserLogin) {
+        if (hadOwnSession && request.getAPI() == VnAPI::UserLogin) {
             controller_->rebuildHttpRequest(request);
             return;
         }
@@ -139,7 +147,15 @@ void VnSceneManager::sortResponse(VnHttpRequest& request, engine::Dictionary& re
     std::string serverMessage;
     const int code = extractResCode(&response, serverMessage);
 
+    const bool hadOwnSession = holdsOwnSession();
     VnResponseClass outcome = VnHttpProxy::checkError(VnApiError{code}, entityId);
+    // A refused session has been forgotten by now, and a login needs none: it goes again once, under the built-in key,
+    // and the server then says whether it knows the account.
+    if (outcome == VnResponseClass::FailureWithRetry && VnApiError{code} == VnApiError::SessionExpired &&
+        hadOwnSession && request.getAPI() == VnAPI::UserLogin && controller_) {
+        controller_->rebuildHttpRequest(request);
+        return;
+    }
     // A dig is played to its end on the data that it began with. The flag stays up for the next scene.
     if (outcome == VnResponseClass::NewMasterData && asDig(controller_))
         outcome = VnHttpProxy::checkErrorCode(VnApiError{code}, entityId);
@@ -161,7 +177,7 @@ void VnSceneManager::sortResponse(VnHttpRequest& request, engine::Dictionary& re
         case VnResponseClass::Inquiry: controller_->onInquiry(); break;
         case VnResponseClass::NewProgramRequired: controller_->onNewVersion(); break;
         case VnResponseClass::NewMasterData: controller_->showNewDataUpdate(); break;
-        case VnResponseClass::UnknownAccount: controller_->onUnknownAccount(); break;
+        case VnResponseClass::UnknownAccount: controller_->onUnknownAccount(serverMessage); break;
         }
     }
     if (VnHttpDelegate* delegate = request.delegate())

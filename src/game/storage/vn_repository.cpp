@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 namespace velorn {
 namespace {
@@ -128,7 +129,14 @@ std::string VnRepository::md5FromEntity(const VnEntity& entity)
 
 bool VnRepository::writeFile(const std::string& path, std::string_view bytes)
 {
-    if (engine::writeBytesAtomically(path, bytes)) {
+    // The folder may have been deleted under the running game: it is made again, as at the start.
+    bool written = engine::writeBytesAtomically(path, bytes);
+    if (!written && errno == ENOENT) {
+        std::error_code failure;
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), failure);
+        written = !failure && engine::writeBytesAtomically(path, bytes);
+    }
+    if (written) {
         health() = {};
         return true;
     }

@@ -46,7 +46,11 @@ Player* Context::findPlayer(int uid)
 void Context::load(std::string_view key, int uid, Document& document)
 {
     if (auto text = database().document(key, uid)) {
-        document.read(Json::parse(*text));
+        try {
+            document.read(Json::parse(*text));
+        } catch (const Json::exception& failure) {
+            throw DamagedState(std::string(key) + " of " + std::to_string(uid) + ": " + failure.what(), uid);
+        }
         document.savedText = std::move(*text);
     } else {
         document.savedText = document.write().dump();

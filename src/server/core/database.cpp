@@ -20,6 +20,10 @@ namespace {
 constexpr int kKeptAnswers = 64;
 /// Raised whenever what the index holds changes its meaning, so that a newer server makes it anew.
 constexpr int kIndexVersion = 1;
+constexpr std::string_view kSetAsideSuffix = ".damaged";
+constexpr std::string_view kSetAsideKeyPrefix = "damaged/";
+/// The log and the shared-memory index that SQLite keeps beside the file.
+constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm"};
 constexpr int kBusyMilliseconds = 2000;
 
 // The exclusive lock keeps a second server away from the file.
@@ -48,7 +52,7 @@ constexpr const char* kSchema = R"(
 std::string prepareFile(const std::filesystem::path& directory)
 {
     std::filesystem::create_directories(directory);
-    const std::string path = directory / "server.sqlite";
+    const std::string path = stateFileName(directory);
     if (const int file = open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR); file >= 0)
         close(file);
     return path;
@@ -60,6 +64,12 @@ void run(SQLite::Database& file, const char* sql, const Values&... values)
     SQLite::Statement statement(file, sql);
     SQLite::bind(statement, values...);
     statement.exec();
+}
+
+bool isDamage(const SQLite::Exception& failure)
+{
+    const int code = failure.getErrorCode() & 0xff;
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
 }
 
 } // namespace
@@ -76,11 +86,41 @@ std::optional<Result> Database::selectOne(const char* sql, const Values&... valu
     return result;
 }
 
-Database::Database(const std::string& directory)
-    : file_(std::make_unique<SQLite::Database>(directory.empty() ? ":memory:" : prepareFile(directory),
-                                               SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyMilliseconds))
+std::string stateFileName(const std::string& directory)
 {
-    file_->exec(kSchema);
+    return std::filesystem::path(directory) / "server.sqlite";
+}
+
+void setAsideDamagedState(const std::string& directory)
+{
+    const std::string file = stateFileName(directory);
+    std::string aside = file + std::string(kSetAsideSuffix);
+    for (int number = 2; std::filesystem::exists(aside); ++number)
+        aside = file + std::string(kSetAsideSuffix) + "." + std::to_string(number);
+    // The log goes with its file, under the name by which SQLite would look for it there.
+    for (const char* suffix : kCompanionSuffixes) {
+        if (std::filesystem::exists(file + suffix))
+            std::filesystem::rename(file + suffix, aside + suffix);
+    }
+    std::filesystem::rename(file, aside);
+}
+
+Database::Database(const std::string& directory)
+    : followsDamagedState_(!directory.empty() &&
+                           std::filesystem::exists(stateFileName(directory) + std::string(kSetAsideSuffix)))
+{
+    try {
+        file_ = std::make_unique<SQLite::Database>(directory.empty() ? ":memory:" : prepareFile(directory),
+                                                   SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyMilliseconds);
+        file_->exec(kSchema);
+        // A damaged page may lie in a row that nothing reads before some player logs in.
+        if (const auto verdict = selectOne<std::string>("PRAGMA quick_check"); verdict != "ok")
+            throw DamagedState("the state file fails its check: " + verdict.value_or("no answer"), 0);
+    } catch (const SQLite::Exception& failure) {
+        if (isDamage(failure))
+            throw DamagedState(failure.what(), 0);
+        throw;
+    }
 }
 
 Database::~Database() = default;
@@ -206,6 +246,19 @@ bool Database::indexIsStale()
 void Database::markIndexed()
 {
     file_->exec("PRAGMA user_version = " + std::to_string(kIndexVersion));
+}
+
+void Database::setAsideDocuments(int uid)
+{
+    run(*file_, "UPDATE OR REPLACE documents SET key = ? || key WHERE uid = ? AND key NOT LIKE ?",
+        std::string(kSetAsideKeyPrefix), uid, std::string(kSetAsideKeyPrefix) + "%");
+}
+
+bool Database::hasSetAsideDocuments(int uid)
+{
+    return selectOne<int>("SELECT 1 FROM documents WHERE uid = ? AND key LIKE ? LIMIT 1", uid,
+                          std::string(kSetAsideKeyPrefix) + "%")
+        .has_value();
 }
 
 std::optional<int> Database::resolve(Alias kind, std::string_view name)

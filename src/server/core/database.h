@@ -15,7 +15,7 @@ class Database;
 namespace server {
 
 /// A name by which an account is found. Each name leads to one account.
-enum class Alias { FriendCode, PortalId, TransferCode, PortalClaim, Session, Receipt };
+enum class Alias { FriendCode, PortalId, TransferCode, PortalClaim, Session, Receipt, ToldOfFormerAccount };
 
 /// Thrown by a transaction that the disk had no room for; none of it is kept.
 struct StorageFull : std::runtime_error {
@@ -37,10 +37,25 @@ struct DepthEntry {
     int depth = 0;
 };
 
+/// Thrown when the file, or the document of one player (`uid`, 0 for the whole file), cannot be read: bytes of it have
+/// been lost or changed. Nothing of the transaction is kept.
+struct DamagedState : std::runtime_error {
+    DamagedState(const std::string& what, int uid) : std::runtime_error(what), uid(uid) {}
+
+    int uid;
+};
+
+/// The name of the file in `directory`.
+std::string stateFileName(const std::string& directory);
+/// Moves a damaged file and its log out of the way, to names of their own beside it, so that a new one can begin and
+/// the old bytes are still there for whoever wants to look at them. Failures are thrown.
+void setAsideDamagedState(const std::string& directory);
+
 /// The server's one SQLite file. Failures are thrown. It is not safe for two threads at once.
 class Database {
 public:
-    /// Keeps the state in memory when `directory` is empty.
+    /// Keeps the state in memory when `directory` is empty. A file that is not a sound database is thrown as
+    /// `DamagedState`.
     explicit Database(const std::string& directory);
     ~Database();
 
@@ -82,6 +97,13 @@ public:
 
     /// How many rows have been read so far, from any table.
     std::size_t rowsRead() const { return rowsRead_; }
+    /// Moves every document of the player out of the way, under names that no state has, so that reading all players
+    /// passes over a damaged one. The bytes stay in the file.
+    void setAsideDocuments(int uid);
+    bool hasSetAsideDocuments(int uid);
+
+    /// Whether a damaged file was set aside for this one: the accounts that it held are lost.
+    bool followsDamagedState() const { return followsDamagedState_; }
 
 private:
     template <typename Result, typename... Values>
@@ -89,6 +111,7 @@ private:
 
     std::unique_ptr<SQLite::Database> file_;
     std::size_t rowsRead_ = 0;
+    bool followsDamagedState_ = false;
 };
 
 /// The form in which a secret is stored.

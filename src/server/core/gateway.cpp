@@ -34,6 +34,15 @@ public:
             return text;
         } catch (const Refusal& refusal) {
             return seal(envelope(static_cast<int>(refusal.code), refusal.reason));
+        } catch (const DamagedState& damage) {
+            std::fprintf(stderr, "server: %s failed: %s\n", request_.path.c_str(), damage.what());
+            // The player's own data is lost: the game offers a transfer or a new game, as for a lost account. The
+            // documents go aside, where they trouble no list of all players.
+            if (damage.uid != 0 && damage.uid == claimedUid_) {
+                realm_.transactAlone([&] { realm_.database().setAsideDocuments(damage.uid); });
+                return seal(envelope(static_cast<int>(ErrorCode::AccountUnknown), kDamagedAccountMessage));
+            }
+            return seal(envelope(static_cast<int>(ErrorCode::Internal), "internal error"));
         } catch (const StorageFull& failure) {
             std::fprintf(stderr, "server: %s failed: %s\n", request_.path.c_str(), failure.what());
             return seal(envelope(static_cast<int>(ErrorCode::StorageFull), "storage is full"));

@@ -14,6 +14,12 @@ enum class ErrorCode {
     Malformed = 90005,
 };
 
+/// The message of an `AccountUnknown` whose account was lost with damaged data; the game tells the player so.
+inline constexpr const char* kDamagedAccountMessage = "damaged";
+
+/// The message of an `AccountUnknown` that answers a sign-up on a device that has an account already.
+inline constexpr const char* kFormerAccountMessage = "this device has an account";
+
 /// Thrown to turn a request down with an error in the envelope; all that the request changed is rolled back. It is for
 /// what no honest client asks. A refusal that the screens can explain goes in the body instead.
 struct Refusal {

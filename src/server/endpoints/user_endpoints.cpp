@@ -56,12 +56,35 @@ Json startSession(Call& call)
     return body;
 }
 
+/// The account that this device played before, which a new one would leave behind; 0 for none.
+int formerAccountOf(Call& call, const std::string& deviceId, const std::string& portalId)
+{
+    const auto uid = portalId.empty() ? std::nullopt : call.database().resolve(Alias::PortalId, portalId);
+    if (!uid || *uid == 0)
+        return 0;
+    const Player* player = call.findPlayer(*uid);
+    const bool isThisDevices = call.stateOf<Account>(*uid).deviceDigest == digestOf(deviceId);
+    return player && !player->simulated && isThisDevices ? *uid : 0;
+}
+
 Json regist(Call& call)
 {
     Throttle& signUps = call.throttle(Limit::SignUp);
     require(signUps.waitFor(call.client, call.now()) == 0, "too many sign-ups from one address");
+    const std::string deviceId = deviceIdOf(call);
+    const std::string portalId = call.args.text("varnex_uuid");
+    // A device whose saved game was lost would leave its account behind without a word. Its first sign-up is answered
+    // as a lost account, so that the game offers the transfer code; one that comes again is what the player chose.
+    if (const int former = formerAccountOf(call, deviceId, portalId);
+        former != 0 && call.database().resolve(Alias::ToldOfFormerAccount, deviceId) != former) {
+        call.database().setAlias(Alias::ToldOfFormerAccount, deviceId, former);
+        call.beside["error"] = {{"code", static_cast<int>(ErrorCode::AccountUnknown)},
+                                {"message", kFormerAccountMessage}};
+        return emptyBody();
+    }
+    call.database().removeAliases(Alias::ToldOfFormerAccount, formerAccountOf(call, deviceId, portalId));
     signUps.count(call.client, call.now());
-    createAccount(call, deviceIdOf(call), call.args.text("varnex_uuid"));
+    createAccount(call, deviceId, portalId);
     return startSession(call);
 }
 
@@ -71,8 +94,12 @@ Json login(Call& call)
     // An honest game asks this too: its account may have moved to another device, or been lost with the server's data
     // (and its id given to somebody else since), or this may be another server. The code lets the game offer a new
     // account or a transfer, and is the same whether the id is somebody's or nobody's.
-    if (call.state<Account>().deviceDigest != digestOf(deviceIdOf(call)))
-        throw Refusal{"the account is not this device's", ErrorCode::AccountUnknown};
+    if (call.state<Account>().deviceDigest != digestOf(deviceIdOf(call))) {
+        const bool lostWithDamage =
+            call.database().followsDamagedState() || call.database().hasSetAsideDocuments(call.uid());
+        throw Refusal{lostWithDamage ? kDamagedAccountMessage : "the account is not this device's",
+                      ErrorCode::AccountUnknown};
+    }
     // A claim outlives its "user/inherit", whose answer may get lost, until the new device is seen to have the account.
     if (!call.state<Account>().hasTransferCode)
         call.database().removeAliases(Alias::PortalClaim, call.uid());

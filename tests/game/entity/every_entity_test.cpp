@@ -3,6 +3,7 @@
 #include "game/entity/collection/vn_collection_entity.h"
 #include "game/entity/collection/vn_treasure_entity.h"
 #include "game/entity/dig/vn_dig_dungeon_entity.h"
+#include "game/entity/dig/vn_kept_dig_end_entity.h"
 #include "game/entity/entity_test.h"
 #include "game/entity/local/vn_audio_entity.h"
 #include "game/entity/local/vn_data_version_entity.h"
@@ -24,9 +25,9 @@ using engine::Array;
 using engine::Dictionary;
 using engine::Value;
 
-constexpr int kEntityIds[] = {0,   1,   2,   3,   4,   5,   7,   10,  100, 201, 203, 206, 207, 208, 209, 210,
-                              211, 212, 213, 214, 215, 300, 301, 302, 303, 304, 400, 501, 502, 503, 505, 506,
-                              507, 508, 509, 510, 511, 512, 513, 515, 516, 517, 518, 600, 601, 800, 900};
+constexpr int kEntityIds[] = {0,   1,   2,   3,   4,   5,   7,   10,  11,  100, 201, 203, 206, 207, 208, 209,
+                              210, 211, 212, 213, 214, 215, 300, 301, 302, 303, 304, 400, 501, 502, 503, 505,
+                              506, 507, 508, 509, 510, 511, 512, 513, 515, 516, 517, 518, 600, 601, 800, 900};
 
 /// Cuts every array down to its first two elements, as the rest of a master table is more of the same.
 Value shortened(const Value& value)
@@ -121,6 +122,9 @@ protected:
             audio->musicVolume = 0.53f;
         } else if (auto* settings = dynamic_cast<VnDefaultEntity*>(&entity)) {
             settings->serverIndex = 1;
+        } else if (auto* kept = dynamic_cast<VnKeptDigEndEntity*>(&entity)) {
+            kept->keep(1001,
+                       json(R"({"dm_id": 2, "jewels": {"1": [{"id": 501, "num": 2}]}, "hash": "x"})").dictionary());
         }
     }
 

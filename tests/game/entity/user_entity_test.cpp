@@ -77,6 +77,29 @@ TEST_F(UserEntity, ABrokenPatternIsNeitherUsedNorSaved)
     EXPECT_FALSE(user.encodeToDictionary()->contains("spt"));
 }
 
+TEST_F(UserEntity, APatternIsKeptOnlyWithItsSession)
+{
+    VnUserEntity restarted;
+    user.fetchResponseBody(json(R"({"uid": 42, "body": {"bb": "secret", "ss": "session"}})").dictionary(),
+                           VnAPI::UserRegist);
+    answer(user, VnAPI::UserScramble, kPattern);
+    const engine::Dictionary kept = user.encodeToDictionary().value_or(engine::Dictionary());
+    EXPECT_TRUE(kept.contains("spt"));
+
+    // The server refused the session: the pattern it came with goes too, and the next start logs in without both.
+    user.resetSessionAndCryptKey();
+    EXPECT_FALSE(user.encodeToDictionary().value_or(engine::Dictionary()).contains("spt"));
+
+    // A file that was saved so before: the pattern is not taken without its session.
+    engine::Dictionary stale = kept;
+    stale.set("kkk", "");
+    restarted.decodeDictionary(stale);
+    EXPECT_EQ(restarted.getScrambleType(), VnHttpProxy::kScrambleWithDefault);
+    stale.set("kkk", "session");
+    restarted.decodeDictionary(stale);
+    EXPECT_EQ(restarted.getScrambleType(), VnHttpProxy::kScrambleWithCurrent);
+}
+
 TEST_F(UserEntity, StaminaRisesByTheServersClock)
 {
     EXPECT_EQ(user.getStaminaPercent(), 0);

@@ -36,6 +36,8 @@ public:
     int getDeckUnitValueWithMasterId(int masterId, const VnID& except) const;
     /// Whether the decks belong to the account that is playing.
     bool isSameUserId() const;
+    /// False when no file told whose the decks are: it was missing or could not be read.
+    bool hasStoredOwner() const { return userId_ != 0; }
 
     /// The deck that "deck/edit" and "deck/active" send.
     int editDeckNo = 0;

@@ -103,6 +103,8 @@ public:
 
     /// Whether the list belongs to the account that is playing.
     bool isSameUserId() const;
+    /// False when no file told whose the units are: it was missing or could not be read.
+    bool hasStoredOwner() const { return userId_ != 0; }
 
     /// A unit from its stored object: the master record of its kind, then its own values.
     static Unit copyToUnit(const engine::Value& object);

@@ -65,6 +65,10 @@ std::optional<engine::Dictionary> VnUserEntity::encodeToDictionary() const
     const VnHttpProxy& proxy = VnHttpProxy::getInstance();
     engine::Dictionary dictionary{{kSessionKey, proxy.session()}, {kCipherKeyKey, proxy.cipherKey()}};
     Stored::kFields.writeTo(*this, dictionary);
+    // A pattern is kept only beside the session that it was handed out to: once that is forgotten, the server would
+    // refuse the pattern at every login.
+    if (!account_.usesServerPattern || proxy.session().empty())
+        dictionary.erase(kPatternKey);
     return dictionary;
 }
 
@@ -75,7 +79,9 @@ void VnUserEntity::decodeDictionary(const engine::Dictionary& dictionary)
     if (const auto* key = dictionary[kCipherKeyKey].ifString())
         VnHttpProxy::getInstance().setCipherKey(*key);
     Stored::kFields.read(*this, dictionary);
-    if (const auto* stored = dictionary[kPatternKey].ifDictionary()) {
+    // Without its session a pattern can only be refused; so the login goes under the built-in one.
+    const bool hasSession = !VnHttpProxy::getInstance().session().empty();
+    if (const auto* stored = dictionary[kPatternKey].ifDictionary(); stored && hasSession) {
         Pattern pattern;
         kPatternFields.read(pattern, *stored);
         finalizeScramblePattern(std::move(pattern));

@@ -14,7 +14,8 @@ public:
     dig_system* getDigSystem() const { return system_; }
 
     void setupDungeon() { sendHttpRequest(VnEntityId::DigDungeon, VnAPI::DungeonStart); }
-    void endDungeon() { sendHttpRequest(VnEntityId::DigDungeon, VnAPI::DungeonEnd); }
+    /// The end is kept on the device until the server has answered for it, so that a lost one goes at the next login.
+    void endDungeon();
     void retireDungeon() { sendHttpRequest(VnEntityId::DigDungeon, VnAPI::DungeonRetire); }
     void continueDungeon() { sendHttpRequest(VnEntityId::DigDungeon, VnAPI::DungeonContinue); }
     void setRescue() { sendHttpRequest(VnEntityId::Victim, VnAPI::VictimAdd); }
@@ -24,6 +25,8 @@ public:
     void requestUserSimpleData() { sendHttpRequest(VnEntityId::User, VnAPI::UserSimpleData); }
     void requestTradeItem() { sendHttpRequest(VnEntityId::Item, VnAPI::ItemTrade); }
     void requestTreasureItem() { sendHttpRequest(VnEntityId::Treasure, VnAPI::TreasureList); }
+
+    void cbNetwork(int code, VnEntityId id, VnAPI api) override;
 
 private:
     dig_system* system_ = nullptr;

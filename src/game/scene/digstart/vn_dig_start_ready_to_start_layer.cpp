@@ -11,6 +11,7 @@
 #include "game/scene/digstart/vn_dig_start_scene_layer.h"
 #include "game/scene/digstart/vn_dig_start_scene_model.h"
 #include "game/scene/digstart/vn_dig_start_scene_view.h"
+#include "game/scene/title/vn_title_scene_controller.h"
 #include "game/tools/messages.h"
 #include "game/ui/factory/vn_widget_factory.h"
 #include "game/ui/hub/vn_base_transition_layer.h"
@@ -62,6 +63,7 @@ void VnDigStartReadyToStartLayer::onEnter()
     showPlayCondition();
     onRelease(root_, "startButton", [this] { startButtonEvent(); });
     refusalCommand_ = makeCommand();
+    toTitleCommand_ = makeCommand([] { VnSceneManager::getInstance().changeScene<VnTitleSceneController>(); });
 
     if (isInCompulsoryTutorial()) {
         setPressable(root_, "backButton", false);
@@ -146,8 +148,16 @@ bool VnDigStartReadyToStartLayer::refusesStart()
                                        message("GAME_WORD_RETURN"));
         return true;
     };
-    if (!entity<VnDigDeckEntity>().isSameUserId() || !entity<VnDigUnitEntity>().isSameUserId())
-        return refuse("GAME_MESS_0176", "GAME_MESS_0177");
+    const auto& decks = entity<VnDigDeckEntity>();
+    const auto& units = entity<VnDigUnitEntity>();
+    if (!decks.isSameUserId() || !units.isSameUserId()) {
+        // Files that have gone belong to nobody; either way the login fetches the party again, as the text says.
+        const bool missing = !decks.hasStoredOwner() || !units.hasStoredOwner();
+        getView()->openAttentionDialog(message("GAME_MESS_0176"),
+                                       message(missing ? "GAME_MESS_PARTY_MISSING" : "GAME_MESS_0177"), toTitleCommand_,
+                                       nullptr, message("GAME_WORD_RETURN"));
+        return true;
+    }
     if (shownDeckCost() > VnGameManager::getInstance().getUserEntity().getMaxDeckCost())
         return refuse("GAME_MESS_0054", "GAME_MESS_0055");
     return false;

@@ -45,6 +45,7 @@ private:
     /// None once a story has taken the screen's place.
     VnUILayer* root_ = nullptr;
     VnDialogCommand* refusalCommand_ = nullptr;
+    VnDialogCommand* toTitleCommand_ = nullptr;
     bool starting_ = false;
 };
 

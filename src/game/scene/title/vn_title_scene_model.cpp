@@ -1,5 +1,6 @@
 #include "game/scene/title/vn_title_scene_model.h"
 
+#include "game/entity/dig/vn_kept_dig_end_entity.h"
 #include "game/entity/social/vn_friend_invite_master_entity.h"
 #include "game/entity/user/vn_user_entity.h"
 #include "game/platform/vn_charge_controller.h"
@@ -10,6 +11,8 @@ namespace velorn {
 void VnTitleSceneModel::cbNetwork(int code, VnEntityId id, VnAPI api)
 {
     VnSceneModel::cbNetwork(code, id, api);
+    if (id == VnEntityId::KeptDigEnd && api == VnAPI::DungeonEnd)
+        syncAccount();
     if (id != VnEntityId::User)
         return;
 
@@ -19,8 +22,9 @@ void VnTitleSceneModel::cbNetwork(int code, VnEntityId id, VnAPI api)
     case VnAPI::UserScramble:
         if (isNewOnThisDevice())
             deployAllMasterData();
-        syncUser();
-        VnChargeController::updateAllProductInfoList();
+        // The dig's end goes first, so that the account's data has its coins and experience.
+        if (!sendKeptDigEnd())
+            syncAccount();
         break;
     case VnAPI::UserData:
         requestDeviceToken();
@@ -30,6 +34,31 @@ void VnTitleSceneModel::cbNetwork(int code, VnEntityId id, VnAPI api)
         break;
     default: break;
     }
+}
+
+void VnTitleSceneModel::dropKeptDigEnd()
+{
+    entity<VnKeptDigEndEntity>().forget();
+    syncAccount();
+}
+
+bool VnTitleSceneModel::sendKeptDigEnd()
+{
+    auto& kept = entity<VnKeptDigEndEntity>();
+    if (kept.isKeptFor(entity<VnUserEntity>().getUserId())) {
+        sendHttpRequest(VnEntityId::KeptDigEnd, VnAPI::DungeonEnd);
+        return true;
+    }
+    // Another account's, which this device no longer plays.
+    if (!kept.isEmpty())
+        kept.forget();
+    return false;
+}
+
+void VnTitleSceneModel::syncAccount()
+{
+    syncUser();
+    VnChargeController::updateAllProductInfoList();
 }
 
 void VnTitleSceneModel::requestRegisterUser()

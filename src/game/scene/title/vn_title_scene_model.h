@@ -11,6 +11,9 @@ namespace velorn {
 class VnTitleSceneModel : public VnSceneModel {
 public:
     void cbNetwork(int code, VnEntityId id, VnAPI api) override;
+    /// The server has answered for the kept dig's end with a refusal: it had the end before, or will never take it.
+    /// The login goes on without it.
+    void dropKeptDigEnd();
 
     void requestRegisterUser();
     void requestLogin() { sendHttpRequest(VnEntityId::User, VnAPI::UserLogin); }
@@ -36,6 +39,11 @@ public:
     bool showsRankingResult = false;
 
 private:
+    /// Sends the end of a dig that never reached the server, when this account has one; false when it has none.
+    bool sendKeptDigEnd();
+    /// The rest of the login, once the pattern is there: the account's data, and the store's products.
+    void syncAccount();
+
     bool registered_ = false;
     bool inherited_ = false;
 };

@@ -183,13 +183,21 @@ void VnLoadingSceneLayer::openNewVersionDialog()
                newVersionCommand_);
 }
 
-void VnLoadingSceneLayer::openUnknownAccountDialog()
+void VnLoadingSceneLayer::openUnknownAccountDialog(AccountLoss loss)
 {
+    static constexpr struct {
+        const char* title;
+        const char* text;
+    } kWords[] = {
+        {"GAME_WORD_ACCOUNT_LOST", "GAME_MESS_ACCOUNT_UNKNOWN"},
+        {"GAME_WORD_DATA_DAMAGED", "GAME_MESS_DATA_DAMAGED"},
+        {"GAME_WORD_ACCOUNT_LOST", "GAME_MESS_ACCOUNT_LOST"},
+    };
+    const auto& words = kWords[static_cast<int>(loss)];
     // As on the title when the device has lost the account file: the same choice, in the same words.
     if (auto* system = systemLayer())
-        system->openDialog(message("GAME_WORD_ACCOUNT_LOST"), message("GAME_MESS_ACCOUNT_UNKNOWN"),
-                           message("TITLE_ACCOUNT_LOST_TRANSFER"), message("TITLE_NEW_ACCOUNT_INSTEAD"),
-                           unknownAccountCommand_);
+        system->openDialog(message(words.title), message(words.text), message("TITLE_ACCOUNT_LOST_TRANSFER"),
+                           message("TITLE_NEW_ACCOUNT_INSTEAD"), unknownAccountCommand_);
 }
 
 void VnLoadingSceneLayer::openDialog(std::string_view title, std::string_view text, std::string_view buttonKey,

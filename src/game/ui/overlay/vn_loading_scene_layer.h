@@ -36,9 +36,15 @@ public:
     void openBanUserDialog();
     void openInquiryDialog();
     void openNewVersionDialog();
-    /// Says that the server does not know the account, and offers a transfer code or a new account. Either way the
-    /// game on this device starts over, as a fresh install would: all it kept belongs to that account.
-    void openUnknownAccountDialog();
+    /// Why the server knows no account of this device's.
+    enum class AccountLoss {
+        Unknown,  ///< It lost the account, or it was never there.
+        Damaged,  ///< Its data on this device was damaged.
+        FileLost, ///< The device lost its saved game, and the server still has the account that it played.
+    };
+    /// Says why there is no account to play, and offers a transfer code or a new account. Either way the game on this
+    /// device starts over, as a fresh install would: all it kept belongs to that account.
+    void openUnknownAccountDialog(AccountLoss loss = AccountLoss::Unknown);
 
 protected:
     bool init() override;
