@@ -110,9 +110,9 @@ TEST(DialogOverlayJourney, TheLoadingScreenShowsATipUntilTheRequestsHaveEnded)
 {
     OverlayGame game;
     game.signUp();
-    // A request that was under way before the tips came shows no animation over them.
-    game.loading().startRequest();
+    // Requests that start while the tips are shown start no animation.
     game.view().startTipsAndCharacters();
+    game.loading().startRequest();
     game.loading().startRequest();
     game.wait(2);
     game.screenshot("overlays/tips");
