@@ -31,7 +31,6 @@ constexpr int kHighestSoulRarity = 4;
 
 constexpr float kBlinkRestSeconds = 1.5f;
 constexpr float kBlinkFadeSeconds = 0.5f;
-constexpr std::string_view kMeterTimer = "meter";
 constexpr float kMeterSeconds = 1;
 
 const VnUserEntity& user()
