@@ -110,11 +110,11 @@ TEST(DialogOverlayJourney, TheLoadingScreenShowsATipUntilTheRequestsHaveEnded)
 {
     OverlayGame game;
     game.signUp();
-    // A request that was under way before the tips came shows no animation over them.
-    game.loading().startRequest();
+    // Requests that start while the tips are shown start no animation.
     game.view().startTipsAndCharacters();
     // Shuffled again, the panel still has one animation.
     game.view().startTipsAndCharacters();
+    game.loading().startRequest();
     game.loading().startRequest();
     game.wait(2);
     game.screenshot("overlays/tips");
@@ -158,8 +158,13 @@ TEST(DialogOverlayJourney, TheUpdatePanelCountsUpAndFadesAway)
     OverlayGame game;
     VnUpdateSceneLayer& panel = startUpdate(game);
     EXPECT_FALSE(game.screenTakesTaps());
-    const auto& bar = dynamic_cast<gui::LoadingBar&>(*game.widgetInSight("upDateBar"));
-    ASSERT_TRUE(game.waitUntil([&] { return bar.percent() > 40; }, 300));
+    // The second line is the average progress.
+    const auto percent = [&] {
+        const std::string text = game.textOf("upDateValueLabel");
+        const auto line = text.find('\n');
+        return line == std::string::npos ? 0.0f : std::stof(text.substr(line + 1));
+    };
+    ASSERT_TRUE(game.waitUntil([&] { return percent() > 40; }, 300));
     game.screenshot("overlays/update");
 
     ASSERT_TRUE(game.waitUntil([&] { return panel.opacity() < 128; }, 300));

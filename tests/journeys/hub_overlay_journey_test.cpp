@@ -264,6 +264,8 @@ TEST_F(HubOverlayJourney, TheExperienceGaugeFollowsTheLevel)
         EXPECT_EQ(game.textOf("levelLabel"), std::to_string(level));
         return dynamic_cast<gui::LoadingBar&>(*game.widgetInSight("expBar")).percent();
     };
+    // The level comes padded, and a new level is written as it is.
+    EXPECT_EQ(game.textOf("levelLabel"), formatText("%3d", game.user().getLevel()));
     EXPECT_NEAR(percentAt(5, levels[4].exp + (levels[5].exp - levels[4].exp) / 4), 25, 1);
     EXPECT_EQ(percentAt(levels.back().lv, levels.back().exp + 10), 0);
     levels[7].exp = levels[6].exp;

@@ -3,6 +3,7 @@
 #include "game/platform/vn_charge_manager.h"
 #include "game/ui/overlay/vn_purchase_product_scene_layer.h"
 #include "game/ui/overlay/vn_status_scene_layer.h"
+#include "game/ui/widget/vn_slider.h"
 #include "server/game_server.h"
 
 #include <gmock/gmock.h>
@@ -187,6 +188,8 @@ TEST_F(ShopOverlayJourney, OnlyWhatTheServerListsIsOnSale)
                           .path = "charge/list"});
     openShop();
     ASSERT_EQ(offers(), "b");
+    // The slider stands beside the list even when there is nothing to scroll.
+    EXPECT_TRUE(game.shown<VnSlider>());
     tapBuy(0);
     EXPECT_EQ(VnChargeManager::getInstance().selectedRow, 2);
 }

@@ -16,6 +16,7 @@ public:
     int moveCount() const { return moves_; }
     /// From the start; negative to the left.
     float distance() const { return last_ - start_; }
+    float lastMove() const { return last_ - previous_; }
     /// The longer of the last two moves, since a finger tends to slow down as it lifts.
     float speed() const;
 

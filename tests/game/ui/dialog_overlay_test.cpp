@@ -90,21 +90,56 @@ TEST(DialogOverlay, AChoiceReportsItsButtonAndLocksTheOthersWhileHeld)
     EXPECT_EQ(chosen, 7);
 }
 
-TEST(SystemOverlay, ALeavingDialogIsRefusedOnlyWhileItsLikeIsShown)
+TEST(SystemOverlay, ALeavingDialogIsRefusedUntilADialogIsClosedAndTheNewDataForGood)
 {
     using Open = void (VnSystemSceneLayer::*)(std::string_view, std::string_view);
+    struct Case {
+        Open open;
+        bool opensAfterClose;
+    };
     OverlayGame game;
-    for (const Open open : {&VnSystemSceneLayer::openDayDialog, &VnSystemSceneLayer::openNewDataDialog,
-                            &VnSystemSceneLayer::openMaintenanceDialog}) {
-        (game.system().*open)("Title", "first");
-        (game.system().*open)("Title", "second");
+    for (const Case& leaving :
+         {Case{&VnSystemSceneLayer::openNewDataDialog, false}, Case{&VnSystemSceneLayer::openDayDialog, true},
+          Case{&VnSystemSceneLayer::openMaintenanceDialog, true}}) {
+        (game.system().*leaving.open)("Title", "first");
+        (game.system().*leaving.open)("Title", "second");
         EXPECT_TRUE(game.shows("first"));
         game.system().openDialog("Title", "other", "Close");
-        (game.system().*open)("Title", "third");
-        EXPECT_TRUE(game.shows("third"));
+        (game.system().*leaving.open)("Title", "third");
+        EXPECT_TRUE(game.shows("other"));
+        game.tapWidget("yesButton");
+        EXPECT_FALSE(game.system().isVisible());
+        (game.system().*leaving.open)("Title", "fourth");
+        EXPECT_EQ(game.system().isVisible(), leaving.opensAfterClose);
+        EXPECT_EQ(game.shows("fourth"), leaving.opensAfterClose);
     }
     game.tapWidget("yesButton");
     EXPECT_TRUE(dynamic_cast<VnMaintenanceSceneController*>(&game.controller()));
+}
+
+TEST(SystemOverlay, AnAnswerHidesTheDialogAndReachesOnlyARegisteredCommand)
+{
+    OverlayGame game;
+    auto* command = game.makeCommand();
+    game.system().registerCommand(command);
+
+    game.system().openDialog({}, "Carry on?", "Yes", "No", command);
+    EXPECT_TRUE(game.widgetInSight("titleBase"));
+    EXPECT_FALSE(game.screenTakesTaps());
+    game.tapWidget("noButton");
+    EXPECT_FALSE(game.system().isVisible());
+    EXPECT_FALSE(game.system().hasDialog());
+
+    game.system().openDialog({}, "Carry on?", "Return", command);
+    EXPECT_FALSE(game.widgetInSight("titleBase"));
+    game.tapWidget("yesButton");
+
+    game.system().unregisterCommand(command);
+    game.system().openDialog("Title", "Carry on?", "Yes", "No", command);
+    game.tapWidget("yesButton");
+    EXPECT_FALSE(game.system().isVisible());
+    EXPECT_THAT(game.answers, ElementsAre("ng", "ok"));
+    EXPECT_TRUE(game.screenTakesTaps());
 }
 
 TEST(SystemOverlay, ANewDayLeadsToTheTitleSceneAndIsNoNewsThere)

@@ -35,7 +35,7 @@ constexpr Entrance kEntrances[] = {
 
 } // namespace
 
-VnBaseSceneLayer::VnBaseSceneLayer() : VnSwitchingMainLayer(kRestSeconds) {}
+VnBaseSceneLayer::VnBaseSceneLayer() : VnSwitchingMainLayer(kRestSeconds, true) {}
 
 VnBaseSceneLayer::Extent VnBaseSceneLayer::extentOf(kVnBaseStatus status)
 {

@@ -124,6 +124,7 @@ void VnDigStartDungeonDetailLayer::cutIn()
 void VnDigStartDungeonDetailLayer::cutOut()
 {
     leaving_ = true;
+    unschedule(kMeterTimer);
     playSound(VnSeId::Cancel);
     setTouchable(root_, "backButton", false);
     itemList_->close();
@@ -155,6 +156,9 @@ void VnDigStartDungeonDetailLayer::normalGameButtonEvent(const Mission& mission)
         getView()->openAttentionDialog(message("GAME_MESS_0105", getInfoStringWithNeedVehicle()), command_, nullptr,
                                        message("GAME_WORD_RETURN"));
     } else {
+        unschedule(kMeterTimer);
+        auto& conditions = selections().playConditions;
+        conditions.insert(conditions.end(), mission.master.playConditions.begin(), mission.master.playConditions.end());
         go(mission, 0, 0, restart);
     }
 }
@@ -228,12 +232,11 @@ void VnDigStartDungeonDetailLayer::finishedPurchaseProduct()
 void VnDigStartDungeonDetailLayer::updateObserver(engine::Object* subject)
 {
     const VnAPI api = answeredApi(subject);
-    if (api == VnAPI::ShopStaminaFullCharge) {
-        showRecoveryResult();
-        model()->syncUser();
-    }
-    if (api == VnAPI::ShopStaminaFullCharge || api == VnAPI::UserData)
-        refreshPageInfoPanel();
+    if (api != VnAPI::ShopStaminaFullCharge)
+        return;
+    showRecoveryResult();
+    refreshPageInfoPanel();
+    model()->syncUser();
 }
 
 void VnDigStartDungeonDetailLayer::showRecoveryResult()

@@ -33,6 +33,9 @@ protected:
     void onEnter() override;
 
 private:
+    /// The timer that refreshes the state of the player's own rescue request.
+    static constexpr std::string_view kMeterTimer = "meter";
+
     using Mission = VnMapEntity::MissionTreasures;
     using RequestState = VnVictimEntity::RequestState;
 

@@ -31,7 +31,6 @@ constexpr int kHighestSoulRarity = 4;
 
 constexpr float kBlinkRestSeconds = 1.5f;
 constexpr float kBlinkFadeSeconds = 0.5f;
-constexpr std::string_view kMeterTimer = "meter";
 constexpr float kMeterSeconds = 1;
 
 const VnUserEntity& user()
@@ -265,7 +264,8 @@ void VnDigStartDungeonDetailLayer::multiButtonEvent(Widget* sender, gui::Event e
     // A release counts as cancelled once the page view has followed the finger.
     if (event != gui::Event::Ended && event != gui::Event::Cancelled)
         return;
-    const float movement = std::abs(flick_.speed()) > std::abs(flick_.distance()) ? flick_.speed() : flick_.distance();
+    const float movement =
+        std::abs(flick_.lastMove()) > std::abs(flick_.distance()) ? flick_.lastMove() : flick_.distance();
     if (const int turn = flick_.pagesFor(movement, pages_->size().width / 2))
         pages_->scrollToPage(pages_->currentPage() + turn);
 }

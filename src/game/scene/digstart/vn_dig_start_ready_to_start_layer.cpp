@@ -102,6 +102,9 @@ void VnDigStartReadyToStartLayer::pageViewEvent()
     if (starting_)
         return;
     VnDeckPagesLayer::pageViewEvent();
+    // The compulsory tutorial decides for itself when its party may start.
+    if (isInCompulsoryTutorial())
+        return;
     startButtonEnabled(false);
     schedule(kSettleTimer, 0, [this](float) {
         if (!deckPages()->isMoving()) {

@@ -36,7 +36,8 @@ constexpr Refresh kRefreshes[] = {
 
 } // namespace
 
-VnDigStartSceneLayer::VnDigStartSceneLayer() : VnSwitchingMainLayer(kRestSeconds) {}
+// The pre-dig screens' ticker stays until the next screen sets its own.
+VnDigStartSceneLayer::VnDigStartSceneLayer() : VnSwitchingMainLayer(kRestSeconds, false) {}
 
 VnDigStartSceneLayer::Extent VnDigStartSceneLayer::extentOf(VnDigStartLayerId id)
 {

@@ -64,11 +64,11 @@ void VnDigStartSceneView::message_shortcut(VnShortcutId id)
 {
     VnSceneManager& scenes = VnSceneManager::getInstance();
     if (id == VnShortcutId::Dungeon) {
-        scenes.changeScene<VnMapSceneController>(false, false);
+        scenes.changeScene<VnMapSceneController>();
         return;
     }
     entity<VnFllowEntity>().saveShortcutId(id);
-    scenes.changeScene<VnBaseSceneController>(false, false);
+    scenes.changeScene<VnBaseSceneController>();
 }
 
 } // namespace velorn

@@ -23,7 +23,10 @@ constexpr float kFadeSeconds = 0.125f;
 
 } // namespace
 
-VnSwitchingMainLayer::VnSwitchingMainLayer(float restSeconds) : restSeconds_(restSeconds) {}
+VnSwitchingMainLayer::VnSwitchingMainLayer(float restSeconds, bool clearsTicker)
+    : restSeconds_(restSeconds), clearsTicker_(clearsTicker)
+{
+}
 VnSwitchingMainLayer::~VnSwitchingMainLayer() = default;
 
 VnHubLayer* VnSwitchingMainLayer::currentScreen() const
@@ -79,7 +82,8 @@ void VnSwitchingMainLayer::switchTo(VnHubLayer& screen, Extent extent)
 void VnSwitchingMainLayer::fadeHalfway()
 {
     removeChildByTag(kScreenTag);
-    getTransitionLayer()->setMessageText({}, 0);
+    if (clearsTicker_)
+        getTransitionLayer()->setMessageText({}, 0);
     closeDialog();
 
     requestRefreshes();

@@ -28,8 +28,9 @@ protected:
         bool overStatusBar = false;
     };
 
-    /// The cover rests for `restSeconds` after each of its fades.
-    explicit VnSwitchingMainLayer(float restSeconds);
+    /// The cover rests for `restSeconds` after each of its fades. `clearsTicker`: the shortcut bar's ticker is emptied
+    /// while the cover is closed, for the next screen to set its own.
+    VnSwitchingMainLayer(float restSeconds, bool clearsTicker);
 
     /// Adds the closed cover and the shortcut bar, and starts the second half of a switch after `delaySeconds`.
     void beginWith(VnHubLayer* screen, Extent extent, float delaySeconds = 0);
@@ -53,6 +54,7 @@ private:
     void fadeFinish();
 
     float restSeconds_;
+    bool clearsTicker_;
     VnLayerColor* cover_ = nullptr;
     engine::Ref<VnHubLayer> pendingScreen_;
     Extent currentExtent_;

@@ -27,10 +27,16 @@ void goToTitle()
     VnSceneManager::getInstance().changeScene<VnTitleSceneController>();
 }
 
-void onJumpInquiry()
+void onJumpOutSite()
 {
     VnDevice::openUrl(CalveroPortalController::getInquiryURL());
     goToTitle();
+}
+
+// The portal takes a banned player's questions on its inquiry page too.
+void onJumpInquiry()
+{
+    onJumpOutSite();
 }
 
 void onJumpNewVersion()
@@ -57,12 +63,13 @@ bool VnLoadingSceneLayer::init()
         backdrop->addChild(animation_);
     }
 
-    const auto abandon = [this] { onAbandon(); };
+    siteCommand_ = VnDialogCommand::create(this, onJumpOutSite, onJumpOutSite);
     retryCommand_ = VnDialogCommand::create(
-        this, [this] { onRetryYes(); }, abandon);
-    abandonCommand_ = VnDialogCommand::create(this, abandon);
-    inquiryCommand_ = VnDialogCommand::create(this, onJumpInquiry);
-    newVersionCommand_ = VnDialogCommand::create(this, onJumpNewVersion);
+        this, [this] { onRetryYes(); }, [this] { onRetryNo(); });
+    const auto abandon = [this] { onAbandon(); };
+    abandonCommand_ = VnDialogCommand::create(this, abandon, abandon);
+    inquiryCommand_ = VnDialogCommand::create(this, onJumpInquiry, onJumpInquiry);
+    newVersionCommand_ = VnDialogCommand::create(this, onJumpNewVersion, onJumpNewVersion);
     unknownAccountCommand_ = VnDialogCommand::create(
         this, [this] { onTransferAccount(); }, [this] { onStartOver(); });
     return true;
@@ -106,14 +113,14 @@ void VnLoadingSceneLayer::endRequest()
     // An answer may belong to a request that the scene before this one sent.
     if (requestCount_ > 0)
         --requestCount_;
-    if (requestCount_ == 0)
+    if (requestCount_ <= 0 && isVisible())
         clearUI();
 }
 
 void VnLoadingSceneLayer::clearRequest()
 {
     requestCount_ = 0;
-    getView()->clearStackErrorHttpRequest();
+    clearErrorHttpRequest();
     clearUI();
 }
 
@@ -142,7 +149,8 @@ void VnLoadingSceneLayer::startTipsAndCharacters()
         return;
     VnWidgetFactory::shuffleTipsAndCharacters(getView(), &root());
     tips_->setEnabled(true);
-    stopShortLoading();
+    if (animation_)
+        animation_->setVisible(false);
 }
 
 void VnLoadingSceneLayer::clearUI()
@@ -169,7 +177,7 @@ void VnLoadingSceneLayer::openConnectErrorDialog(std::string_view text, bool wit
 
 void VnLoadingSceneLayer::openBanUserDialog()
 {
-    openDialog({}, message("GAME_MESS_0106"), "GAME_WORD_TO_SITE", inquiryCommand_);
+    openDialog({}, message("GAME_MESS_0106"), "GAME_WORD_TO_SITE", siteCommand_);
 }
 
 void VnLoadingSceneLayer::openInquiryDialog()
@@ -207,15 +215,31 @@ void VnLoadingSceneLayer::openDialog(std::string_view title, std::string_view te
         system->openDialog(title, text, message(buttonKey), command);
 }
 
+void VnLoadingSceneLayer::resendErrorHttpRequest()
+{
+    getView()->sendStackErrorHttpRequest();
+}
+
+void VnLoadingSceneLayer::clearErrorHttpRequest()
+{
+    getView()->clearStackErrorHttpRequest();
+}
+
 void VnLoadingSceneLayer::onRetryYes()
 {
-    // Each request is counted anew, which blocks the screen until it is answered.
-    getView()->sendStackErrorHttpRequest();
+    // Each request is counted anew, and the overlay stays to block the screen until it is answered.
+    resendErrorHttpRequest();
+}
+
+void VnLoadingSceneLayer::onRetryNo()
+{
+    onAbandon();
 }
 
 void VnLoadingSceneLayer::onAbandon()
 {
-    clearRequest();
+    clearErrorHttpRequest();
+    setVisible(false);
     goToTitle();
 }
 
@@ -243,9 +267,9 @@ VnSystemSceneLayer* VnLoadingSceneLayer::systemLayer() const
     return getView() ? getView()->getSystemLayer() : nullptr;
 }
 
-std::array<VnDialogCommand*, 5> VnLoadingSceneLayer::commands() const
+std::array<VnDialogCommand*, 6> VnLoadingSceneLayer::commands() const
 {
-    return {retryCommand_, abandonCommand_, inquiryCommand_, newVersionCommand_, unknownAccountCommand_};
+    return {siteCommand_, retryCommand_, abandonCommand_, inquiryCommand_, newVersionCommand_, unknownAccountCommand_};
 }
 
 } // namespace velorn

@@ -53,12 +53,15 @@ protected:
 
 private:
     VnSystemSceneLayer* systemLayer() const;
-    std::array<VnDialogCommand*, 5> commands() const;
+    std::array<VnDialogCommand*, 6> commands() const;
     void openDialog(std::string_view title, std::string_view text, std::string_view buttonKey,
                     VnDialogCommand* command);
     void stopShortLoading();
+    void resendErrorHttpRequest();
+    void clearErrorHttpRequest();
 
     void onRetryYes();
+    void onRetryNo();
     void onAbandon();
     void onStartOver();
     void onTransferAccount();
@@ -66,6 +69,7 @@ private:
     int requestCount_ = 0;
     VnArmature* animation_ = nullptr;
     Widget* tips_ = nullptr;
+    engine::Ref<VnDialogCommand> siteCommand_;
     engine::Ref<VnDialogCommand> retryCommand_;
     engine::Ref<VnDialogCommand> abandonCommand_;
     engine::Ref<VnDialogCommand> inquiryCommand_;

@@ -71,7 +71,7 @@ void showProduct(Widget* row, const VnChargeProductInfo& product)
     setNumber(row, "Label_Price", product.price);
     setNumber(row, "Label_Count", product.paidAmount);
     setText(row, "Label_Bonus", message("GAME_MESS_0116", product.freeAmount));
-    enableWidget(row, "Label_Bonus", product.freeAmount > 0 && !VnGameManager::getInstance().isUnderReview());
+    enableWidget(row, "Label_Bonus", !VnGameManager::getInstance().isUnderReview());
     setPicture(row, "Image_Icon", "item_icon/item_ombrycoin.qvp");
 }
 
@@ -85,6 +85,8 @@ VnPurchaseProductSceneLayer* VnPurchaseProductSceneLayer::openPopUp(VnSceneLayer
     screen.addChild(shop, z);
     return shop;
 }
+
+VnPurchaseProductSceneLayer::VnPurchaseProductSceneLayer() : now_(today()) {}
 
 VnPurchaseProductSceneLayer::YearMonth VnPurchaseProductSceneLayer::today()
 {
@@ -105,15 +107,35 @@ bool VnPurchaseProductSceneLayer::isStoryPlaying() const
 
 void VnPurchaseProductSceneLayer::onEnter()
 {
-    birthCommand_ = makeCommand([this] { onBirthDialogOK(); });
-    limitCommand_ = makeCommand([this] { model()->requestChargeStart(); });
-
     if (user().getBirth().empty() || user().getBirth() == kNoBirth) {
         setupBirthInput();
     } else {
         correctUserPurchaseInfo();
         setupProductList();
     }
+    setupCommand();
+}
+
+void VnPurchaseProductSceneLayer::setupCommand()
+{
+    VnSceneView* view = getView();
+    if (!view || !view->getDialogLayer())
+        return;
+    birthCommand_ = VnDialogCommand::create(
+        this, [this] { onBirthDialogOK(); }, [this] { onBirthDialogNG(); });
+    limitCommand_ = VnDialogCommand::create(this, [this] { onInfancyOK(); });
+    view->registerCommand(birthCommand_);
+    view->registerCommand(limitCommand_);
+}
+
+void VnPurchaseProductSceneLayer::finishCommand()
+{
+    if (VnSceneView* view = getView()) {
+        view->unregisterCommand(birthCommand_);
+        view->unregisterCommand(limitCommand_);
+    }
+    birthCommand_ = nullptr;
+    limitCommand_ = nullptr;
 }
 
 void VnPurchaseProductSceneLayer::onExit()
@@ -123,22 +145,20 @@ void VnPurchaseProductSceneLayer::onExit()
         return;
     removeChild(std::exchange(root_, nullptr));
     list_ = nullptr;
-    slider_ = nullptr;
     if (VnSceneView* view = getView()) {
         if (VnWebSceneLayer* web = view->getWebLayer())
             web->setListener(nullptr);
-        view->unregisterCommand(birthCommand_);
-        view->unregisterCommand(limitCommand_);
     }
+    finishCommand();
 }
 
 void VnPurchaseProductSceneLayer::onTouchExit()
 {
     setVisible(false);
     setTouchEnabled(false);
-    onExit();
     if (onClosed)
         onClosed();
+    onExit();
 }
 
 void VnPurchaseProductSceneLayer::setupUILayer()
@@ -196,63 +216,85 @@ void VnPurchaseProductSceneLayer::setupBirthInput()
     if (!form)
         return;
     const engine::Size screen = VnDevice::getVisibleSize();
-    VnSnapTool::adjustScreen(form);
-    if (screen.width > screen.height * kWidestShape)
-        form->setScale(kWidestShape * screen.height / screen.width);
+    if (screen.height <= 0)
+        form->setScale(kWidestShape);
+    else if (screen.width / screen.height > kWidestShape)
+        form->setScale(kWidestShape / (screen.width / screen.height));
+    else
+        VnSnapTool::adjustScreen(form);
     form->setPosition(VnSnapTool::fitWithinScreen(form, PLACE::Centre) - engine::Point{0, kFormDrop});
 
     setText(form, "Label_Caution", message("GAME_MESS_0115"));
-    onRelease(setText(form, "Label_Year", ""), {}, [this] { editBirth(Field::Year); });
-    onRelease(setText(form, "Label_Month", ""), {}, [this] { editBirth(Field::Month); });
+    onRelease(setText(form, "Label_Year", ""), {}, [this] { onEditYear(); });
+    onRelease(setText(form, "Label_Month", ""), {}, [this] { onEditMonth(); });
     onRelease(form, "Button_OK", [this] { onBirthInputOK(); });
     setEnableOKButton();
 }
 
-void VnPurchaseProductSceneLayer::editBirth(Field field)
+void VnPurchaseProductSceneLayer::onEditYear()
 {
-    editing_ = field;
-    const bool isYear = field == Field::Year;
-    ted::openTextEditController(message(isYear ? "GAME_WORD_AGE" : "GAME_WORD_BIRTH_MONTH"), this,
-                                isYear ? kYearDigits : kMonthDigits, true, true);
+    editing_ = Field::Year;
+    ted::openTextEditController(message("GAME_WORD_AGE"), this, kYearDigits, true, true);
+}
+
+void VnPurchaseProductSceneLayer::onEditMonth()
+{
+    editing_ = Field::Month;
+    ted::openTextEditController(message("GAME_WORD_BIRTH_MONTH"), this, kMonthDigits, true, true);
 }
 
 void VnPurchaseProductSceneLayer::takeEditedText(std::string_view text)
 {
     const int number = leadingNumber(text);
-    const YearMonth now = today();
-    const int lastMonth = birth_.year < now.year ? kMonths : now.month;
-    if (editing_ == Field::Year)
-        birth_.year = number >= kEarliestYear && number <= now.year ? number : 0;
-    else
-        birth_.month = number >= 1 && number <= lastMonth ? number : 0;
+    const int lastMonth = birth_.year >= now_.year ? now_.month : kMonths;
+    int& entered = editing_ == Field::Year ? birth_.year : birth_.month;
+    const bool valid =
+        editing_ == Field::Year ? number >= kEarliestYear && number <= now_.year : number >= 1 && number <= lastMonth;
+    entered = valid ? number : 0;
+    editText_ = valid ? formatText("%d", number) : "";
     // A refused entry empties its field; the player is told why rather than left to guess. A cancel types nothing.
-    const bool refused = editing_ == Field::Year ? birth_.year == 0 : birth_.month == 0;
-    if (refused && !text.empty()) {
+    if (!valid && !text.empty()) {
         getView()->openAttentionDialog(message("GAME_WORD_BIRTHDAY_REGISTRATION"),
-                                       editing_ == Field::Year ? message("BIRTH_YEAR_REFUSED", kEarliestYear, now.year)
+                                       editing_ == Field::Year ? message("BIRTH_YEAR_REFUSED", kEarliestYear, now_.year)
                                                                : message("BIRTH_MONTH_REFUSED", lastMonth),
                                        nullptr, nullptr, message("GAME_WORD_OK"));
     }
+    if (editing_ == Field::Year)
+        scheduleOnce("edited", kEditDelay, [this] { updateYear(); });
+    else
+        scheduleOnce("edited", kEditDelay, [this] { updateMonth(); });
+}
 
-    scheduleOnce("edited", kEditDelay, [this] {
-        setText(root_, "Label_Year", birth_.year > 0 ? std::to_string(birth_.year) : "");
-        setText(root_, "Label_Month", birth_.month > 0 ? std::to_string(birth_.month) : "");
-        setEnableOKButton();
-    });
+void VnPurchaseProductSceneLayer::updateYear()
+{
+    setText(root_, "Label_Year", editText_);
+    setEnableOKButton();
+}
+
+void VnPurchaseProductSceneLayer::updateMonth()
+{
+    setText(root_, "Label_Month", editText_);
+    setEnableOKButton();
 }
 
 void VnPurchaseProductSceneLayer::setEnableOKButton()
 {
     // The month may have been entered before the year.
-    const YearMonth now = today();
-    const bool isPast = birth_.year < now.year || birth_.month <= now.month;
-    enableWidget(root_, "Button_OK", birth_.year > 0 && birth_.month > 0 && isPast);
+    const bool validYear = birth_.year >= kEarliestYear && birth_.year <= now_.year;
+    const bool validMonth = birth_.month >= 1 && birth_.month <= kMonths;
+    const bool isPast = now_.year > birth_.year || now_.month >= birth_.month;
+    enableWidget(root_, "Button_OK", validYear && validMonth && isPast);
 }
 
 void VnPurchaseProductSceneLayer::onBirthInputOK()
 {
     getView()->openYesNoDialog(message("GAME_WORD_BIRTHDAY_REGISTRATION"),
                                message("GAME_MESS_0122", birth_.year, birth_.month), birthCommand_);
+}
+
+void VnPurchaseProductSceneLayer::onInfancyOK()
+{
+    model()->requestChargeStart();
 }
 
 void VnPurchaseProductSceneLayer::onBirthDialogOK()
@@ -292,10 +334,9 @@ void VnPurchaseProductSceneLayer::setupProductList()
                          layout->position().y + (height + footHeight) / 2});
     linkListAndSlider(*list_, *slider);
     root_->addWidget(slider);
-    slider_ = disableWidget(slider, {});
 
-    onRelease(layout, "Button_Law1", [this] { openLegalPage("html/charge_annotation_money.html"); });
-    onRelease(layout, "Button_Law2", [this] { openLegalPage("html/charge_annotation_coin.html"); });
+    onRelease(layout, "Button_Law1", [this] { onTouchLaw1(); });
+    onRelease(layout, "Button_Law2", [this] { onTouchLaw2(); });
     onRelease(layout, "closeButton", [this] { onTouchExit(); });
     enableWidget(layout, "closeButton", isPopUp() && !hasReturnButton_);
 
@@ -312,7 +353,6 @@ void VnPurchaseProductSceneLayer::setupProductListView()
         if (Widget* row = product.listed ? list_->addModelItem() : nullptr)
             row->setTag(product.index);
     }
-    slider_->setEnabled(list_->innerSize().height > list_->size().height);
 }
 
 void VnPurchaseProductSceneLayer::correctUserPurchaseInfo()
@@ -332,12 +372,21 @@ void VnPurchaseProductSceneLayer::correctPurchaseList()
             continue;
         allowed = allowed && (!allowance_ || *allowance_ >= product->price);
         showProduct(row, *product);
+        Widget* buy = gui::find(row, "Button_Buy");
+        if (buy)
+            buy->setTag(row->tag());
         enableWidget(row, "panel_cover", !allowed);
-        enableWidget(row, "Button_Buy", allowed);
-        onRelease(row, "Button_Buy", [this, index = row->tag()] { select_product(index); });
+        enableWidget(buy, {}, allowed);
+        if (allowed)
+            onRelease(buy, {}, [this, buy] { select_product(buy->tag()); });
+        else if (buy)
+            buy->setTouchListener({});
     }
 
-    setText(root_, "Label_LimitPrice", allowance_ && *allowance_ <= 0 ? message("GAME_MESS_0117") : "");
+    const int monthlyMax = user().getMaxChargeThisMonth();
+    setText(root_, "Label_LimitPrice", "");
+    if (monthlyMax > 0 && user().getChargeThisMonth() >= monthlyMax)
+        setText(root_, "Label_LimitPrice", message("GAME_MESS_0117"));
     if (isPopUp())
         setNumber(root_, "stoneValueLabel", user().getPayGold() + user().getFreeGold());
 }
@@ -351,6 +400,16 @@ void VnPurchaseProductSceneLayer::select_product(int row)
         getView()->openYesNoDialog(message("GAME_MESS_0120"), message("GAME_MESS_0121"), limitCommand_);
     else
         model()->requestChargeStart();
+}
+
+void VnPurchaseProductSceneLayer::onTouchLaw1()
+{
+    openLegalPage("html/charge_annotation_money.html");
+}
+
+void VnPurchaseProductSceneLayer::onTouchLaw2()
+{
+    openLegalPage("html/charge_annotation_coin.html");
 }
 
 void VnPurchaseProductSceneLayer::openLegalPage(std::string_view path)

@@ -2,6 +2,7 @@
 
 #include "game/framework/vn_scene_layer.h"
 #include "game/ui/overlay/vn_web_scene_layer.h"
+#include "game/ui/vn_dialog_command.h"
 #include "game/ui/widgets.h"
 
 #include <optional>
@@ -20,6 +21,8 @@ class VnUILayer;
 /// over another screen with a header of its own. A closed pop-up stays with its parent, hidden.
 class VnPurchaseProductSceneLayer : public VnSceneLayer, public VnObserver, public VnWebSceneLayerDelegate {
 public:
+    VnPurchaseProductSceneLayer();
+
     /// Adds the shop to a running screen as a pop-up, which keeps all touches from that screen.
     static VnPurchaseProductSceneLayer* openPopUp(VnSceneLayer& screen, int z, bool withReturnButton);
 
@@ -49,12 +52,19 @@ private:
     void setupHeader(bool needsReturnButton);
     void onTouchExit();
 
+    void setupCommand();
+    void finishCommand();
+
     void setupBirthInput();
-    void editBirth(Field field);
+    void onEditYear();
+    void onEditMonth();
     void takeEditedText(std::string_view text);
+    void updateYear();
+    void updateMonth();
     void setEnableOKButton();
     void onBirthInputOK();
     void onBirthDialogOK();
+    void onBirthDialogNG() {}
     std::string birthText() const;
 
     void setupProductList();
@@ -62,17 +72,23 @@ private:
     void correctUserPurchaseInfo();
     void correctPurchaseList();
     void select_product(int row);
+    void onInfancyOK();
+    void onTouchLaw1();
+    void onTouchLaw2();
     void openLegalPage(std::string_view path);
 
     VnUILayer* root_ = nullptr;
     gui::ListView* list_ = nullptr;
-    Widget* slider_ = nullptr;
-    VnDialogCommand* birthCommand_ = nullptr;
-    VnDialogCommand* limitCommand_ = nullptr;
+    engine::Ref<VnDialogCommand> birthCommand_;
+    engine::Ref<VnDialogCommand> limitCommand_;
     bool hasReturnButton_ = false;
     /// 0 for what has not been entered, or was refused.
     YearMonth birth_;
+    /// By the server's clock, when the shop was made.
+    YearMonth now_;
     Field editing_ = Field::None;
+    /// What the last edit put in its field.
+    std::string editText_;
     /// What a minor may still spend this month; none without a limit.
     std::optional<int> allowance_;
 };

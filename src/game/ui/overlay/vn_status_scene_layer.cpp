@@ -62,6 +62,7 @@ void VnStatusSceneLayer::onEnter()
     root_->setTouchPriority(kTouchPriority);
     VnSnapTool::snap(root_->addLayout("BaseLayout/userInfo.qvs"), VnSnapTool::PLACE::Top);
     balloon_ = hideWidget(root_->addLayout("BaseLayout/balloon.qvs"), {});
+    setTouchable(balloon_, {}, false);
     VnSnapTool::adjustScreen(balloon_);
 
     bar_ = onTouch(root_, kBarPanel, [this](Widget* sender, gui::Event event) { touchEvent(sender, event); });
@@ -69,6 +70,7 @@ void VnStatusSceneLayer::onEnter()
     setHomeButonEnabled(getView<VnHubSceneView>() != nullptr);
     showWidget(bar_, "legacyPointPanel");
 
+    showFigures();
     addEventPanels();
     update(0);
     scheduleUpdate();
@@ -85,40 +87,70 @@ void VnStatusSceneLayer::onExit()
     shownRestTime_ = -1;
 }
 
-void VnStatusSceneLayer::update(float seconds)
+VnStatusSceneLayer::Figures VnStatusSceneLayer::figures()
 {
     const VnUserEntity& account = user();
-    const Figures now{.name = account.getName(),
-                      .level = account.getLevel(),
-                      .experience = account.getExp(),
-                      .coins = account.getCoin(),
-                      .premium = account.getPayGold() + account.getFreeGold(),
-                      .legacyPoints = account.getLegacySoul(),
-                      .stamina = account.getStaminaNow(),
-                      .staminaMax = account.getStaminaMax()};
-    if (std::exchange(shown_, now) != now) {
-        showFigures();
-        showExperience();
+    return {.level = account.getLevel(),
+            .experience = account.getExp(),
+            .coins = account.getCoin(),
+            .premium = account.getPayGold() + account.getFreeGold(),
+            .legacyPoints = account.getLegacySoul(),
+            .stamina = account.getStaminaNow(),
+            .staminaMax = account.getStaminaMax()};
+}
+
+void VnStatusSceneLayer::update(float seconds)
+{
+    const Figures now = figures();
+    const Figures before = std::exchange(shown_, now);
+    setPercent(bar_, "staminaBar", static_cast<float>(user().getStaminaPercent()));
+    if (now.stamina != before.stamina)
+        showStamina();
+    if (now.stamina != before.stamina || now.staminaMax != before.staminaMax) {
+        setNumber(bar_, "staminaMaxValueLabel", now.staminaMax);
+        setText(balloon_, "staminaValueLabel_Bl", formatText("%d / %d", now.stamina, now.staminaMax));
     }
-    updateStaminaRecoverLabel();
+    // The bar comes with the level padded; a new level is written as it is.
+    if (now.level != before.level) {
+        setNumber(bar_, "levelLabel", now.level);
+        setNumber(balloon_, "levelValueLabel_Bl", now.level);
+    }
+    if (now.coins != before.coins)
+        setText(bar_, "moneyValueLabel", formatText("%3d", now.coins));
+    if (now.premium != before.premium)
+        setText(bar_, "stoneValueLabel", formatText("%3d", now.premium));
+    if (now.legacyPoints != before.legacyPoints)
+        setText(bar_, "legacyValueLabel", formatText("%3d", now.legacyPoints));
+    if (gui::findOptional(bar_, "staminaTimeLabel"))
+        updateStaminaRecoverLabel();
+    if (now.level != before.level || now.experience != before.experience)
+        showExperience();
     updateEventPanels(seconds);
 }
 
 void VnStatusSceneLayer::showFigures()
 {
-    setText(bar_, "userNameLabel", shown_.name);
-    setText(balloon_, "nameLabel_Bl", shown_.name);
-    setNumber(bar_, "levelLabel", shown_.level);
-    setNumber(balloon_, "levelValueLabel_Bl", shown_.level);
+    shown_ = figures();
+    const std::string& name = user().getName();
+    setText(bar_, "userNameLabel", name);
+    setText(balloon_, "nameLabel_Bl", name);
+    setText(bar_, "levelLabel", formatText("%3d", shown_.level));
+    setText(balloon_, "levelValueLabel_Bl", formatText("%3d", shown_.level));
     setText(bar_, "moneyValueLabel", formatText("%3d", shown_.coins));
     setText(bar_, "stoneValueLabel", formatText("%3d", shown_.premium));
-    setText(bar_, "legacyValueLabel", formatText("%3d", shown_.legacyPoints));
-
+    showExperience();
     setPercent(bar_, "staminaBar", static_cast<float>(user().getStaminaPercent()));
-    setNumber(bar_, "staminaValueLabel", shown_.stamina);
-    setTint(bar_, "staminaValueLabel", shown_.stamina >= shown_.staminaMax ? kFullStaminaColor : engine::kWhite);
+    showStamina();
     setNumber(bar_, "staminaMaxValueLabel", shown_.staminaMax);
     setText(balloon_, "staminaValueLabel_Bl", formatText("%d / %d", shown_.stamina, shown_.staminaMax));
+    updateStaminaRecoverLabel();
+    setNumber(bar_, "legacyValueLabel", shown_.legacyPoints);
+}
+
+void VnStatusSceneLayer::showStamina()
+{
+    setNumber(bar_, "staminaValueLabel", shown_.stamina);
+    setTint(bar_, "staminaValueLabel", shown_.stamina >= shown_.staminaMax ? kFullStaminaColor : engine::kWhite);
 }
 
 void VnStatusSceneLayer::showExperience()
@@ -136,17 +168,18 @@ void VnStatusSceneLayer::showExperience()
 
 void VnStatusSceneLayer::updateStaminaRecoverLabel()
 {
-    const int rest = std::max(user().getStaminaRestFullTime(), 0);
-    if (std::exchange(shownRestTime_, rest) == rest)
-        return;
-
-    const int minutes = rest / VnDateTool::kMinute;
-    const int seconds = rest % VnDateTool::kMinute;
-    if (Widget* time = setText(bar_, "staminaTimeLabel", message("GAME_PARAM_02INT_S_02INT", minutes, seconds)))
-        time->parent()->setVisible(rest > 0);
-    setText(balloon_, "recoveryValueLabel_Bl", message("GAME_PARAM_02INT_C_02INT", minutes, seconds));
-    showWidget(balloon_, "recoveryValueLabel_Bl", rest > 0);
-    showWidget(balloon_, "recoveryLabel_Bl", rest > 0);
+    const int rest = user().getStaminaRestFullTime();
+    const bool recovering = rest >= 1;
+    if (recovering && std::exchange(shownRestTime_, rest) != rest) {
+        const int minutes = rest / VnDateTool::kMinute;
+        const int seconds = rest % VnDateTool::kMinute;
+        setText(bar_, "staminaTimeLabel", message("GAME_PARAM_02INT_S_02INT", minutes, seconds));
+        setText(balloon_, "recoveryValueLabel_Bl", message("GAME_PARAM_02INT_C_02INT", minutes, seconds));
+    }
+    if (Widget* time = gui::findOptional(bar_, "staminaTimeLabel"))
+        time->parent()->setVisible(recovering);
+    showWidget(balloon_, "recoveryValueLabel_Bl", recovering);
+    showWidget(balloon_, "recoveryLabel_Bl", recovering);
 }
 
 void VnStatusSceneLayer::addEventPanels()

@@ -25,7 +25,6 @@ protected:
 private:
     /// What the labels show.
     struct Figures {
-        std::string name;
         int level = -1;
         int experience = -1;
         int coins = -1;
@@ -33,8 +32,6 @@ private:
         int legacyPoints = -1;
         int stamina = -1;
         int staminaMax = -1;
-
-        bool operator==(const Figures&) const = default;
     };
 
     struct EventPoints {
@@ -43,7 +40,10 @@ private:
         int shownCount = -1;
     };
 
+    static Figures figures();
+    /// Writes every figure, as the bar comes into the scene.
     void showFigures();
+    void showStamina();
     void showExperience();
     void updateStaminaRecoverLabel();
     void addEventPanels();

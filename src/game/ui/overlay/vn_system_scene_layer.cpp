@@ -37,76 +37,99 @@ bool VnSystemSceneLayer::init()
 
 void VnSystemSceneLayer::openDayDialog(std::string_view title, std::string_view text)
 {
-    if (!VnSceneManager::getInstance().isNowTitleController())
-        openToLeave(Kind::Day, title, text, "GAME_WORD_TO_TITLE", backToTitle);
+    if (!dayOpen_ && !VnSceneManager::getInstance().isNowTitleController())
+        openToLeave(dayOpen_, title, text, "GAME_WORD_TO_TITLE", backToTitle);
 }
 
 void VnSystemSceneLayer::openNewDataDialog(std::string_view title, std::string_view text)
 {
-    openToLeave(Kind::NewData, title, text, "GAME_WORD_TO_TITLE", backToTitle);
+    if (!newDataOpened_)
+        openToLeave(newDataOpened_, title, text, "GAME_WORD_TO_TITLE", backToTitle);
 }
 
 void VnSystemSceneLayer::openMaintenanceDialog(std::string_view title, std::string_view text)
 {
-    openToLeave(Kind::Maintenance, title, text, "GAME_WORD_MAINTENANCE_INFORMATION", backToMaintenance);
+    if (!maintenanceOpen_)
+        openToLeave(maintenanceOpen_, title, text, "GAME_WORD_MAINTENANCE_INFORMATION", backToMaintenance);
 }
 
 void VnSystemSceneLayer::openRetryDialog(std::string_view title, std::string_view text, std::string_view buttonText)
 {
-    open(Kind::Other, VnWidgetFactory::createSystemDialogWidget(), title, text);
+    if (!fill(VnWidgetFactory::createSystemDialogWidget(), title, text))
+        return;
     setButton("yesButton", buttonText, [this] { retryDialog(); });
+    show();
 }
 
 void VnSystemSceneLayer::openDialog(std::string_view title, std::string_view text, std::string_view buttonText,
                                     VnDialogCommand* command)
 {
-    open(Kind::Other, VnWidgetFactory::createSystemDialogWidget(), title, text);
-    showWidget(&root(), "titleBase", !title.empty());
-    setButton("yesButton", buttonText, answer(command, &VnDialogCommand::execOK));
+    if (!fill(VnWidgetFactory::createSystemDialogWidget(), title, text))
+        return;
+    if (title.empty())
+        hideWidget(&root(), "titleBase");
+    if (command)
+        setButton("yesButton", buttonText, [this, held = engine::Ref(command)] { onTouchEvent_yes(held.get()); });
+    else
+        setButton("yesButton", buttonText, [this] { closeDialog(); });
+    show();
 }
 
 void VnSystemSceneLayer::openDialog(std::string_view title, std::string_view text, std::string_view yesText,
                                     std::string_view noText, VnDialogCommand* command)
 {
-    open(Kind::Other, VnWidgetFactory::createSystemYesNoDialogWidget(), title, text);
-    setButton("yesButton", yesText, answer(command, &VnDialogCommand::execOK));
-    setButton("noButton", noText, answer(command, &VnDialogCommand::execNG));
-}
-
-bool VnSystemSceneLayer::hasDialog() const
-{
-    return !root().children().empty();
+    if (!fill(VnWidgetFactory::createSystemYesNoDialogWidget(), title, text))
+        return;
+    const engine::Ref<VnDialogCommand> held(command);
+    setButton("yesButton", yesText, [this, held] { onTouchEvent_yes(held.get()); });
+    setButton("noButton", noText, [this, held] { onTouchEvent_no(held.get()); });
+    show();
 }
 
 void VnSystemSceneLayer::cleanupDialog()
 {
     root().removeAllWidgets();
-    shown_ = Kind::Other;
 }
 
 void VnSystemSceneLayer::closeDialog()
 {
     cleanupDialog();
+    // The new data is told once in a scene, however it was answered.
+    dayOpen_ = false;
+    maintenanceOpen_ = false;
+    waiting_ = false;
     setVisible(false);
 }
 
-void VnSystemSceneLayer::open(Kind kind, Widget* dialog, std::string_view title, std::string_view text)
+bool VnSystemSceneLayer::fill(Widget* dialog, std::string_view title, std::string_view text)
 {
     cleanupDialog();
-    shown_ = kind;
+    if (!dialog) {
+        // A dialog that did not load would leave a dim with no way out.
+        waiting_ = false;
+        setVisible(false);
+        return false;
+    }
     root().addWidget(VnSnapTool::snap(dialog, VnSnapTool::PLACE::Centre));
-    setText(dialog, "titleLabel", title);
     setText(dialog, "messageLabel", text);
-    setVisible(dialog != nullptr);
+    setText(dialog, "titleLabel", title);
+    return true;
 }
 
-void VnSystemSceneLayer::openToLeave(Kind kind, std::string_view title, std::string_view text,
+void VnSystemSceneLayer::show()
+{
+    waiting_ = true;
+    setVisible(true);
+}
+
+void VnSystemSceneLayer::openToLeave(bool& mark, std::string_view title, std::string_view text,
                                      std::string_view buttonKey, void (*leave)())
 {
-    if (shown_ == kind && isVisible())
+    if (!fill(VnWidgetFactory::createSystemDialogWidget(), title, text))
         return;
-    open(kind, VnWidgetFactory::createSystemDialogWidget(), title, text);
+    mark = true;
     setButton("yesButton", message(buttonKey), leave);
+    show();
 }
 
 void VnSystemSceneLayer::setButton(std::string_view name, std::string_view text, std::function<void()> action)
@@ -114,19 +137,30 @@ void VnSystemSceneLayer::setButton(std::string_view name, std::string_view text,
     VnWidgetFactory::setDialogButtonText(onRelease(&root(), name, std::move(action)), text, kButtonFontSize);
 }
 
-std::function<void()> VnSystemSceneLayer::answer(VnDialogCommand* command, void (VnDialogCommand::*exec)())
-{
-    return [this, command = engine::Ref<VnDialogCommand>(command), exec] {
-        closeDialog();
-        if (VnDialogCommand* registered = commands_.find(command.get()))
-            (registered->*exec)();
-    };
-}
-
 void VnSystemSceneLayer::retryDialog()
 {
     closeDialog();
     getView()->sendStackErrorHttpRequest();
+}
+
+void VnSystemSceneLayer::onTouchEvent_yes(VnDialogCommand* command)
+{
+    if (!command)
+        return;
+    waiting_ = false;
+    setVisible(false);
+    if (VnDialogCommand* registered = commands_.find(command))
+        registered->execOK();
+}
+
+void VnSystemSceneLayer::onTouchEvent_no(VnDialogCommand* command)
+{
+    if (!command)
+        return;
+    waiting_ = false;
+    setVisible(false);
+    if (VnDialogCommand* registered = commands_.find(command))
+        registered->execNG();
 }
 
 } // namespace velorn

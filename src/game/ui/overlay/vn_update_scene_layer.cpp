@@ -52,11 +52,21 @@ bool VnUpdateSceneLayer::init()
 
     Widget* panel = VnSnapTool::snap(root().addLayout("title/upDatePanel.qvs"), VnSnapTool::PLACE::Centre);
     setText(panel, "upDateValueLabel", {});
-    if (VnArmature* animation = VnArmatureManager::createUpdaterArmature()) {
-        animation->playAnimation("Animation1");
-        addTo(panel, "Panel_Loading", animation);
+    if (Widget* loading = gui::findOptional(panel, "Panel_Loading")) {
+        if (VnArmature* animation = VnArmatureManager::createUpdaterArmature()) {
+            animation->playAnimation("Animation1");
+            loading->addChild(animation);
+        }
     }
+    retryCommand_ = VnDialogCommand::create(this, cbRetry, cbRetry);
     return true;
+}
+
+void VnUpdateSceneLayer::onEnter()
+{
+    VnOverlayLayer::onEnter();
+    if (VnSceneDialogLayer* dialog = getView() ? getView()->getDialogLayer() : nullptr)
+        dialog->registerCommand(retryCommand_);
 }
 
 void VnUpdateSceneLayer::onExit()
@@ -64,6 +74,8 @@ void VnUpdateSceneLayer::onExit()
     VnUserEntity& user = VnGameManager::getInstance().getUserEntity();
     user.setShoudDownload(false);
     user.save();
+    if (VnSceneDialogLayer* dialog = getView() ? getView()->getDialogLayer() : nullptr)
+        dialog->unregisterCommand(retryCommand_);
     assetsManager_.setDelegate(nullptr);
     root().removeAllChildren();
 }
@@ -71,7 +83,6 @@ void VnUpdateSceneLayer::onExit()
 void VnUpdateSceneLayer::onTotalProgress(int finished, float percent)
 {
     setText(&root(), "upDateValueLabel", formatText("%d / %d\n%.2f%%", finished, assetsManager_.total(), percent));
-    setPercent(&root(), "upDateBar", percent);
 }
 
 void VnUpdateSceneLayer::onFail()
@@ -81,8 +92,8 @@ void VnUpdateSceneLayer::onFail()
     if (!dialog || dialog->isVisible())
         return;
     playSound(VnSeId::Error);
-    dialog->openAttentionDialog(message("GAME_WORD_DOWNLOADING_ERROR"), describeFailure(lastError_),
-                                makeCommand(cbRetry), nullptr, message("GAME_WORD_RELOAD_RESOURCE"));
+    dialog->openAttentionDialog(message("GAME_WORD_DOWNLOADING_ERROR"), describeFailure(lastError_), retryCommand_,
+                                nullptr, message("GAME_WORD_RELOAD_RESOURCE"));
 }
 
 void VnUpdateSceneLayer::startExit()

@@ -18,6 +18,7 @@ public:
 
 protected:
     bool init() override;
+    void onEnter() override;
     void onExit() override;
 
 private:
@@ -25,6 +26,7 @@ private:
     void cbFinish();
 
     VnAssetsManager assetsManager_;
+    engine::Ref<VnDialogCommand> retryCommand_;
     VnAssetsError lastError_ = VnAssetsError::NoNewVersion;
 };
 

@@ -63,26 +63,22 @@ void VnWebSceneLayer::onExit()
 
 void VnWebSceneLayer::loadURL(std::string_view address)
 {
-    if (VnWebView* view = openWebView(true, pageRect(kRemotePageMargin)))
-        view->loadUrl(address);
+    openWebView(true, pageRect(kRemotePageMargin), [&](VnWebView& view) { view.loadUrl(address); });
 }
 
 void VnWebSceneLayer::postURL(std::string_view address, std::string_view body)
 {
-    if (VnWebView* view = openWebView(true, pageRect(kRemotePageMargin)))
-        view->loadUrlPost(address, body);
+    openWebView(true, pageRect(kRemotePageMargin), [&](VnWebView& view) { view.loadUrlPost(address, body); });
 }
 
 void VnWebSceneLayer::loadLocalURL(std::string_view path)
 {
-    if (VnWebView* view = openWebView(true, pageRect(kLocalPageMargin)))
-        view->loadLocalDocument(path);
+    openWebView(true, pageRect(kLocalPageMargin), [&](VnWebView& view) { view.loadLocalDocument(path); });
 }
 
 void VnWebSceneLayer::createLocalDocument(std::string_view templatePath, std::string_view html, bool withFooter)
 {
-    if (VnWebView* view = openWebView(false, documentRect(withFooter)))
-        view->createDocument(templatePath, html);
+    openWebView(false, documentRect(withFooter), [&](VnWebView& view) { view.createDocument(templatePath, html); });
 }
 
 void VnWebSceneLayer::unloadURL()
@@ -104,23 +100,23 @@ void VnWebSceneLayer::keyBackClickedWebView()
         listener_->keyBackClickedWebView();
 }
 
-VnWebView* VnWebSceneLayer::openWebView(bool withHeader, engine::Rect pixels)
+void VnWebSceneLayer::openWebView(bool withHeader, engine::Rect pixels, const std::function<void(VnWebView&)>& load)
 {
     setVisible(true);
-    enableWidget(header_, {}, withHeader);
-    backdrop_->setVisible(withHeader);
-
     // The Java side has only one view, so the former must be gone before the next is made.
     destroyWebView();
+    enableWidget(header_, {}, withHeader);
+
     webView_ = VnWebView::create();
-    if (!webView_)
-        return nullptr;
-    webView_->registerWebSceneLayer(this);
-    VnWebView::s_pWebViewDelegate = this;
-    webView_->setRect(static_cast<int>(pixels.x), static_cast<int>(pixels.y), static_cast<int>(pixels.width),
-                      static_cast<int>(pixels.height));
-    webView_->setVisibility(true);
-    return webView_.get();
+    if (webView_) {
+        webView_->registerWebSceneLayer(this);
+        VnWebView::s_pWebViewDelegate = this;
+        load(*webView_);
+        webView_->setVisibility(true);
+        webView_->setRect(static_cast<int>(pixels.x), static_cast<int>(pixels.y), static_cast<int>(pixels.width),
+                          static_cast<int>(pixels.height));
+    }
+    backdrop_->setVisible(withHeader);
 }
 
 void VnWebSceneLayer::destroyWebView()

@@ -4,6 +4,7 @@
 #include "game/ui/overlay/vn_overlay_layer.h"
 #include "game/ui/widgets.h"
 
+#include <functional>
 #include <memory>
 
 namespace velorn {
@@ -54,8 +55,8 @@ protected:
     void onExit() override;
 
 private:
-    /// None when no web view can be had now.
-    VnWebView* openWebView(bool withHeader, engine::Rect pixels);
+    /// Without a web view, the overlay stays with its close button and no page.
+    void openWebView(bool withHeader, engine::Rect pixels, const std::function<void(VnWebView&)>& load);
     void destroyWebView();
 
     std::unique_ptr<VnWebView> webView_;
