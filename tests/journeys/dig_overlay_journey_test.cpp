@@ -11,6 +11,7 @@
 #include "game/ui/overlay/vn_purchase_product_scene_layer.h"
 #include "server/adventure/progress.h"
 #include "server/adventure/rescues.h"
+#include "server/player/simulated_players.h"
 
 #include <filesystem>
 
@@ -234,10 +235,7 @@ TEST(DigJourney, AVictimLeftBehindJustBeforeTheDigIsLostDoesNotStartItAgain)
     Game game;
     int victim = 0;
     game.edit([&](server::Context& context) {
-        for (const server::Player* player : context.allPlayers()) {
-            if (player->simulated && victim == 0)
-                victim = player->uid;
-        }
+        victim = server::simulatedPlayers(context).front()->uid;
         server::currentRescueBoard(context).requests[victim] = {.uid = victim,
                                                                 .status = server::RescueStatus::Waiting,
                                                                 .dungeon = 2,
