@@ -94,7 +94,7 @@ TEST_F(ServerAdventureEntity, TheMasterFiles)
     EXPECT_EQ(entity<VnDungeonGroupMasterEntity>().getDungeonGroupMasterWithId(2)->name, "Dripstone Grotto");
     EXPECT_TRUE(entity<VnMissionMasterEntity>().isExistNextMission(5, 2));
     EXPECT_FALSE(entity<VnMissionMasterEntity>().isExistNextMission(8, 2));
-    EXPECT_TRUE(entity<VnScenarioScheduleMasterEntity>().getScenarioScheduleMasterWithConditionNum(31000)->force);
+    EXPECT_TRUE(entity<VnScenarioScheduleMasterEntity>().getScenarioScheduleMasterWithConditionNu(31000)->force);
     EXPECT_EQ(entity<VnEventScheduleMasterEntity>().getMasterList().size(), 3u);
     EXPECT_TRUE(entity<VnLoadingTipsMasterEntity>().getLoadingTipsMasterRandom());
     EXPECT_TRUE(entity<VnLoadingImageMasterEntity>().getLoadingImageMasterRandom());

@@ -74,6 +74,12 @@ TEST_F(LocalEntity, SortOrdersGoRound)
         EXPECT_EQ(static_cast<int>(fllow.unitSortType), press % 10);
         EXPECT_EQ(static_cast<int>(fllow.friendSortType), press % 9);
     }
+    // An order that no button gives, as a damaged file may hold, would otherwise climb for ever.
+    fllow.decodeDictionary({{"unit_sort_type", "12"}, {"friend_sort_type", "-4"}});
+    fllow.rotateUnitSortType();
+    fllow.rotateFriendSortType();
+    EXPECT_EQ(static_cast<int>(fllow.unitSortType), 0);
+    EXPECT_EQ(static_cast<int>(fllow.friendSortType), 0);
 }
 
 TEST_F(LocalEntity, ALoginAsksForEveryListAndKeepsFindsThatWereNotShown)

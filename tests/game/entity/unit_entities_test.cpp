@@ -82,6 +82,11 @@ TEST_F(UnitEntity, CompositionFollowsTheLevelsFromMaterialToMaterial)
 
 TEST_F(UnitEntity, SaleAndFavouriteReachTheNextScene)
 {
+    // An id that names no unit counts as a fresh one, of the lowest rarity.
+    units.sellUnitIds = {"b", "gone", ""};
+    EXPECT_EQ(units.getRareUnitValueWithSellUnit(RARE::N), 3);
+    EXPECT_EQ(units.getRareUnitValueWithSellUnit(RARE::R), 1);
+
     units.sellUnitIds = {"a", "c"};
     answer(units, VnAPI::UnitSell, "");
     EXPECT_THAT(units.getUnitList(), SizeIs(4));

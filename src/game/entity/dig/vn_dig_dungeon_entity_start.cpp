@@ -32,10 +32,10 @@ constexpr auto kSubMissionFields =
     fields(field("type", &dig_system::subMissionKind), field("id", &dig_system::subMissionValue),
            field("value", &dig_system::subMissionTarget));
 
-constexpr auto kStartFields =
-    fields(group("sub_mission", kSubMissionFields),
-           field("sub_mission_rewards", &dig_system::subMissionRewards, listOf(kRewardFields)),
-           field("continue_prices", &dig_system::continuePrices, kOfferList));
+constexpr auto kSubMissionGroup = fields(group("sub_mission", kSubMissionFields));
+constexpr auto kSubMissionRewardList =
+    fields(field("sub_mission_rewards", &dig_system::subMissionRewards, listOf(kRewardFields)));
+constexpr auto kContinuePriceList = fields(field("continue_prices", &dig_system::continuePrices, kOfferList));
 
 int toInt(const Value& value)
 {
@@ -151,10 +151,13 @@ void VnDigDungeonEntity::dungeonStart(const Dictionary& body)
     system.dungeonKind = VnEntityManager::master<VnDungeonMasterEntity>().getDungeonMasterWithId(system.dungeonId).type;
     system.bgNo = toInt(dungeon["breakpoints"].at(kBackgroundBreakpoint));
     system.loopCount = toInt(dungeon["breakpoints"].at(kLoopBreakpoint));
-    system.setDungeonMaster(readSegmentList(dungeon["segments"]));
+    std::unique_ptr<DungeonMaster> segmentList = readSegmentList(dungeon["segments"]);
     readVictims(system.rescue, body["victims"]);
-    kStartFields.read(system, body);
+    kSubMissionGroup.read(system, body);
+    system.setDungeonMaster(std::move(segmentList));
+    kSubMissionRewardList.read(system, body);
     system.setNextRescueTime(toInt(body["rescue"]));
+    kContinuePriceList.read(system, body);
     dungeonDigest_ = digest(dungeon);
 
     fillMissionWindow();

@@ -2,8 +2,6 @@
 
 #include "game/entity/fields.h"
 
-#include <algorithm>
-
 namespace velorn {
 namespace {
 
@@ -14,7 +12,7 @@ struct PercentForm {
 
     static void read(float& volume, const engine::Value& value)
     {
-        volume = static_cast<float>(std::clamp(VnEntity::toIntFromObject(value), 0, kFull)) / kFull;
+        volume = static_cast<float>(VnEntity::toIntFromObject(value)) / kFull;
     }
     static engine::Value write(double volume) { return asText.write(static_cast<int>(volume * kFull + kTolerance)); }
 };

@@ -140,17 +140,17 @@ void VnFllowEntity::initStartingTitle()
     shortcutId = fresh.shortcutId;
     initLevelUp();
     clearSellUnit();
-    for (const auto member :
-         {&Fllow::selectedItemId, &Fllow::selectedMapDungeonId, &Fllow::selectedMapMissionIndex,
-          &Fllow::selectedMapEventId, &Fllow::selectedTabTreasure, &Fllow::selectedTabShop, &Fllow::selectedTabMail,
-          &Fllow::selectedTabFriend, &Fllow::selectedTabQuest, &Fllow::selectedTabExchange})
-        this->*member = fresh.*member;
-
     needUpdate.fill(true);
     for (const NeedUpdateKind kind : {MapForItem, MapForQuest, MapForEvent, ActiveDeck})
         setNeedUpdate(kind, false);
     checkTreasureFlag();
     checkTreasureSeriesFlag();
+
+    for (const auto member :
+         {&Fllow::selectedItemId, &Fllow::selectedMapDungeonId, &Fllow::selectedMapMissionIndex,
+          &Fllow::selectedMapEventId, &Fllow::selectedTabTreasure, &Fllow::selectedTabShop, &Fllow::selectedTabMail,
+          &Fllow::selectedTabFriend, &Fllow::selectedTabQuest, &Fllow::selectedTabExchange})
+        this->*member = fresh.*member;
     initStartingDungeonParam(0, 0, false);
 }
 

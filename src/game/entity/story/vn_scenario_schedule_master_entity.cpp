@@ -32,7 +32,7 @@ const Schedule* VnScenarioScheduleMasterEntity::getScenarioScheduleMasterWithId(
     return findBy(schedules, &Schedule::id, id);
 }
 
-const Schedule* VnScenarioScheduleMasterEntity::getScenarioScheduleMasterWithConditionNum(int num) const
+const Schedule* VnScenarioScheduleMasterEntity::getScenarioScheduleMasterWithConditionNu(int num) const
 {
     return findBy(schedules, &Schedule::conditionNum, num);
 }

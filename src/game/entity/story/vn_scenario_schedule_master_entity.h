@@ -25,7 +25,7 @@ public:
     void decodeDictionary(const engine::Dictionary& dictionary) override;
 
     const ScenarioScheduleMaster* getScenarioScheduleMasterWithId(int id) const;
-    const ScenarioScheduleMaster* getScenarioScheduleMasterWithConditionNum(int num) const;
+    const ScenarioScheduleMaster* getScenarioScheduleMasterWithConditionNu(int num) const;
 
     std::vector<ScenarioScheduleMaster> schedules;
 };

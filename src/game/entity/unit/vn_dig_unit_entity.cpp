@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <span>
 
 namespace velorn {
@@ -90,10 +91,11 @@ std::vector<Unit> sorted(std::vector<Unit> units, Comparator before)
     return units;
 }
 
+/// An id that names no unit counts as a fresh unit, of the lowest rarity.
 int countAtLeast(Entity::RARE rare, std::span<const VnID> ids, const Entity& entity)
 {
-    return static_cast<int>(std::ranges::count_if(
-        ids, [&](const VnID& id) { return !id.empty() && entity.getUnitWithId(id).rare >= rare; }));
+    return static_cast<int>(
+        std::ranges::count_if(ids, [&](const VnID& id) { return entity.getUnitWithId(id).rare >= rare; }));
 }
 
 /// A material's experience comes with the bonus already applied, so it may have a fraction.
@@ -266,7 +268,14 @@ void VnDigUnitEntity::makeUnitSortOriginList()
 
 std::vector<Unit> VnDigUnitEntity::getUnitListWithSortType(SortType type, bool fromOrigin) const
 {
-    return sorted(fromOrigin ? sortOrigin_ : units_, comparatorOf(type));
+    std::vector<Unit> list = sorted(fromOrigin ? sortOrigin_ : units_, comparatorOf(type));
+    for (Unit& unit : list) {
+        if (const Unit* listed = getUnitWithIndex2(unit.sortIndex); unit.unitId.empty() && listed) {
+            unit.unitId = listed->unitId;
+            unit.name = listed->name;
+        }
+    }
+    return list;
 }
 
 std::vector<int> VnDigUnitEntity::getUnitIndexListWithSortType(SortType type, bool fromOrigin) const
@@ -279,7 +288,9 @@ std::vector<int> VnDigUnitEntity::getUnitIndexListWithSortType(SortType type, bo
 
 int VnDigUnitEntity::getRareUnitValueWithSynthUnit(RARE rare) const
 {
-    return countAtLeast(rare, materialUnitIds, *this);
+    std::vector<VnID> chosen;
+    std::ranges::copy_if(materialUnitIds, std::back_inserter(chosen), [](const VnID& id) { return !id.empty(); });
+    return countAtLeast(rare, chosen, *this);
 }
 
 int VnDigUnitEntity::getRareUnitValueWithSellUnit(RARE rare) const

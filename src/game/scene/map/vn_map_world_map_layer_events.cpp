@@ -292,7 +292,7 @@ bool VnMapWorldMapLayer::startLithographStory()
     if (!record || record->rewards.empty())
         return false;
     const int itemId = record->rewards.front().id;
-    const auto* story = entity<VnScenarioScheduleMasterEntity>().getScenarioScheduleMasterWithConditionNum(itemId);
+    const auto* story = entity<VnScenarioScheduleMasterEntity>().getScenarioScheduleMasterWithConditionNu(itemId);
     if (!story || !story->force)
         return false;
 

@@ -310,7 +310,7 @@ void VnTreasureTableSceneLayer::storyButtonEvent(Widget& sender)
     getView()->registerDemoLayer(story);
 
     const int itemId = sender.tag();
-    if (const auto* due = entity<VnScenarioScheduleMasterEntity>().getScenarioScheduleMasterWithConditionNum(itemId)) {
+    if (const auto* due = entity<VnScenarioScheduleMasterEntity>().getScenarioScheduleMasterWithConditionNu(itemId)) {
         auto& scenario = entity<VnScenarioEntity>();
         scenario.scenarioMasterId = due->id;
         scenario.selectionsToMark = &selections();
