@@ -272,7 +272,9 @@ void giveUpAnEndThatBroke(server::Fault::Kind fault)
     for (int start = 0; start < 2; ++start) {
         SCOPED_TRACE(start);
         test::inFreshProcess([&] {
-            test::TitleGame game({.dataDirectory = data.path()});
+            // Later, as a start again is: the server holds a dig to what the time since its start allows.
+            constexpr double kAnHour = 3600;
+            test::TitleGame game({.dataDirectory = data.path(), .startTime = test::Stage::kStartTime + kAnHour});
             game.launch();
             game.logIn();
             ASSERT_TRUE(game.waitUntil([&] { return game.requestCount("item/list") > 0; }));
