@@ -104,6 +104,33 @@ TEST(HostileServerJourney, ATricklingBannerLetsTheFramesGoOnUnderTheLantern)
     EXPECT_NE(game.shown<BannerCarousel>(), nullptr);
 }
 
+TEST(HostileServerJourney, ManyTricklingBannersShareOneTransfersTimeAndOneThread)
+{
+    test::BaseGame game;
+    HostileServer hostile(game.server().origin());
+    hostile.misbehave(".jpg", {Trick::Trickle});
+    transferLimits().totalSeconds = kTestTransferSeconds;
+    constexpr int kBanners = 40;
+    std::string banners;
+    for (int banner = 0; banner < kBanners; ++banner) {
+        banners += std::string(banner > 0 ? "," : "") + R"({"type": 8, "mid": 0, "url": "banner/many_)" +
+                   std::to_string(banner) + R"(.jpg"})";
+    }
+    game.answerWith("banner/list", R"({"banners": [)" + banners + "]}");
+    VnGameManager::getInstance().getDataVersionEntity().setDownloadURL(hostile.origin() + "/assets/");
+    game.setHoldsTime(false);
+    game.enter();
+
+    ASSERT_TRUE(waitReally(
+        game, [&] { return hostile.tricksPlayed() > 0 && showsLantern(); }, std::chrono::seconds(3)));
+    ASSERT_TRUE(waitReally(
+        game, [&] { return !game.view().getLoadingLayer()->isVisible(); }, std::chrono::seconds(20)));
+    EXPECT_EQ(game.status(), test::BaseGame::Status::Home);
+    // They come one after another, and the first took the time of all: a server that lists thousands of pictures
+    // gets neither a thread for each nor a wait for each. (The next may just reach the server as the time runs out.)
+    EXPECT_LE(hostile.tricksPlayed(), 2);
+}
+
 TEST(HostileServerJourney, ATricklingGachaPictureEndsInItsDialogWhoseAnswerFetchesItAgain)
 {
     test::BaseGame game;

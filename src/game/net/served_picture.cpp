@@ -7,21 +7,38 @@
 #include "game/storage/vn_file_controller.h"
 #include "game/tools/vn_string_tool.h"
 
+#include <utility>
+
 namespace velorn {
 
-void fetchServedPicture(std::string_view path, std::function<void(std::optional<std::string> file)> done)
+void fetchServedPictures(const std::vector<std::string>& paths,
+                         std::function<void(std::vector<std::optional<std::string>> files)> done)
 {
-    std::string file = VnFileController::downloadPath() + VnStringTool::replaceString(path, '/', '_');
-    if (engine::Files::instance().exists(file)) {
-        done(std::move(file));
+    std::vector<std::optional<std::string>> files;
+    std::vector<std::size_t> missing;
+    std::vector<std::string> addresses;
+    const std::string& origin = VnGameManager::getInstance().getDataVersionEntity().downloadURL();
+    for (const std::string& path : paths) {
+        std::string file = VnFileController::downloadPath() + VnStringTool::replaceString(path, '/', '_');
+        if (!engine::Files::instance().exists(file)) {
+            missing.push_back(files.size());
+            addresses.push_back(origin + path);
+        }
+        files.emplace_back(std::move(file));
+    }
+    if (missing.empty()) {
+        done(std::move(files));
         return;
     }
-    const std::string& origin = VnGameManager::getInstance().getDataVersionEntity().downloadURL();
-    fetchFile(origin + std::string(path),
-              [file = std::move(file), done = std::move(done)](const std::optional<std::string>& bytes) {
-                  const bool kept = bytes && engine::writeBytesAtomically(file, *bytes);
-                  done(kept ? std::optional(file) : std::nullopt);
-              });
+    fetchFiles(std::move(addresses), [files = std::move(files), missing = std::move(missing), done = std::move(done)](
+                                         const std::vector<std::optional<std::string>>& fetched) mutable {
+        for (std::size_t at = 0; at < missing.size(); ++at) {
+            std::optional<std::string>& file = files[missing[at]];
+            if (at >= fetched.size() || !fetched[at] || !engine::writeBytesAtomically(*file, *fetched[at]))
+                file.reset();
+        }
+        done(std::move(files));
+    });
 }
 
 } // namespace velorn

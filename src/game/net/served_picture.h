@@ -3,13 +3,15 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
+#include <vector>
 
 namespace velorn {
 
-/// Hands `done` the file in the download directory that holds a picture of the server, such as a banner; `path` is
-/// below the asset download address. A picture that is not there yet is fetched first, on the HTTP client's thread,
-/// and `done` gets it on the main thread. None when that fails, and the next call then tries again.
-void fetchServedPicture(std::string_view path, std::function<void(std::optional<std::string> file)> done);
+/// Hands `done` the files in the download directory that hold pictures of the server, such as banners, in the order of
+/// `paths`; each path is below the asset download address. The pictures that are not there yet are fetched first, all
+/// in one run of fetchFiles (one thread, and the time of one transfer for all of them, however many the server lists),
+/// and `done` gets them on the main thread. None for a picture that could not be had; the next call tries it again.
+void fetchServedPictures(const std::vector<std::string>& paths,
+                         std::function<void(std::vector<std::optional<std::string>> files)> done);
 
 } // namespace velorn

@@ -38,33 +38,47 @@ BannerCarousel::BannerCarousel(Widget& panel, Widget* dotBase, std::vector<Banne
                                const WaitCounter& countWait)
     : panel_(panel), banners_(std::move(banners)), onTap_(std::move(onTap))
 {
-    for (const Banner& banner : banners_)
-        addPage(banner, countWait);
+    for (std::size_t at = 0; at < banners_.size(); ++at)
+        addPage();
+    fetchPictures(countWait);
     if (dotBase)
         addDots(*dotBase);
     if (!banners_.empty())
         onTouch(&panel_, {}, [this](Widget*, gui::Event event) { touchEvent(event); });
 }
 
-void BannerCarousel::addPage(const Banner& banner, const WaitCounter& countWait)
+void BannerCarousel::addPage()
 {
     auto* page = engine::make<Widget>();
     page->setSize(kPage);
     panel_.addChild(page);
     pages_.push_back(page);
+}
+
+void BannerCarousel::fetchPictures(const WaitCounter& countWait)
+{
+    if (banners_.empty())
+        return;
+    std::vector<std::string> paths;
+    std::vector<engine::Ref<Widget>> pages;
+    for (std::size_t at = 0; at < banners_.size(); ++at) {
+        paths.push_back(banners_[at].url);
+        pages.emplace_back(pages_[at]);
+    }
     // A page whose picture could not be had stays empty; the next visit tries again.
-    fetchServedPicture(banner.url,
-                       [page = engine::Ref(page), waited = countWait ? countWait() : std::function<void()>()](
-                           const std::optional<std::string>& file) {
-                           if (waited)
-                               waited();
-                           if (!file)
-                               return;
-                           auto* picture = engine::make<gui::ImageView>(*file);
-                           picture->setSize(kPicture);
-                           picture->setPosition({kPage.width / 2, kPage.height / 2});
-                           page->addChild(picture);
-                       });
+    fetchServedPictures(paths, [pages = std::move(pages), waited = countWait ? countWait() : std::function<void()>()](
+                                   const std::vector<std::optional<std::string>>& files) {
+        if (waited)
+            waited();
+        for (std::size_t at = 0; at < files.size() && at < pages.size(); ++at) {
+            if (!files[at])
+                continue;
+            auto* picture = engine::make<gui::ImageView>(*files[at]);
+            picture->setSize(kPicture);
+            picture->setPosition({kPage.width / 2, kPage.height / 2});
+            pages[at]->addChild(picture);
+        }
+    });
 }
 
 void BannerCarousel::addDots(Widget& base)

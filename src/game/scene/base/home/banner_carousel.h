@@ -32,7 +32,9 @@ protected:
 
 private:
     int pageCount() const { return static_cast<int>(banners_.size()); }
-    void addPage(const Banner& banner, const WaitCounter& countWait);
+    void addPage();
+    /// All of the pictures in one go, so that a list of many costs one transfer's time and one thread.
+    void fetchPictures(const WaitCounter& countWait);
     void addDots(Widget& base);
     void scrollTo(float offset);
     void settle();
