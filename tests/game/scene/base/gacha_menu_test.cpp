@@ -26,6 +26,7 @@ struct Ring {
     std::vector<int> tags() const
     {
         std::vector<int> tags;
+        tags.reserve(layout.slots.size());
         for (const Widget* slot : layout.slots)
             tags.push_back(slot->tag());
         return tags;
@@ -37,6 +38,7 @@ struct Ring {
         std::vector<const Widget*> slots(layout.slots.begin(), layout.slots.end());
         std::ranges::sort(slots, {}, [](const Widget* slot) { return slot->position().x; });
         std::vector<int> tags;
+        tags.reserve(slots.size());
         for (const Widget* slot : slots)
             tags.push_back(slot->tag());
         return tags;
@@ -120,6 +122,8 @@ TEST(GachaMenu, OnlyACompletePictureCountsAsOne)
         // Cut off before its end.
         {"\xFF\xD8\xFF\xE0..\xFF\xDA....", false},
         {"\xFF\xD8\xFF\xE0....\xFF\xD9", false},
+        // A fill byte before a marker still lets the marker count.
+        {"\xFF\xD8\xFF\xFF\xDA..\xFF\xFF\xD9", true},
         {"\x89PNG\xFF\xDA\xFF\xD9", false},
         {"\xFF", false},
         {"", false},

@@ -166,10 +166,10 @@ void VnBasePubGachaLayer::buildStage()
     panel_ =
         onTouch(layout_, "gachaPanel", [this](Widget* sender, gui::Event event) { backButtonEvent(sender, event); });
     setTouchable(panel_, {}, false);
-    showWidget(layout_, "one_unit_base", unitCount_ == 1);
-    showWidget(layout_, "multi_unit_base", unitCount_ > 1);
+    // The bases only give the souls their places.
+    hideWidget(layout_, "one_unit_base");
+    hideWidget(layout_, "multi_unit_base");
     hideWidget(layout_, "result_unit_list");
-    hideWidget(layout_, "tapLabel");
     skipButton_ =
         onTouch(layout_, "skipButton", [this](Widget* sender, gui::Event event) { skipButtonEvent(sender, event); });
     if (skipButton_) {

@@ -586,7 +586,6 @@ void VnBasePubGachaLayer::initGotUnitList()
     // A skip comes here too, and the back key then closes the list as it would after the last unit.
     allShown_ = true;
     setTouchable(panel_, {}, true);
-    showWidget(layout_, "tapLabel");
     if (unitCount_ <= 1)
         return;
     if (Widget* list = showWidget(layout_, "result_unit_list")) {

@@ -321,10 +321,11 @@ bool VnBasePubLayer::isValidJpeg(const std::string& path)
                            static_cast<unsigned char>(head[1]) == kStart[1];
     bool scan = false;
     bool end = false;
+    // Every FF names the byte after it, even when that byte is itself an FF.
     for (int byte = in.get(); byte != std::char_traits<char>::eof(); byte = in.get()) {
         if (byte != kMarker)
             continue;
-        const int marker = in.get();
+        const int marker = in.peek();
         scan |= marker == kStartOfScan;
         end |= marker == kEndOfImage;
     }
@@ -361,7 +362,7 @@ void VnBasePubLayer::setupGachaButtons()
         if (!master)
             continue;
         button->setTouchListener(onGachaButton);
-        if (layout_.tutorial && master->type != GachaType::Premium) {
+        if (layout_.tutorial && (master->type == GachaType::Points || master->type == GachaType::Event)) {
             button->setTouchEnabled(false);
             button->setColor({166, 166, 166});
         }
@@ -440,7 +441,7 @@ void VnBasePubLayer::gachaButtonEvent(Widget* sender, gui::Event event)
         if (backgroundList_)
             backgroundList_->setTouchEnabled(true);
         layout_.gliding = true;
-        const bool moved = std::exchange(layout_.moved, false);
+        const bool moved = layout_.moved;
         const bool isMainButton = sender->name() == "GachaButton";
         if (!moved && isMainButton) {
             layout_.snapToNearestButton();
@@ -455,6 +456,7 @@ void VnBasePubLayer::gachaButtonEvent(Widget* sender, gui::Event event)
         // A press released off its button still counts as a tap, as long as it never moved.
         if (!moved && (isSlot || isMainButton))
             multiButtonEvent(sender, gui::Event::Ended);
+        layout_.moved = false;
         break;
     }
     default: break;
@@ -570,7 +572,7 @@ void VnBasePubLayer::showPointPanel(const GroupMaster& master)
 void VnBasePubLayer::showPremiumPanel(const Gacha& gacha, const GroupMaster& master)
 {
     const Balances held = balances();
-    showWidget(root_, "ImageDiscount", gacha.discountPrice >= 1 && !layout_.tutorial);
+    showWidget(root_, "ImageDiscount", gacha.discountPrice >= 1);
     setText(root_, "LabelDetail", message("GAME_MESS_0092"));
     hideWidget(root_, "Panel_Detail");
     if (held.tickets < master.gachaTicket || master.gachaTicket <= 0) {
@@ -607,7 +609,7 @@ void VnBasePubLayer::showEventPanel(const Gacha& gacha, const GroupMaster& maste
     if (byCoins && !byItems) {
         showWidget(root_, "normalPanel");
         hideWidget(root_, "eventPanel");
-        showWidget(root_, "ImageDiscount", gacha.discountPrice >= 1 && !layout_.tutorial);
+        showWidget(root_, "ImageDiscount", gacha.discountPrice >= 1);
         setDrawButton("GachaButton", "images/gacha_buttons/gacha_btn_win_event.qvp", true);
         setText(root_, "LabelDetail", message("GAME_MESS_0092"));
         hideWidget(root_, "Panel_Detail");
@@ -629,7 +631,7 @@ void VnBasePubLayer::showEventPanel(const Gacha& gacha, const GroupMaster& maste
     } else if (byItems && byCoins) {
         showWidget(root_, "normalPanel");
         showWidget(root_, "eventPanel");
-        showWidget(root_, "ImageDiscount", gacha.discountPrice >= 1 && !layout_.tutorial);
+        showWidget(root_, "ImageDiscount", gacha.discountPrice >= 1);
         disableWidget(root_, "GachaButton");
         setDrawButton("GachaEventButton1", "images/gacha_buttons/gacha_btn_win_event.qvp", true);
         setDrawButton("GachaEventButton2", "images/gacha_buttons/gacha_btn_win_ticket.qvp", owned >= 1);

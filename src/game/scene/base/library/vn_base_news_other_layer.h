@@ -15,6 +15,7 @@ protected:
     void onExit() override;
     void update(float seconds) override;
     void leave() override { openScreen(returnStatus_); }
+    bool backKeyWaitsForStart() const override { return true; }
 
 private:
     void showList();

@@ -64,10 +64,10 @@ void VnBaseTreasureCollectionListLayer::setupFrame()
     const float fit = VnDevice::getScreenScaleWidthFit();
     const float height = (getResizeContentHeight() - 15) / fit - 60;
     panel->setZOrder(-1);
-    panel->setSize({VnDevice::FIXED_WIDTH, height});
+    panel->setSize({VnDevice::FIXED_WIDTH, height - 30});
     VnSnapTool::deployWithinScreen(panel, VnSnapTool::PLACE::Bottom);
 
-    frame_ = VnScrollFrame::createWithViewSize({kGridWidth, height - 30}, {kGridWidth, kGridStep});
+    frame_ = VnScrollFrame::createWithViewSize({kGridWidth, height - 65}, {kGridWidth, kGridStep});
     frame_->setGridSize({kGridStep, kGridStep});
     frame_->setDelegateItem(this);
     frame_->setPosition({kGridLeft * fit, 0});
@@ -134,6 +134,7 @@ void VnBaseTreasureCollectionListLayer::createList()
     listedType_ = type_;
     frame_->clearAllItems();
     waitingIds_.clear();
+    loaded_.clear();
     const Widget* question = VnWidgetFactory::createMonsterQuestionIcon(templateCell_);
     for (const auto& entry : entity<VnCollectionEntity>().getListFromType(type_).entries) {
         VnScrollFrameItem* item = VnScrollFrameItem::create();
@@ -142,6 +143,7 @@ void VnBaseTreasureCollectionListLayer::createList()
         item->addChild(question->clone());
         frame_->addItem(item, false);
         waitingIds_.push_back(std::max(entry.mid, 0));
+        loaded_.push_back(false);
     }
     frame_->resizeForItems(frame_->getItemCount());
     frame_->setVerticalScrollIndicatorOffset({1, 0});
@@ -154,6 +156,7 @@ void VnBaseTreasureCollectionListLayer::createList()
 
 bool VnBaseTreasureCollectionListLayer::load(int index)
 {
+    loaded_[index] = true;
     const int id = std::exchange(waitingIds_[index], 0);
     if (id > 0)
         replaceCollectionItem(index, id);
@@ -181,8 +184,10 @@ void VnBaseTreasureCollectionListLayer::update(float /*seconds*/)
 
 void VnBaseTreasureCollectionListLayer::loadNextIcon()
 {
+    // One icon a frame; an entry that the window has made already ends the frame's turn as well.
     while (loadedCount_ < frame_->getItemCount()) {
-        if (load(loadedCount_++))
+        const int index = loadedCount_++;
+        if (loaded_[index] || load(index))
             return;
     }
 }
@@ -193,7 +198,7 @@ void VnBaseTreasureCollectionListLayer::showVisibleWindow()
     const int first = std::max(static_cast<int>(scrolled / kGridStep), 0) * kColumns;
     for (int index = 0; index < frame_->getItemCount(); ++index) {
         const bool inWindow = index >= first && index < first + kScreenful;
-        if (inWindow)
+        if (inWindow && !loaded_[index])
             load(index);
         frame_->getItems()[index]->setVisible(inWindow);
     }

@@ -50,6 +50,7 @@ private:
     engine::Ref<Widget> templateCell_;
     /// For each item of the grid, the id whose icon it still waits for, or 0.
     std::vector<int> waitingIds_;
+    std::vector<bool> loaded_;
     int loadedCount_ = 0;
 };
 

@@ -104,7 +104,9 @@ void VnTreasureTableSceneLayer::setupList()
 
     if (list->innerSize().height <= list->size().height) {
         slider->setEnabled(false);
-        list->setX(list->position().x + kSliderRoom);
+        // The articles keep their place beside the slider's room.
+        if (listedSeries().empty() || type_ != TreasureType::Article)
+            list->setX(list->position().x + kSliderRoom);
     }
 }
 
@@ -167,7 +169,7 @@ void VnTreasureTableSceneLayer::setupTreasureList(gui::ListView& list)
             lastUnread = cell;
     }
     list.arrange();
-    if (lastUnread)
+    if (lastUnread && listedSeries().size() >= 2)
         list.jumpTo({0, list.size().height - lastUnread->bounds().top() - kTreasureMargin});
     else
         list.jumpToTop();
@@ -217,8 +219,9 @@ void VnTreasureTableSceneLayer::setupDialogRewardItems(int seriesId, VnDialogCom
     // The icons that there are go to the middle.
     if (holder)
         holder->parent()->setX((dialog->size().width - holder->bounds().right()) / 2);
-    setText(dialog, "Label_Contents",
-            text + message(command == receiveCommand_ ? "GAME_MESS_0157" : "TRE_REWARD_HINT"));
+    if (command == receiveCommand_)
+        text += message("GAME_MESS_0157");
+    setText(dialog, "Label_Contents", text);
     getView()->openAttentionDialog({}, command, dialog, buttonText);
 }
 

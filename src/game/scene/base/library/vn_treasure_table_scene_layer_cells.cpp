@@ -167,7 +167,7 @@ void VnTreasureTableSceneLayer::setupTreasureCell(Widget* parent, const Widget* 
     }
     if (Widget* story = offerButton(cell, "storyButton", item->masterId, hasStory, onStory)) {
         story->setUserObject(engine::make<engine::Boxed<int>>(info.id));
-        showWidget(story, "Image_7", info.unread);
+        showWidget(story, "Image_7", info.unread && series->type == TreasureType::Lithograph);
     }
     if (!info.rewards.empty())
         addIcon(cell->find("treasurePanel"), info.rewards.front().id, info.isTradable,

@@ -40,7 +40,7 @@ void WebMenuPage::backButtonEvent(Widget* /*sender*/, gui::Event event)
 
 void WebMenuPage::keyBackClickedWebView()
 {
-    if (!isRunning() || !isStarted() || isHandlingBackKey())
+    if (!isRunning() || (backKeyWaitsForStart() && !isStarted()) || isHandlingBackKey())
         return;
     setHandlingBackKey(true);
     onCloseWebSceneLayer();

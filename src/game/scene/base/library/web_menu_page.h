@@ -17,6 +17,8 @@ protected:
     void onExit() override { closePage(); }
     /// Where to go once the page has closed.
     virtual void leave();
+    /// Whether the back key waits for the end of the screen's transition.
+    virtual bool backKeyWaitsForStart() const { return false; }
 
     /// The scene's web overlay, to which this screen listens from now on.
     VnWebSceneLayer& webOverlay();

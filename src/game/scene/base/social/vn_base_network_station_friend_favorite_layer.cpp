@@ -24,9 +24,8 @@ namespace {
 
 using Status = kVnBaseStatus;
 
-// Blue and crimson, in the lamp-lit shades of the rest of the game: sky and danger.
-constexpr engine::Color kFavoriteBlue{76, 155, 224};
-constexpr engine::Color kCrimson{217, 80, 63};
+constexpr engine::Color kFavoriteBlue{30, 144, 255};
+constexpr engine::Color kCrimson{220, 20, 60};
 constexpr engine::Color kLockedGrey{64, 64, 64};
 // A search result's buttons: the request is the main action.
 constexpr engine::Color kApplyGold{245, 184, 61};

@@ -202,7 +202,7 @@ void Screen::createMessage(gui::ScrollPanel* scroll, std::string_view text)
     if (!parent)
         return;
     const engine::Size size = scroll->size();
-    const std::string wrapped = VnStringTool::createMailString(text, static_cast<int>(size.width - 2 * kMessageInset));
+    const std::string wrapped = VnStringTool::createMailString(text, static_cast<int>(size.width));
     const auto feeds = static_cast<float>(std::ranges::count(wrapped, '\n'));
 
     auto* label = engine::make<gui::Label>(wrapped, static_cast<float>(kMessageFontSize));

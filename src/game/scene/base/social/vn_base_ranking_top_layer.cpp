@@ -370,7 +370,7 @@ void VnBaseRankingTopLayer::setupRankingUser(int index, Widget* row, const Order
     setText(row, "Label_Rank", order.rank < 1 ? "--" : message("GAME_PARAM_INT_PLACE", order.rank));
     setText(row, "Label_Name", order.name);
     if (Widget* guide = gui::findOptional(row, "my_position_guide")) {
-        if (index == ownIndex_ && !ownPanel)
+        if (index == ownIndex_)
             guide->runAction(engine::action::forever(VnActionFactory::createFlicker()));
         else
             disableWidget(guide, {});
@@ -461,10 +461,8 @@ void VnBaseRankingTopLayer::changeRanking(ViewMode mode)
     shown->setTouchEnabled(true);
     other->setVisible(false);
     other->setTouchEnabled(false);
-    if (VnSlider* bar = slider()) {
+    if (VnSlider* bar = slider())
         bar->setEnabled(rankerShown_ ? rankerNeedsSlider_ : honorNeedsSlider_);
-        bar->setPercent(0);
-    }
 }
 
 void VnBaseRankingTopLayer::onSelfRanking(Widget* /*sender*/, gui::Event event)

@@ -218,10 +218,7 @@ void VnBaseRankingTopLayer::finishEmblem(VnArmature* emblem, int rank)
         confetti->playAnimation("emb_1_cnf_in");
         whenComplete(confetti, "emb_1_cnf_in", [confetti] { confetti->playAnimation("emb_1_cnf_loop"); });
     }
-    // An empty frame would only say that there is nothing.
-    const Order* own = ownOrder();
-    if (own && !own->honors.empty())
-        showWidget(dialogs->getWidgetByName("backPanel"), "Panel_Dialog/Panel_Honor");
+    showWidget(dialogs->getWidgetByName("backPanel"), "Panel_Dialog/Panel_Honor");
     scheduleOnce(kButtonTimer, kButtonDelay, [this] {
         if (VnSceneDialogLayer* overlay = getView()->getDialogLayer())
             enableWidget(overlay->getWidgetByName("backPanel"), "blank_btn");
