@@ -221,12 +221,11 @@ void UnitList::multiButtonEvent(Widget* sender, gui::Event event)
         return;
     const bool selling = mode_ == Mode::Sale;
     if (sender->name() == "okButton") {
-        if (selling) {
-            confirmSale();
-            return;
-        }
         selections().save();
-        openScreen(Status::Composition);
+        if (selling)
+            confirmSale();
+        else
+            openScreen(Status::Composition);
         return;
     }
     if (selling) {
