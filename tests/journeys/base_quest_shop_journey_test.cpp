@@ -258,8 +258,8 @@ TEST(BaseJourney, TheUnitBoxGrowsOnlyWhenTheServerSaysSo)
     EXPECT_EQ(premium(), coins - game.user().getUnitExtendedPrice());
     EXPECT_EQ(game.textOf("srcValueLabel"), std::to_string(size));
     EXPECT_EQ(game.textOf("dstValueLabel"), std::to_string(size + 5));
-    // Though no coin is left for another, it is the growth that is told, and the reload that is offered.
-    EXPECT_TRUE(game.shows(message("GAME_MESS_0042")));
+    // No coin is left for another, which is what is told; the reload is what is offered.
+    EXPECT_TRUE(game.shows(message("GAME_MESS_0041")));
     EXPECT_EQ(game.widgetInSight("blank_btn3/button"), nullptr);
     EXPECT_NE(game.widgetInSight("blank_btn2/button"), nullptr);
 

@@ -407,7 +407,7 @@ TEST(UnitBaseJourney, MaterialsArePreviewedAndComposedFromTheList)
     EXPECT_EQ(game.user().getCoin(), coins - cost);
 }
 
-TEST(UnitBaseJourney, AModePanelSaysWhatToDoUntilAUnitIsChosen)
+TEST(UnitBaseJourney, AModePanelShowsAnEmptyUnitUntilAUnitIsChosen)
 {
     UnitGame game;
     game.ownOnly({kSquire, kNovice, kTamsin});
@@ -419,10 +419,9 @@ TEST(UnitBaseJourney, AModePanelSaysWhatToDoUntilAUnitIsChosen)
         SCOPED_TRACE(name);
         game.open(status);
         game.screenshot(std::string("units/unchosen_") + std::string(name));
-        EXPECT_TRUE(game.widgetInSight("focusHint"));
-        EXPECT_FALSE(game.widgetInSight("statusPanel")) << "a row of zeros";
+        EXPECT_EQ(game.textOf("statusPanel/nameLabel"), "");
+        EXPECT_EQ(game.textOf("statusPanel/LvValueLabel"), "0");
         game.tapUnit(kTamsin);
-        EXPECT_FALSE(game.widgetInSight("focusHint"));
         EXPECT_EQ(game.textOf("statusPanel/nameLabel"), game.unit(kTamsin).name);
     }
 }

@@ -44,9 +44,10 @@ void VnBaseSceneView::nextLayer(kVnBaseStatus status)
 
 void VnBaseSceneView::message_shortcut(VnShortcutId id)
 {
-    if (id == VnShortcutId::Dungeon)
-        goToMap();
-    else
+    if (id == VnShortcutId::Dungeon) {
+        entity<VnFllowEntity>().saveShortcutId(id);
+        VnSceneManager::getInstance().changeScene<VnMapSceneController>(false, true);
+    } else
         nextLayer(statusOfShortcutButton(id));
 }
 

@@ -98,8 +98,6 @@ std::optional<std::string> VnBaseHeadquartersQuestHelper::createQuestConditionSt
         return message(wording->key, quest.name, quest.max);
 
     const std::string subject = subjectName(goal, values[0]);
-    if (subject.empty())
-        return std::nullopt;
     if (wording->words == Words::Subject)
         return message(wording->key, subject);
     if (wording->words == Words::SubjectTarget)

@@ -49,7 +49,7 @@ public:
     Condition conditionOf(int questId) const;
     std::vector<Reward> rewardsOf(int questId) const;
 
-    /// None for an unknown goal, for too few values, and when the master of what it names lacks that row.
+    /// None for an unknown goal and for too few values.
     std::optional<std::string> createQuestConditionString(const Quest& quest) const;
     static std::string progressText(const Quest& quest);
     /// Fills the widget from its top with a row for each reward.

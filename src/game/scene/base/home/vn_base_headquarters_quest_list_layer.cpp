@@ -238,12 +238,13 @@ void VnBaseHeadquartersQuestListLayer::updateObserver(engine::Object* subject)
     switch (answeredApi(subject)) {
     case VnAPI::QuestRead:
         quests().readQuest(quests().readQuestId);
+        openDetail();
         fillList(tab_);
         updateBadges();
-        openDetail();
         break;
     case VnAPI::QuestComplete:
         rewardedQuestId_ = quests().completeQuestId;
+        quests().completeQuest(rewardedQuestId_);
         updateBadges();
         baseModel()->requestUserData();
         break;

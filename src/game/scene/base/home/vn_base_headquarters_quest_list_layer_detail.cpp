@@ -38,12 +38,13 @@ void VnBaseHeadquartersQuestListLayer::openDetail()
     if (!dialog || !helper_)
         return;
 
-    setQuestTitle(dialog, "Panel_Title/Label_Title", *quest);
-    setText(dialog, "Label_Remain_Time", quest->timeLeft < 0 ? "" : VnDateTool::convertRestDateString(quest->timeLeft));
+    setQuestTitle(dialog, "Panels/Panel_Title/Label_Title", *quest);
+    setText(dialog, "Panel_RemainTime/Label_Remain_Time",
+            quest->timeLeft < 0 ? "" : VnDateTool::convertRestDateString(quest->timeLeft));
     showWidget(dialog, "Image_Time", quest->timeLeft > 0);
     if (const std::optional<std::string> condition = helper_->createQuestConditionString(*quest))
-        setText(dialog, "Label_Achieve", *condition);
-    setText(dialog, "Label_Achieve_Num", VnBaseHeadquartersQuestHelper::progressText(*quest));
+        setText(dialog, "Panel_Achieve/Panel/Label_Achieve", *condition);
+    setText(dialog, "Panel_Achieve/Panel/Label_Achieve_Num", VnBaseHeadquartersQuestHelper::progressText(*quest));
     helper_->setupQuestRewardItem(dialog->find("Panel_Reward/Panel"), quest->id);
     setButton(*dialog, "Button_Action", "GAME_WORD_CLOSE", [this] { closeDetail(); });
     setupGoButton(*dialog, *quest);
@@ -74,6 +75,7 @@ void VnBaseHeadquartersQuestListLayer::setupGoButton(Widget& dialog, const Quest
     case QuestGoal::None:
     case QuestGoal::CompleteQuests:
     case QuestGoal::CompleteDailyQuests:
+        disableWidget(&dialog, "Button_Go");
         disableWidget(&dialog, "blank_btn2");
         if (Widget* close = dialog.find("blank_btn1"))
             close->setX(dialog.size().width / 2);
@@ -105,6 +107,7 @@ void VnBaseHeadquartersQuestListLayer::setupGoButton(Widget& dialog, const Quest
 
 void VnBaseHeadquartersQuestListLayer::goToGacha(const Condition& condition)
 {
+    closeDetail();
     const int id = condition.values.empty() ? 0 : condition.values.front();
     if (const auto* gacha = entity<VnGachaMasterEntity>().getGachaGroupMasterFromId(id))
         selections().gachaGroupId = gacha->gachaGroupId;

@@ -175,16 +175,15 @@ void VnBaseHeadquartersShopBuyLayer::setUnitExtendWidget(bool done)
     enableWidget(unitBox_, "blank_btn2", done);
     enableWidget(unitBox_, "blank_btn3", !done && !affordable);
     showWidget(unitBox_, "resultPanel", done);
-    if (done) {
-        setText(unitBox_, "messageLabel", message("GAME_MESS_0042"));
-        return;
+    if (!done) {
+        // Written beforehand: the result shows them once the box has grown.
+        setNumber(unitBox_, "srcValueLabel", size);
+        setNumber(unitBox_, "dstValueLabel", size + kShownExpansion);
     }
-
-    // Written beforehand: the result shows them once the box has grown.
-    setNumber(unitBox_, "srcValueLabel", size);
-    setNumber(unitBox_, "dstValueLabel", size + kShownExpansion);
     if (!affordable)
         setText(unitBox_, "messageLabel", message("GAME_MESS_0041"));
+    else if (done)
+        setText(unitBox_, "messageLabel", message("GAME_MESS_0042"));
     else if (size == limit)
         setText(unitBox_, "messageLabel", message("GAME_MESS_0044", size, limit, owned, size));
     else
@@ -241,7 +240,6 @@ void VnBaseHeadquartersShopBuyLayer::showOffer(Widget* cell, const Offer& offer)
         onTapOrHold(cell, "ImageIcon", kHoldSeconds, HoldReach::HalfTheWidget, {}, [this, id = product.id] {
             selections().selectDetailUnitMasterId = id;
             selections().save();
-            selections().selectedTabShop = static_cast<int>(VnShopTabId::Exchange);
             openScreen(kVnBaseStatus::DetailFromShop);
         });
     }

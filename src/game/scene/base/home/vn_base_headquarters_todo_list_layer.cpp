@@ -128,7 +128,6 @@ void VnBaseHeadquartersTodoListLayer::addCell(std::string_view icon, std::string
     setPicture(cell, "icon", "kit/icon_" + std::string(icon) + ".qvp");
     setText(cell, "toDoLabel", text);
     setText(cell, "lastPlayTimeLabel", endTime < 1 ? "" : VnDateTool::convertRestDateString(secondsLeft));
-    showWidget(cell, "arrow", jump != nullptr);
     if (jump) {
         onRelease(cell, "toDoButton", [cell, jump = std::move(jump)] {
             setTouchable(cell, "toDoButton", false);

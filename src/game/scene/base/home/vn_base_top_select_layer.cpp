@@ -1,6 +1,5 @@
 #include "game/scene/base/home/vn_base_top_select_layer.h"
 
-#include "engine/gui/layout_animation.h"
 #include "engine/render/texture_cache.h"
 #include "game/entity/gacha/vn_gacha_entity.h"
 #include "game/entity/home/vn_recommend_entity.h"
@@ -95,6 +94,13 @@ void VnBaseTopSelectLayer::onEnter()
     hubMainLayer()->enableHomeButton(false);
 }
 
+void VnBaseTopSelectLayer::onExit()
+{
+    if (light_)
+        light_->stop();
+    VnHubLayer::onExit();
+}
+
 void VnBaseTopSelectLayer::start()
 {
     VnHubLayer::start();
@@ -137,7 +143,7 @@ void VnBaseTopSelectLayer::setupButtons()
     const bool hasNews = mark("oshiraseButton", entity<VnInfomationEntity>().newNews);
     // Those three are out of sight in the drawer, so a lamp on its handle calls for them.
     if (hasMail || hasQuests || hasNews) {
-        gui::LayoutAnimation::play(kLayout, "light");
+        light_ = gui::LayoutAnimation::play(kLayout, "light");
     } else {
         disableWidget(layout_, "inOutButton");
         hideWidget(layout_, "light");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/gui/layout_animation.h"
 #include "game/entity/home/vn_banner_entity.h"
 #include "game/scene/base/home/sliding_panel.h"
 #include "game/ui/hub/vn_hub_layer.h"
@@ -16,6 +17,7 @@ public:
 
 protected:
     void onEnter() override;
+    void onExit() override;
 
 private:
     void setupBanners();
@@ -29,6 +31,8 @@ private:
 
     Widget* layout_ = nullptr;
     std::optional<SlidingPanel> drawer_;
+    /// The lamp on the drawer's handle, while it calls.
+    engine::Ref<gui::LayoutAnimation> light_;
 };
 
 } // namespace velorn

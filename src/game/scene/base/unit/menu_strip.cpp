@@ -43,16 +43,19 @@ void MenuStrip::touchEvent(gui::Event event)
 {
     if (event == gui::Event::Began) {
         panel_->stopAllActions();
-        olderX_ = newerX_ = panel_->touchStart().x;
+        older_ = newer_ = panel_->touchStart();
     } else if (event == gui::Event::Moved) {
         // Half of the way over two moves, which evens out a shaky finger.
-        const float x = panel_->touchMove().x;
-        setOffset(offset_ - (x - olderX_) / 2);
-        olderX_ = std::exchange(newerX_, x);
+        const engine::Point point = panel_->touchMove();
+        setOffset(offset_ - (point.x - older_.x) / 2);
+        older_ = std::exchange(newer_, point);
     } else {
-        moveTo(indexAfterDrag());
-        if (event == gui::Event::Ended && std::abs(panel_->touchEnd().x - panel_->touchStart().x) <= kTapReach)
-            tap(panel_->touchEnd());
+        // A finger that slid off the strip lets go where it was two moves before.
+        const engine::Point end = event == gui::Event::Ended ? panel_->touchEnd() : older_;
+        if (std::abs(end.x - panel_->touchStart().x) <= kTapReach)
+            tap(end);
+        else
+            moveTo(indexAfterDrag());
     }
 }
 
@@ -71,7 +74,7 @@ void MenuStrip::tap(engine::Point point)
 int MenuStrip::indexAfterDrag() const
 {
     const int offset = static_cast<int>(offset_);
-    const float lastStep = newerX_ - olderX_;
+    const float lastStep = newer_.x - older_.x;
     const bool goesOn = std::abs(lastStep) >= kFlickStep ? lastStep < 0 : offset % kPitch >= kPitch / 2;
     return offset / kPitch + (goesOn ? 1 : 0);
 }

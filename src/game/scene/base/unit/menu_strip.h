@@ -37,8 +37,8 @@ private:
     int index_ = 0;
     float offset_ = 0;
     // The finger's last two places.
-    float olderX_ = 0;
-    float newerX_ = 0;
+    engine::Point older_;
+    engine::Point newer_;
 };
 
 } // namespace velorn

@@ -151,12 +151,15 @@ void Detail::wireEntry()
     wireButtons(root_, {"favoriteButton", "favoriteDeleteButton"});
     onRelease(enableWidget(root_, "changeButton", setup_.extra == Extra::Change), {}, [this] { changeButtonEvent(); });
     onRelease(root_, "closeButton", [this] { changeParamWidget(); });
-    setTouchable(onRelease(root_, "openButton", [this] { changeParamWidget(); }), {}, false);
+    setTouchable(showWidget(onRelease(root_, "openButton", [this] { changeParamWidget(); }), {}, false), {}, false);
 
     cardHolder_ =
         onTouch(root_, "unitDetailUnitIllust_1", [this](Widget*, gui::Event event) { cardTouchEvent(event); });
-    if (!cardHolder_ || setup_.swipe == Swipe::None)
+    if (!cardHolder_ || setup_.swipe == Swipe::None) {
+        for (const std::string_view arrow : {"swipeButtonLeft", "swipeButtonRight"})
+            setTouchable(disableWidget(root_, arrow), {}, false);
         return;
+    }
     if (cardHolder_->children().size() == 1)
         cardHolder_->children().front()->setTag(kCentre);
     setAdjucentCard(kPrevious);

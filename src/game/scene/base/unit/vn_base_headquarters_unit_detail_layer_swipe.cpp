@@ -128,9 +128,10 @@ void Detail::releaseCard(float x)
 {
     const float distance = std::abs(cardOffset_);
     const float speed = std::max(std::abs(x - newerX_), std::abs(newerX_ - olderX_));
+    // A tap leaves the card where the finger left it.
     if (distance < kTapReach)
         changeParamWidget();
-    if (distance >= kTapReach && (speed > kFlickStep || distance > kCardWidth / 2))
+    else if (speed > kFlickStep || distance > kCardWidth / 2)
         turnCard(cardOffset_ < 0 ? kNext : kPrevious);
     else
         moveCardTo(0);

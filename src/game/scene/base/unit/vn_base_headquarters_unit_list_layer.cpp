@@ -132,8 +132,11 @@ void UnitList::start()
 
 void UnitList::touchedItemEnded(VnScrollFrameItem* item)
 {
-    if (hasScrolled() || isBusy())
+    // The finger moved the list: the next touch starts afresh.
+    if (hasScrolled()) {
+        touchedItemBegan(item);
         return;
+    }
     const Unit unit = units().getUnitWithId(item->id);
     switch (mode_) {
     case Mode::Browse:
@@ -158,6 +161,8 @@ void UnitList::selectedHoldItem(VnScrollFrameItem* item)
 
 void UnitList::bodyLongTouchEvent(bool ofChosenUnit)
 {
+    if (ofChosenUnit)
+        selections().selectChangeUnitId = chosenId_;
     if (mode_ == Mode::ClassUpBase)
         selections().selectBaseUnitId = focusId_;
     openDetail(ofChosenUnit ? chosenId_ : focusId_, !ofChosenUnit);
@@ -190,11 +195,13 @@ void UnitList::backButtonEvent(Widget* /*sender*/, gui::Event event)
         setHandlingBackKey(false);
         return;
     }
-    if (mode_ == Mode::Sale)
-        selections().clearSellUnit();
-    else if (mode_ == Mode::MemberChoice)
-        selections().selectChangeUnitId.clear();
-    selections().save();
+    if (mode_ == Mode::Sale || mode_ == Mode::MemberChoice) {
+        if (mode_ == Mode::Sale)
+            selections().clearSellUnit();
+        else
+            selections().selectChangeUnitId.clear();
+        selections().save();
+    }
     openInEitherScene(*this, Status::DeckEdit, VnDigStartLayerId::ReadyToStart);
 }
 

@@ -182,7 +182,7 @@ void UnitList::refreshMarks()
 
 void UnitList::sortButtonEvent()
 {
-    if (isBusy())
+    if (isDifferentLayer())
         return;
     setPressable(header_, "sortButton", false);
     scheduleOnce("sortLock", kSortLockSeconds, [this] { setPressable(header_, "sortButton", true); });

@@ -90,10 +90,12 @@ void UnitList::baseButtonEvent()
     if (isBusy())
         return;
     selections().selectBaseUnitId = focusId_;
-    selections().selectDetailUnitMasterId = 0;
+    const bool classingUp = mode_ == Mode::ClassUpBase;
+    if (classingUp)
+        selections().selectDetailUnitMasterId = 0;
     unit_rules::dropStaleChoices(selections(), units(), decks());
     selections().save();
-    if (mode_ == Mode::ClassUpBase)
+    if (classingUp)
         openScreen(kVnBaseStatus::ClassUpWithBase);
     else
         setCompositionMode(Mode::CompositionMaterial, "GAME_WORD_MATERIAL_CHOICE");
@@ -171,8 +173,6 @@ UnitList::ClassUpStatus UnitList::getClassUpStatus(const VnID& id) const
 void UnitList::setClassUpBaseUnitParam(const Unit& unit)
 {
     const VnClassUpEntity::ClassUp recipe = entity<VnClassUpEntity>().getClassUpWithId(unit.unitId);
-    // The hint of what to do stands there until a unit is chosen.
-    showWidget(panel_, "materialIconPanel", !unit.unitId.empty());
     for (int index = 0; index < kJewelCells; ++index) {
         Widget* holder = emptied(panel_, "materialIconPanel/smallItemCell%02d", index + 1);
         if (!holder || index >= std::ssize(recipe.conditions))

@@ -55,10 +55,6 @@ void UnitList::showFocus(bool withBaseMark)
     const bool choosingMaterials = mode_ == Mode::CompositionMaterial;
     Widget* values = gui::find(panel_, choosingMaterials ? "levelUpMaterialPanel/statusPanel" : "statusPanel");
     setUnitStatus(values, unit);
-    // Until a unit is chosen its box says what to do, rather than show a row of zeros.
-    const bool chosen = !unit.unitId.empty() || choosingMaterials;
-    showWidget(values, {}, chosen);
-    showWidget(panel_, "focusHint", !chosen);
     setBaseUnitWidget(unit, withBaseMark);
 }
 
