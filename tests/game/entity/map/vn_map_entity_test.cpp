@@ -22,6 +22,7 @@ constexpr auto kAfterClearing =
 std::vector<int> ids(const auto& records)
 {
     std::vector<int> found;
+    found.reserve(records.size());
     for (const auto& record : records)
         found.push_back(record.id);
     return found;
