@@ -13,8 +13,8 @@ constexpr auto kEventFields =
     fields(field("id", &Master::id), field("type", &Master::type), field("name", &Master::name),
            field("banner_url", &Master::bannerUrl), field("param1", &Master::param1),
            field("start_date", &Master::startDate, asDate), field("end_date", &Master::endDate, asDate),
-           field("event_item_ids", &Master::eventItemIds, asIntList),
-           field("dungeon_master_ids", &Master::dungeonMasterIds, asIntList));
+           field("event_item_ids", &Master::eventItemIds, listOf(asText)),
+           field("dungeon_master_ids", &Master::dungeonMasterIds, listOf(asText)));
 
 constexpr auto kStoredFields = fields(field("master_list", &VnEventScheduleMasterEntity::events, listOf(kEventFields)));
 

@@ -159,7 +159,7 @@ std::optional<Dictionary> VnMapEntity::encodeToDictionary() const
 
 void VnMapEntity::decodeDictionary(const Dictionary& dictionary)
 {
-    mapTable.clear();
+    // A map that the file lacks keeps what is held of it; the other lists are replaced.
     for (const Value& object : dictionary["my_map_list"].array()) {
         if (!object.ifDictionary())
             continue;

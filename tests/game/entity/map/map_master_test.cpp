@@ -50,9 +50,12 @@ TEST_F(MapMasterEntity, ListsTheEventsThatHaveNotEndedByTheServersClock)
     VnGameManager::getInstance().setServerTime(1000);
     VnEventScheduleMasterEntity schedule;
     schedule.decodeJson(R"({"master_list": [{"id": 1, "end_date": 999}, {"id": 2, "end_date": 1000},
-                                            {"id": 3, "start_date": 2000, "end_date": 3000}]})");
+                                            {"id": 3, "start_date": 2000, "end_date": 3000,
+                                             "dungeon_master_ids": [71, "72"], "event_item_ids": "5,6"}]})");
 
     EXPECT_THAT(schedule.getMasterList(), ElementsAre(schedule.getMaster(2), schedule.getMaster(3)));
+    EXPECT_THAT(schedule.getMaster(3)->dungeonMasterIds, ElementsAre(71, 72));
+    EXPECT_THAT(schedule.getMaster(3)->eventItemIds, ElementsAre()) << "the ids come only as an array";
 }
 
 } // namespace

@@ -22,6 +22,7 @@ constexpr auto kAfterClearing =
 std::vector<int> ids(const auto& records)
 {
     std::vector<int> found;
+    found.reserve(records.size());
     for (const auto& record : records)
         found.push_back(record.id);
     return found;
@@ -107,6 +108,12 @@ TEST_F(MapEntity, ReplacesOnlyWhatAnAnswerCovers)
     answer(map, VnAPI::MapListAll, "{}");
     answer(map, VnAPI::MapMaps, "");
     EXPECT_EQ(map.encodeToDictionary(), before);
+
+    map.decodeDictionary(
+        engine::Dictionary{{"my_map_list", engine::Array{engine::Dictionary{{"map_master_id", "2"}}}}});
+    EXPECT_THAT(ids(map.getDungeonList(1)), ElementsAre(11, 12)) << "a map that the file lacks is kept";
+    EXPECT_THAT(map.getDungeonList(2), IsEmpty());
+    EXPECT_THAT(map.dungeonTable, IsEmpty());
 }
 
 TEST_F(MapEntity, AnswersTheLookupsOfTheMapAndTheHomeBase)
