@@ -268,11 +268,12 @@ void giveUpAnEndThatBroke(server::Fault::Kind fault)
         game.answer(message("GAME_MESS_0127_NO_STATUS"), "noButton");
         ASSERT_TRUE(game.waitUntil([] { return test::TitleGame::scenes().isNowTitleController(); }));
     });
-    // Closed at the title, and started again.
+    // Closed at the title, and started again a while later: each process's clock starts anew, and the server holds a
+    // dig's end to what the time since its start allows.
     for (int start = 0; start < 2; ++start) {
         SCOPED_TRACE(start);
         test::inFreshProcess([&] {
-            test::TitleGame game({.dataDirectory = data.path()});
+            test::TitleGame game({.dataDirectory = data.path(), .startTime = test::TitleGame::kStartTime + 600});
             game.launch();
             game.logIn();
             ASSERT_TRUE(game.waitUntil([&] { return game.requestCount("item/list") > 0; }));
