@@ -41,16 +41,32 @@ void setGameTouchable(bool touchable)
         scene->setTouchEnabled(touchable);
 }
 
+std::unique_ptr<engine::java::Instance> createTextEditViewJNI(std::string_view text, int maxLength, bool isPrompt,
+                                                              bool digitsOnly)
+{
+    return engine::java::construct(java_class::kTextEditView,
+                                   "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;IZZ)V",
+                                   {std::string(text), message("TXT_EDIT_BT_CANCAL"), message("TXT_EDIT_BT_DONE"),
+                                    maxLength, isPrompt, digitsOnly});
+}
+
+void setVisibilityJNI(engine::java::Instance& editor, bool visible)
+{
+    editor.call("setVisibility", "(Z)V", {visible});
+}
+
+void setRectJNI(engine::java::Instance& editor, int left, int top, int width, int height)
+{
+    editor.call("setMargins", "(IIII)V", {left, top, width, height});
+}
+
 } // namespace
 
 void openTextEditController(std::string_view text, VnObserver* observer, int maxLength, bool isPrompt, bool digitsOnly)
 {
     if (!observer)
         return;
-    const auto editor = engine::java::construct(java_class::kTextEditView,
-                                                "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;IZZ)V",
-                                                {std::string(text), message("TXT_EDIT_BT_CANCAL"),
-                                                 message("TXT_EDIT_BT_DONE"), maxLength, isPrompt, digitsOnly});
+    const auto editor = createTextEditViewJNI(text, maxLength, isPrompt, digitsOnly);
     // Without an editor no result would ever turn the touches on again.
     if (!editor)
         return;
@@ -58,8 +74,8 @@ void openTextEditController(std::string_view text, VnObserver* observer, int max
     setGameTouchable(false);
 
     const engine::Size frame = VnDevice::getRealSize();
-    editor->call("setVisibility", "(Z)V", {true});
-    editor->call("setMargins", "(IIII)V", {0, 0, static_cast<int>(frame.width), static_cast<int>(frame.height)});
+    setVisibilityJNI(*editor, true);
+    setRectJNI(*editor, 0, 0, static_cast<int>(frame.width), static_cast<int>(frame.height));
 }
 
 const std::string* textOf(const engine::Object* subject)

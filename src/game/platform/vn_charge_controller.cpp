@@ -15,12 +15,27 @@ using java_class::kCharge;
 
 VnChargeDelegate* listener = nullptr;
 
+void purchaseForItemIdJni(std::string_view productId)
+{
+    call({kCharge, "purchaseForItemId", "(Ljava/lang/String;)V"}, productId);
+}
+
+void finishTransactionJni(std::string_view purchaseData)
+{
+    call({kCharge, "finishTransactionJNI", "(Ljava/lang/String;)V"}, purchaseData);
+}
+
+void consumePurchaseJni()
+{
+    call({kCharge, "consumePurchace", "()V"});
+}
+
 } // namespace
 
 void VnChargeController::purchase(int index)
 {
     if (const VnChargeProductInfo* product = VnChargeManager::getInstance().product(index))
-        call({kCharge, "purchaseForItemId", "(Ljava/lang/String;)V"}, product->productId);
+        purchaseForItemIdJni(product->productId);
 }
 
 void VnChargeController::setDelegate(VnChargeDelegate* delegate)
@@ -31,7 +46,7 @@ void VnChargeController::setDelegate(VnChargeDelegate* delegate)
 
 void VnChargeController::treateStayingTransaction()
 {
-    call({kCharge, "consumePurchace", "()V"});
+    consumePurchaseJni();
 }
 
 void VnChargeController::onSuccess(std::string_view productId, std::string_view purchaseData,
@@ -46,7 +61,7 @@ void VnChargeController::onSuccess(std::string_view productId, std::string_view 
 
 void VnChargeController::finishTransactionWithId(std::string_view transactionId)
 {
-    call({kCharge, "finishTransactionJNI", "(Ljava/lang/String;)V"}, transactionId);
+    finishTransactionJni(transactionId);
     finishSession(transactionId);
 }
 

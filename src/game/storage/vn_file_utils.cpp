@@ -50,4 +50,10 @@ std::optional<std::string> VnFileUtils::decrypt(std::string_view path, std::stri
     return stored;
 }
 
+std::optional<std::string> VnFileUtils::decryptRepositoryData(std::string_view data, std::int32_t capacity,
+                                                              std::string_view key)
+{
+    return common::decodeRepositoryStream(data, capacity, key);
+}
+
 } // namespace velorn

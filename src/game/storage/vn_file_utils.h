@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,10 @@ public:
 
     /// The content of the file at `path`: decoded when it is a resource, otherwise as stored. None when damaged.
     static std::optional<std::string> decrypt(std::string_view path, std::string stored);
+    /// The text of a repository file from what follows its size word. None when the key does not fit, or the bytes do
+    /// not inflate within the capacity.
+    static std::optional<std::string> decryptRepositoryData(std::string_view data, std::int32_t capacity,
+                                                            std::string_view key);
 };
 
 } // namespace velorn

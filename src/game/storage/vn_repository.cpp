@@ -6,6 +6,7 @@
 #include "game/entity/vn_entity.h"
 #include "game/net/vn_json.h"
 #include "game/storage/vn_file_controller.h"
+#include "game/storage/vn_file_utils.h"
 #include "game/tools/vn_rand_tool.h"
 
 #include <algorithm>
@@ -50,7 +51,10 @@ bool keepsCopy(const VnEntity& entity)
 /// The stored record, or a none value when the bytes hold none for this entity.
 engine::Value storedRecord(const std::optional<std::string>& file, std::string_view key)
 {
-    const auto text = file ? common::decodeRepositoryFile(*file, key) : std::nullopt;
+    const auto capacity = file ? common::sizeWord(*file) : std::nullopt;
+    const auto text = capacity ? VnFileUtils::decryptRepositoryData(
+                                     std::string_view(*file).substr(common::kSizeWordLength), *capacity, key)
+                               : std::nullopt;
     engine::Value record = text ? VnJson::JSONObjectWithString(*text) : engine::Value();
     return record.ifDictionary() ? std::move(record) : engine::Value();
 }

@@ -20,6 +20,16 @@ TEST(TextChecks, EmojiAreToldFromOrdinarySymbols)
         EXPECT_TRUE(VnEmojiCheckTool::checkContainEmoji(text)) << text;
     for (const char* text : {"", "Digger", "掘る", "\u2600\u2764\u27A1", "\u27C0", "\U0001F780", "cut \xF0\x9F"})
         EXPECT_FALSE(VnEmojiCheckTool::checkContainEmoji(text)) << text;
+
+    const std::pair<const char*, std::vector<std::uint8_t>> units[] = {
+        {"\U0001F600", {0x3D, 0xD8, 0x00, 0xDE}}, {"\u2602", {0x02, 0x26}}, {"\xF5\x80\x80\x80", {}}};
+    for (const auto& [character, expected] : units) {
+        std::vector<std::uint8_t> appended{0xAA};
+        VnEmojiCheckTool::ToUtf16le(character, appended);
+        std::vector<std::uint8_t> whole{0xAA};
+        whole.insert(whole.end(), expected.begin(), expected.end());
+        EXPECT_EQ(appended, whole) << character;
+    }
 }
 
 TEST(TextChecks, DisguisesFoldToOneForm)
