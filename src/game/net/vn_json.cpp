@@ -4,6 +4,7 @@
 #include "engine/io/files.h"
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 
 namespace velorn {
@@ -25,7 +26,8 @@ void outputString(std::string_view text, std::string& out)
 void outputReal(double number, std::string& out)
 {
     std::array<char, 32> text{};
-    std::snprintf(text.data(), text.size(), "%g", number);
+    // JSON has no way to write an infinity or a NaN.
+    std::snprintf(text.data(), text.size(), "%g", std::isfinite(number) ? number : 0);
     out += text.data();
 }
 
