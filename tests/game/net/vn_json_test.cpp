@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace velorn {
 namespace {
 
@@ -15,6 +18,8 @@ TEST(VnJson, WritesTheFormThatTheServerDigests)
         {Dictionary{{"none", Dictionary()}, {"list", Array()}}, R"({"none" : "","list" : []})"},
         {Array{0.5f, 0.1f, 100000.0f, 1234567.0f}, "[0.5,0.1,100000,1.23457e+06]"},
         {"one\ntwo", "\"one\ntwo\""},
+        // JSON has no word for these: written as they are, the whole text would be unreadable.
+        {Array{std::numeric_limits<double>::infinity(), std::nan("")}, "[0,0]"},
     };
     for (const auto& [value, text] : cases)
         EXPECT_EQ(VnJson::convertObject(value), text);
