@@ -79,9 +79,16 @@ TEST_F(HomeEntity, BannersAndToDosKeepTheirQuirks)
 
 TEST_F(HomeEntity, CalendarRewardsAreTriples)
 {
-    store<VnLoginBonusEntity>(R"({"bonus": [{"day": 1, "rewards": ["4,120,3,1,0", 7]}]})");
-    EXPECT_THAT(loadedEntity<VnLoginBonusEntity>().dailyCalendar.at(0).rewards,
-                ElementsAre(Reward{120, REWARD_TYPE::Item, 3}));
+    store<VnLoginBonusEntity>(R"({"bonus": [{"day": 1, "rewards": ["4,120,3,1,0", 7]}, 5, {"day": "2"}]})");
+    const auto calendars = loadedEntity<VnLoginBonusEntity>();
+    ASSERT_THAT(calendars.dailyCalendar, SizeIs(2));
+    EXPECT_THAT(calendars.dailyCalendar[0].rewards, ElementsAre(Reward{120, REWARD_TYPE::Item, 3}));
+    EXPECT_EQ(std::pair(calendars.dailyCalendar[1].day, calendars.dailyCalendar[1].flag), std::pair(2, 1));
+    EXPECT_TRUE(calendars.commemorationCalendar.empty());
+
+    const engine::Dictionary written = *calendars.encodeToDictionary();
+    EXPECT_EQ(written["bonus"].at(0)["rewards"].at(0).string(), "4,120,3");
+    EXPECT_EQ(written["bonus"].at(0)["day"].string(), "1");
 }
 
 TEST_F(HomeEntity, ATipShowsOnlyWithinItsDates)

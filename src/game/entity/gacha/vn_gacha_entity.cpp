@@ -29,11 +29,19 @@ constexpr auto kGachaFields =
            field("name", &Gacha::name), group("available_num", kAvailableFields),
            readOnly(field("infos", &Gacha::infos, listOf(kInfoFields))));
 
+/// For saved files and answers alike; anything but an object leaves an empty gacha.
+void copyToGacha(Gacha& gacha, const engine::Value& object)
+{
+    kGachaFields.read(gacha, object);
+}
+
+constexpr auto kGachaForm = form(copyToGacha, [](const Gacha& gacha) { return kGachaFields.write(gacha); });
+
 constexpr auto kDrawnFields = fields(field("id", &Drawn::unitId), field("um_id", &Drawn::unitMasterId));
 
 constexpr auto kCoinFields = fields(field("free", &Coins::free), field("pay", &Coins::pay));
 
-constexpr auto kFileFields = fields(field("my_gacha_list", &Entity::gachas, listOf(kGachaFields)),
+constexpr auto kFileFields = fields(field("my_gacha_list", &Entity::gachas, listOf(kGachaForm)),
                                     field("my_back_img_list", &Entity::downloadedBackgrounds, listOf(asText)),
                                     field("new_gacha", &Entity::newGacha));
 
@@ -66,7 +74,7 @@ void VnGachaEntity::fetchResponseBody(const engine::Dictionary& response, VnAPI 
     if (api == VnAPI::GachaList) {
         readBalances(body);
         std::vector<Gacha> offer;
-        listOfEvery(kGachaFields).read(offer, body["gachas"]);
+        listOf(kGachaForm).read(offer, body["gachas"]);
         newGacha = isNewGachaList(gachas, offer);
         gachas = std::move(offer);
         save();

@@ -21,9 +21,16 @@ constexpr auto kGroupFields = fields(
     field("treasureseries", &Group::treasureSeries), field("title", &Group::title),
     field("start_date", &Group::startDate, asDate), field("end_date", &Group::endDate, asDate));
 
-constexpr auto kFileFields =
-    fields(field("gacha_master_list", &VnGachaMasterEntity::units, listOf(kUnitFields)),
-           field("gacha_group_master_list", &VnGachaMasterEntity::groups, listOf(kGroupFields)));
+void copyToMasterGachaGroupMaster(Group& group, const engine::Value& object)
+{
+    kGroupFields.read(group, object);
+}
+
+constexpr auto kGroupForm =
+    form(copyToMasterGachaGroupMaster, [](const Group& group) { return kGroupFields.write(group); });
+
+constexpr auto kFileFields = fields(field("gacha_master_list", &VnGachaMasterEntity::units, listOf(kUnitFields)),
+                                    field("gacha_group_master_list", &VnGachaMasterEntity::groups, listOf(kGroupForm)));
 
 } // namespace
 

@@ -16,6 +16,12 @@ struct NumberOnlyForm {
 constexpr auto kBannerFields = fields(field("mid", &Banner::mid, NumberOnlyForm()), field("mid", &Banner::midText),
                                       field("type", &Banner::type), field("url", &Banner::url));
 
+/// A text in "mid" goes to the mid text only.
+void copyFromNetwork(Banner& banner, const engine::Value& object)
+{
+    kBannerFields.read(banner, object);
+}
+
 } // namespace
 
 std::optional<engine::Dictionary> VnBannerEntity::fetchRequestBody(VnAPI api) const
@@ -25,8 +31,13 @@ std::optional<engine::Dictionary> VnBannerEntity::fetchRequestBody(VnAPI api) co
 
 void VnBannerEntity::fetchResponseBody(const engine::Dictionary& response, VnAPI api)
 {
-    if (const engine::Value& list = response["body"]["banners"]; api == VnAPI::BannerList && list.ifArray())
-        listOf(kBannerFields).read(banners, list);
+    if (const engine::Value& list = response["body"]["banners"]; api == VnAPI::BannerList && list.ifArray()) {
+        banners.clear();
+        for (const engine::Value& object : list.array()) {
+            if (object.ifDictionary())
+                copyFromNetwork(banners.emplace_back(), object);
+        }
+    }
 }
 
 std::vector<Banner> VnBannerEntity::getBannerListExcludInfo() const

@@ -10,21 +10,42 @@ using Campaign = VnCampaignEntity::Campaign;
 
 constexpr const char* kListKey = "my_campaign_list";
 
-constexpr auto asCampaigns =
-    listOf(fields(field("id", &Campaign::id), field("can_use", &Campaign::canUse),
-                  field("start", &Campaign::start, asNumber), field("expire", &Campaign::expire, asNumber),
-                  field("name", &Campaign::name), field("message", &Campaign::message)));
+constexpr auto kCampaignFields = fields(
+    field("id", &Campaign::id), field("can_use", &Campaign::canUse), field("start", &Campaign::start, asNumber),
+    field("expire", &Campaign::expire, asNumber), field("name", &Campaign::name), field("message", &Campaign::message));
+
+/// For the file and the answer alike.
+void copyFromRepository(Campaign& campaign, const engine::Dictionary& object)
+{
+    kCampaignFields.read(campaign, object);
+}
+
+/// The campaign's rewards call the amount "value".
+void copyFromReward(Reward& reward, const engine::Dictionary& object)
+{
+    kRewardValueFields.read(reward, object);
+}
+
+/// Each object of an array; anything else empties the list.
+void readCampaigns(std::vector<Campaign>& campaigns, const engine::Value& list)
+{
+    campaigns.clear();
+    for (const engine::Value& object : list.array()) {
+        if (const auto* campaign = object.ifDictionary())
+            copyFromRepository(campaigns.emplace_back(), *campaign);
+    }
+}
 
 } // namespace
 
 std::optional<engine::Dictionary> VnCampaignEntity::encodeToDictionary() const
 {
-    return engine::Dictionary{{kListKey, asCampaigns.write(campaigns_)}};
+    return engine::Dictionary{{kListKey, listOf(kCampaignFields).write(campaigns_)}};
 }
 
 void VnCampaignEntity::decodeDictionary(const engine::Dictionary& dictionary)
 {
-    asCampaigns.read(campaigns_, dictionary[kListKey]);
+    readCampaigns(campaigns_, dictionary[kListKey]);
 }
 
 std::optional<engine::Dictionary> VnCampaignEntity::fetchRequestBody(VnAPI api) const
@@ -38,10 +59,14 @@ void VnCampaignEntity::fetchResponseBody(const engine::Dictionary& response, VnA
 {
     const engine::Value& body = response["body"];
     if (api == VnAPI::CampaignList) {
-        asCampaigns.read(campaigns_, body);
+        readCampaigns(campaigns_, body);
         save();
     } else if (api == VnAPI::CampaignUse) {
-        listOf(kRewardValueFields).read(rewards_, body["reward"]);
+        rewards_.clear();
+        for (const engine::Value& object : body["reward"].array()) {
+            if (const auto* reward = object.ifDictionary())
+                copyFromReward(rewards_.emplace_back(), *reward);
+        }
         errorCode_ = resultCode(body, "status");
     }
 }

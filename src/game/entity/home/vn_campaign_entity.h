@@ -30,7 +30,7 @@ public:
     std::optional<engine::Dictionary> fetchRequestBody(VnAPI api) const override;
     void fetchResponseBody(const engine::Dictionary& response, VnAPI api) override;
 
-    const std::vector<Campaign>& getCampaignList() const { return campaigns_; }
+    std::vector<Campaign> getCampaignList() const { return campaigns_; }
     int getCampaignListNum() const { return static_cast<int>(campaigns_.size()); }
     const Campaign* getCampaignFromMid(int id) const;
 
@@ -38,7 +38,7 @@ public:
     int getSelectCampaignId() const { return selectCampaignId_; }
     void setSelectCampaignId(int id) { selectCampaignId_ = id; }
     void clearSelectCampaignId() { selectCampaignId_ = 0; }
-    const std::string& getInputCode() const { return inputCode_; }
+    std::string getInputCode() const { return inputCode_; }
     void setInputCode(std::string code) { inputCode_ = std::move(code); }
     void clearInputCode() { inputCode_.clear(); }
 

@@ -13,6 +13,11 @@ constexpr auto kOfferFields =
            field("start_date", &Offer::startDate), field("end_date", &Offer::endDate), field("is_once", &Offer::isOnce),
            field("is_done", &Offer::isDone), field("cost", &Offer::cost, listOf(kRewardFields)));
 
+void copyFromRepository(Offer& offer, const engine::Value& object)
+{
+    kOfferFields.read(offer, object);
+}
+
 } // namespace
 
 std::optional<engine::Dictionary> VnExchangeEntity::fetchRequestBody(VnAPI api) const
@@ -26,7 +31,11 @@ void VnExchangeEntity::fetchResponseBody(const engine::Dictionary& response, VnA
 {
     const engine::Value& body = response["body"];
     if (api == VnAPI::ExchangeList && body.ifArray()) {
-        listOf(kOfferFields).read(exchanges, body);
+        exchanges.clear();
+        for (const engine::Value& object : body.array()) {
+            if (object.ifDictionary())
+                copyFromRepository(exchanges.emplace_back(), object);
+        }
     } else if (api == VnAPI::ExchangeDo) {
         status = static_cast<Status>(resultCode(body, "status"));
         kRewardFields.read(reward, body["reward"]);

@@ -11,6 +11,11 @@ using Recommend = VnRecommendEntity::Recommend;
 constexpr auto kRecommendFields = fields(field("id", &Recommend::id), field("type", &Recommend::type),
                                          field("mid", &Recommend::mid), field("timelimit", &Recommend::timelimit));
 
+void copyFromRepository(Recommend& recommend, const engine::Value& object)
+{
+    kRecommendFields.read(recommend, object);
+}
+
 } // namespace
 
 std::optional<engine::Dictionary> VnRecommendEntity::fetchRequestBody(VnAPI api) const
@@ -23,7 +28,11 @@ void VnRecommendEntity::fetchResponseBody(const engine::Dictionary& response, Vn
     const engine::Value& body = response["body"];
     if (api != VnAPI::RecommendList || !body.ifDictionary())
         return;
-    listOf(kRecommendFields).read(recommends, body["recommends"]);
+    recommends.clear();
+    for (const engine::Value& object : body["recommends"].array()) {
+        if (object.ifDictionary())
+            copyFromRepository(recommends.emplace_back(), object);
+    }
     updated = updated || toBoolFromObject(body["updated"]);
 }
 

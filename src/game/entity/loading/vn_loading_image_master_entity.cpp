@@ -9,19 +9,25 @@ using Row = VnLoadingImageMasterEntity::LoadingImageMaster;
 
 constexpr auto kRowFields = fields(field("id", &Row::id), field("image_id", &Row::imageId), kSeasonFields<Row>);
 
-constexpr auto kFileFields =
-    fields(field("my_loading_image_master_list", &VnLoadingImageMasterEntity::images, listOf(kRowFields)));
+void copyToLoadingImageMaster(Row& row, const engine::Dictionary& object)
+{
+    kRowFields.read(row, object);
+}
 
 } // namespace
 
 std::optional<engine::Dictionary> VnLoadingImageMasterEntity::encodeToDictionary() const
 {
-    return kFileFields.write(*this);
+    return engine::Dictionary{{"my_loading_image_master_list", listOf(kRowFields).write(images)}};
 }
 
 void VnLoadingImageMasterEntity::decodeDictionary(const engine::Dictionary& dictionary)
 {
-    kFileFields.read(*this, dictionary);
+    images.clear();
+    for (const engine::Value& object : dictionary["my_loading_image_master_list"].array()) {
+        if (const auto* row = object.ifDictionary())
+            copyToLoadingImageMaster(images.emplace_back(), *row);
+    }
 }
 
 const Row* VnLoadingImageMasterEntity::getLoadingImageMasterFromId(int id) const

@@ -10,19 +10,25 @@ using Row = VnLoadingTipsMasterEntity::LoadingTipsMaster;
 constexpr auto kRowFields =
     fields(field("id", &Row::id), field("title", &Row::title), field("info", &Row::info), kSeasonFields<Row>);
 
-constexpr auto kFileFields =
-    fields(field("my_loading_tips_master_list", &VnLoadingTipsMasterEntity::tips, listOf(kRowFields)));
+void copyToLoadingTipsMaster(Row& row, const engine::Dictionary& object)
+{
+    kRowFields.read(row, object);
+}
 
 } // namespace
 
 std::optional<engine::Dictionary> VnLoadingTipsMasterEntity::encodeToDictionary() const
 {
-    return kFileFields.write(*this);
+    return engine::Dictionary{{"my_loading_tips_master_list", listOf(kRowFields).write(tips)}};
 }
 
 void VnLoadingTipsMasterEntity::decodeDictionary(const engine::Dictionary& dictionary)
 {
-    kFileFields.read(*this, dictionary);
+    tips.clear();
+    for (const engine::Value& object : dictionary["my_loading_tips_master_list"].array()) {
+        if (const auto* row = object.ifDictionary())
+            copyToLoadingTipsMaster(tips.emplace_back(), *row);
+    }
 }
 
 const Row* VnLoadingTipsMasterEntity::getLoadingTipsMasterFromId(int id) const

@@ -57,45 +57,87 @@ constexpr auto kFriendFields = fields(field("user", &Friend::user, kUserFields),
 constexpr auto kPartnerFields = fields(field("user", &Friend::user, kPartnerUserFields), kUnitField,
                                        field("type", &Partner::isFriend, kPartnerTypeForm));
 
-/// A player without a leader can neither be shown nor taken along, and is left out.
-constexpr auto playerList(auto playerFields)
+/// Each object becomes a record; a player without a leader can neither be shown nor taken along, and is left out.
+constexpr auto playerList(auto copy, auto convert)
 {
     return form(
         [=](auto& players, const Value& array) {
-            listOf(playerFields).read(players, array);
-            std::erase_if(players, [](const Friend& one) { return one.unit.unitId.empty() || one.unit.masterId == 0; });
+            players.clear();
+            for (const Value& one : array.array()) {
+                if (!one.ifDictionary())
+                    continue;
+                typename std::remove_cvref_t<decltype(players)>::value_type record;
+                copy(record, one);
+                if (!record.unit.unitId.empty() && record.unit.masterId != 0)
+                    players.push_back(std::move(record));
+            }
         },
-        [=](const auto& players) { return listOf(playerFields).write(players); });
+        [=](const auto& players) {
+            engine::Array array;
+            for (const auto& one : players)
+                array.emplace_back(convert(one));
+            return Value(std::move(array));
+        });
 }
 
-constexpr auto kFriendList = playerList(kFriendFields);
-constexpr auto kPartnerList = playerList(kPartnerFields);
+constexpr auto kFriendList = playerList(&VnFriendEntity::copyToFriend, &VnFriendEntity::convertToDictionary);
+constexpr auto kPartnerList = playerList(&VnFriendEntity::copyToPartner, &VnFriendEntity::convertToPartnerDictionary);
 
 constexpr auto kStoredFields =
     fields(field("my_friend_list", &VnFriendEntity::friends, kFriendList),
            field("my_partner_list", &VnFriendEntity::partners, kPartnerList),
            field("select_uid", &VnFriendEntity::selectedUid), field("favorite_value", &VnFriendEntity::favoriteValue));
 
-double sortKey(const Friend& player, SortType type)
+// Each puts the record with the larger key first.
+bool sort_unit_rare(const Friend& a, const Friend& b)
 {
-    switch (type) {
-    case SortType::UnitRare: return static_cast<int>(player.unit.rare);
-    case SortType::UserLv: return player.user.lv;
-    case SortType::UnitLv: return player.unit.level;
-    case SortType::UnitHp: return player.unit.vital;
-    case SortType::UnitAttack: return player.unit.attack;
-    case SortType::UnitShield: return player.unit.sld;
-    case SortType::UnitCritical: return player.unit.crit;
-    case SortType::Favorite: return player.user.favorite;
-    case SortType::PlayTime: return player.user.lastAccess;
-    }
-    return 0;
+    return a.unit.rare > b.unit.rare;
+}
+bool sort_user_lv(const Friend& a, const Friend& b)
+{
+    return a.user.lv > b.user.lv;
+}
+bool sort_unit_lv(const Friend& a, const Friend& b)
+{
+    return a.unit.level > b.unit.level;
+}
+bool sort_unit_hp(const Friend& a, const Friend& b)
+{
+    return a.unit.vital > b.unit.vital;
+}
+bool sort_unit_attack(const Friend& a, const Friend& b)
+{
+    return a.unit.attack > b.unit.attack;
+}
+bool sort_unit_shield(const Friend& a, const Friend& b)
+{
+    return a.unit.sld > b.unit.sld;
+}
+bool sort_unit_critical(const Friend& a, const Friend& b)
+{
+    return a.unit.crit > b.unit.crit;
+}
+bool sort_favorite(const Friend& a, const Friend& b)
+{
+    return a.user.favorite > b.user.favorite;
+}
+bool sort_play_time(const Friend& a, const Friend& b)
+{
+    return a.user.lastAccess > b.user.lastAccess;
 }
 
+/// By sort type.
+constexpr std::array kComparators = {sort_unit_rare,     sort_user_lv,     sort_unit_lv,
+                                     sort_unit_hp,       sort_unit_attack, sort_unit_shield,
+                                     sort_unit_critical, sort_favorite,    sort_play_time};
+
+/// A type outside the table leaves the order as it is.
 template <class Player>
 std::vector<Player> sorted(std::vector<Player> players, SortType type)
 {
-    std::ranges::stable_sort(players, std::greater(), [type](const Friend& player) { return sortKey(player, type); });
+    const auto index = static_cast<unsigned>(type);
+    if (index < kComparators.size())
+        std::ranges::stable_sort(players, kComparators[index]);
     return players;
 }
 
@@ -122,9 +164,24 @@ void VnFriendEntity::copyToFriend(Friend& record, const Value& object)
     kFriendFields.read(record, object);
 }
 
+void VnFriendEntity::copyToPartner(Partner& record, const Value& object)
+{
+    kPartnerFields.read(record, object);
+}
+
+void VnFriendEntity::copyToFriendUser(FriendUser& record, const FriendUser& user)
+{
+    record = user;
+}
+
 Dictionary VnFriendEntity::convertToDictionary(const Friend& record)
 {
     return kFriendFields.write(record);
+}
+
+Dictionary VnFriendEntity::convertToPartnerDictionary(const Partner& record)
+{
+    return kPartnerFields.write(record);
 }
 
 std::optional<Dictionary> VnFriendEntity::fetchRequestBody(VnAPI api) const
@@ -177,12 +234,14 @@ Partner VnFriendEntity::getPartnerFromUid(int uid) const
 void VnFriendEntity::updateUserData(const FriendUser& user)
 {
     if (Friend* known = withUid(friends, user.uid))
-        known->user = user;
+        copyToFriendUser(known->user, user);
 }
 
 std::vector<Friend> VnFriendEntity::getFriendListWithSortType(SortType type) const
 {
-    return sorted(sorted(friends, SortType::PlayTime), type);
+    std::vector<Friend> list = friends;
+    std::ranges::stable_sort(list, sort_play_time);
+    return sorted(std::move(list), type);
 }
 
 std::vector<Partner> VnFriendEntity::getPartnerListWithSortType(SortType type) const

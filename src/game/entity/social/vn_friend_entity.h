@@ -74,8 +74,8 @@ public:
     Partner getPartnerFromUid(int uid) const;
     void updateUserData(const FriendUser& user);
 
-    /// Among equal friends, the one who played last comes first; equal partners keep the server's order. A type outside
-    /// the enumeration gives just that order.
+    /// Friends are sorted by last play first, so among equal friends the one who played last comes first; equal
+    /// partners keep the server's order. A type outside the enumeration gives just that order.
     std::vector<Friend> getFriendListWithSortType(SortType type) const;
     std::vector<Partner> getPartnerListWithSortType(SortType type) const;
 
@@ -84,7 +84,12 @@ public:
 
     /// Reads an object with a "user" and a "unit".
     static void copyToFriend(Friend& record, const engine::Value& object);
+    /// Also reads "type".
+    static void copyToPartner(Partner& record, const engine::Value& object);
+    static void copyToFriendUser(FriendUser& record, const FriendUser& user);
     static engine::Dictionary convertToDictionary(const Friend& record);
+    /// The user without "agreed", and "type".
+    static engine::Dictionary convertToPartnerDictionary(const Partner& record);
 
     std::vector<Friend> friends;
     std::vector<Partner> partners;

@@ -12,9 +12,17 @@ namespace {
 using engine::Dictionary;
 using InviteReward = VnFriendInviteMasterEntity::InviteReward;
 
-constexpr auto kProgressList =
-    listOf(fields(field("rewards", &InviteReward::rewards, listOf(kRewardFields)),
-                  field("completed", &InviteReward::completed, asBoolean), field("icon_id", &InviteReward::iconId)));
+constexpr auto kProgressFields =
+    fields(field("rewards", &InviteReward::rewards, listOf(kRewardFields)),
+           field("completed", &InviteReward::completed, asBoolean), field("icon_id", &InviteReward::iconId));
+
+/// One reward earned by inviting; completed only by a true boolean.
+InviteReward fetchProgress(const engine::Dictionary& progress)
+{
+    InviteReward reward;
+    kProgressFields.read(reward, progress);
+    return reward;
+}
 
 } // namespace
 
@@ -41,10 +49,15 @@ void VnFriendInviteMasterEntity::fetchResponseBody(const Dictionary& response, V
 {
     const engine::Value& body = response["body"];
     if (api == VnAPI::InviteAdd) {
-        inviterUid = toIntFromObject(body["inviter_uid"]);
+        if (body.ifDictionary())
+            inviterUid = toIntFromObject(body["inviter_uid"]);
         error = resultCode(body, "error");
     } else if (api == VnAPI::InviteProgress && body.ifDictionary()) {
-        kProgressList.read(rewardList, body["progress"]);
+        clearRewardList();
+        for (const engine::Value& progress : body["progress"].array()) {
+            if (const auto* object = progress.ifDictionary())
+                rewardList.push_back(fetchProgress(*object));
+        }
     }
 }
 

@@ -24,19 +24,45 @@ constexpr auto kUnitFields =
            field("skill_id_2", slot(&Unit::skillIds, 1)), field("attr", &Unit::attr), field("cost", &Unit::cost),
            field("name", &Unit::name));
 
+void setSimpleUser(User& user, const engine::Value& object)
+{
+    kUserFields.read(user, object);
+}
+
+void setSimpleUnit(Unit& unit, const engine::Value& object)
+{
+    kUnitFields.read(unit, object);
+}
+
 constexpr auto kSenderFields =
-    fields(field("user", &Sender::user, kUserFields), field("unit", &Sender::unit, kUnitFields));
+    fields(field("user", &Sender::user, form(setSimpleUser, [](const User& user) { return kUserFields.write(user); })),
+           field("unit", &Sender::unit, form(setSimpleUnit, [](const Unit& unit) { return kUnitFields.write(unit); })));
 
 constexpr auto kFlagForm = mixed(asText, asDigit);
 
-constexpr auto kMailList = listOfEvery(
+constexpr auto kMailFields =
     fields(field("id", &Mail::id), field("type", &Mail::type), field("sender_uid", &Mail::senderUid),
            field("contents", &Mail::contents, kFlagForm), field("received_flg", &Mail::receivedFlg, kFlagForm),
            field("read_flg", &Mail::readFlg, kFlagForm), field("create", &Mail::create),
-           field("message", &Mail::message), field("sender", &Mail::sender, kSenderFields)));
+           field("message", &Mail::message), field("sender", &Mail::sender, kSenderFields));
 
-constexpr auto kAccessoriesList =
-    listOfEvery(fields(kRewardFields, readOnly(field("overflow", &VnMailEntity::Accessories::overflow))));
+/// For files and answers alike; anything but an object leaves a fresh mail.
+void copyToMail(Mail& mail, const engine::Value& object)
+{
+    kMailFields.read(mail, object);
+}
+
+constexpr auto kAccessoryFields =
+    fields(kRewardFields, readOnly(field("overflow", &VnMailEntity::Accessories::overflow)));
+
+void copyToAccessories(VnMailEntity::Accessories& accessory, const engine::Value& object)
+{
+    kAccessoryFields.read(accessory, object);
+}
+
+constexpr auto kMailList = listOf(form(copyToMail, [](const Mail& mail) { return kMailFields.write(mail); }));
+constexpr auto kAccessoriesList = listOf(form(
+    copyToAccessories, [](const VnMailEntity::Accessories& accessory) { return kAccessoryFields.write(accessory); }));
 
 constexpr auto kStoredFields = fields(field("my_mail_list", &VnMailEntity::mails, kMailList),
                                       field("my_accessories_list", &VnMailEntity::accessories, kAccessoriesList));

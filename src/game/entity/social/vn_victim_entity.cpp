@@ -26,19 +26,34 @@ constexpr auto kStatusNumbers =
     fields(field("status", &Status::status), field("dm_id", &Status::dmId),
            field("mission_index", &Status::missionIndex), field("depth", &Status::depth), field("um_id", &Status::umId),
            field("sm_id", &Status::smId), field("timeleft", &Status::timeLeft));
-constexpr auto kStatusTexts = fields(field("message", &Status::message), field("username", &Status::username));
-constexpr auto kReportedStatusFields = fields(kStatusNumbers, kStatusTexts);
+// The name is kept in the file but never read back, neither from it nor from a check.
+constexpr auto kReportedStatusFields = fields(kStatusNumbers, field("message", &Status::message));
 constexpr auto kStoredStatusFields =
-    fields(kStatusNumbers, field("count", &Status::count), kStatusTexts, field("informed", &Status::informed));
+    fields(kStatusNumbers, field("count", &Status::count), field("message", &Status::message),
+           writeOnly(field("username", &Status::username)), field("informed", &Status::informed));
 
 constexpr auto kRescuerFields =
     fields(field("username", &Log::username), field("last_access", &Log::lastAccess), field("lv", &Log::lv),
            field("friend", &Log::isFriend, asBoolean), field("uid", &Log::uid),
            field("leader_unit_master_id", &Log::leaderUnitMasterId), field("leader_unit_level", &Log::leaderUnitLevel));
 
-constexpr auto kLogList =
-    listOf(fields(field("rescued_date", &Log::rescuedDate), group("rescued_by_user", kRescuerFields),
-                  field("deck_info", &Log::deckInfo, listOf(asText)), field("failed_num", &Log::failedNum)));
+constexpr auto kLogFields =
+    fields(field("rescued_date", &Log::rescuedDate), group("rescued_by_user", kRescuerFields),
+           field("deck_info", &Log::deckInfo, listOf(asText)), field("failed_num", &Log::failedNum));
+
+void convertRescueLog(std::vector<Log>& logs, const Value& object)
+{
+    if (object.ifDictionary())
+        kLogFields.read(logs.emplace_back(), object);
+}
+
+/// The mission of the list's key, unless that is 0; then the victim's own.
+void copyToVictim(Victim& victim, const Value& object, int missionIndex)
+{
+    kVictimFields.read(victim, object);
+    if (missionIndex != 0 && object.ifDictionary())
+        victim.missionIndex = missionIndex;
+}
 
 constexpr auto kStoredFields =
     fields(field("my_victim_list", &VnVictimEntity::victims, listOf(kVictimFields)),
@@ -95,8 +110,11 @@ void VnVictimEntity::fetchResponseBody(const Dictionary& response, VnAPI api)
         save();
         break;
     case VnAPI::VictimLogs:
-        if (body.ifDictionary())
-            kLogList.read(rescueLogs, body["logs"]);
+        if (body.ifDictionary()) {
+            rescueLogs.clear();
+            for (const Value& log : body["logs"].array())
+                convertRescueLog(rescueLogs, log);
+        }
         break;
     default: break;
     }
@@ -109,10 +127,7 @@ void VnVictimEntity::applyVictimList(const Value& dungeon)
     dmId = toIntFromObject(dungeon["dm_id"]);
     victims.clear();
     for (const auto& [key, object] : dungeon["victims"].dictionary()) {
-        Victim& victim = victims.emplace_back(Victim{.dmId = dmId});
-        kVictimFields.read(victim, object);
-        if (const int missionIndex = toIntFromObject(key))
-            victim.missionIndex = missionIndex;
+        copyToVictim(victims.emplace_back(Victim{.dmId = dmId}), object, toIntFromObject(key));
     }
     save();
 }

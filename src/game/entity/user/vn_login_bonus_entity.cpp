@@ -10,47 +10,71 @@
 namespace velorn {
 namespace {
 
-/// An array of texts "type,id,num". One text may hold several rewards.
-struct RewardTextsForm {
-    static void read(std::vector<Reward>& rewards, const engine::Value& value)
-    {
-        rewards.clear();
-        for (const engine::Value& text : value.array()) {
-            for (const Reward& reward : rewardsFromTriples(VnStringTool::splitInt(text.string(), ',')))
-                rewards.push_back(reward);
+/// One text per reward, "type,id,num".
+engine::Value convertLoginRewardArray(const std::vector<Reward>& rewards)
+{
+    engine::Array texts;
+    for (const Reward& reward : rewards)
+        texts.emplace_back(formatText("%d,%d,%d", reward.type, reward.id, reward.num));
+    return texts;
+}
+
+engine::Dictionary convertLoginBonusToDictionary(const LoginBonus& day)
+{
+    return {{"day", formatText("%d", day.day)},
+            {"id", formatText("%d", day.id)},
+            {"rewards", convertLoginRewardArray(day.rewards)}};
+}
+
+engine::Value convertLoginBonusArray(const std::vector<LoginBonus>& calendar)
+{
+    engine::Array days;
+    for (const LoginBonus& day : calendar)
+        days.emplace_back(convertLoginBonusToDictionary(day));
+    return days;
+}
+
+/// A null element ends the calendar; anything else that is not an object is skipped. One reward text may hold several
+/// rewards, and an incomplete last group is dropped.
+void decodeConvertLoginBonus(std::vector<LoginBonus>& calendar, const engine::Value& value)
+{
+    for (const engine::Value& element : value.array()) {
+        if (element.isNone())
+            break;
+        if (!element.ifDictionary())
+            continue;
+        LoginBonus& day = calendar.emplace_back();
+        day.flag = 1;
+        day.day = VnEntity::toIntFromObject(element["day"]);
+        day.id = VnEntity::toIntFromObject(element["id"]);
+        for (const engine::Value& text : element["rewards"].array()) {
+            if (const std::string* numbers = text.ifString()) {
+                for (const Reward& reward : rewardsFromTriples(VnStringTool::splitInt(*numbers, ',')))
+                    day.rewards.push_back(reward);
+            }
         }
     }
-
-    static engine::Value write(const std::vector<Reward>& rewards)
-    {
-        engine::Array texts;
-        for (const Reward& reward : rewards)
-            texts.emplace_back(formatText("%d,%d,%d", reward.type, reward.id, reward.num));
-        return texts;
-    }
-};
-
-constexpr auto kDayFields = fields(field("day", &LoginBonus::day), field("id", &LoginBonus::id),
-                                   field("rewards", &LoginBonus::rewards, RewardTextsForm()));
-
-constexpr auto kFileFields =
-    fields(field("bonus", &VnLoginBonusEntity::dailyCalendar, listOf(kDayFields)),
-           field("bonus_commem", &VnLoginBonusEntity::commemorationCalendar, listOf(kDayFields)));
+}
 
 } // namespace
 
+void VnLoginBonusEntity::setup()
+{
+    dailyCalendar.clear();
+    commemorationCalendar.clear();
+}
+
 std::optional<engine::Dictionary> VnLoginBonusEntity::encodeToDictionary() const
 {
-    return kFileFields.write(*this);
+    return engine::Dictionary{{"bonus", convertLoginBonusArray(dailyCalendar)},
+                              {"bonus_commem", convertLoginBonusArray(commemorationCalendar)}};
 }
 
 void VnLoginBonusEntity::decodeDictionary(const engine::Dictionary& dictionary)
 {
-    kFileFields.read(*this, dictionary);
-    for (auto* calendar : {&dailyCalendar, &commemorationCalendar}) {
-        for (LoginBonus& day : *calendar)
-            day.flag = 1;
-    }
+    setup();
+    decodeConvertLoginBonus(dailyCalendar, dictionary["bonus"]);
+    decodeConvertLoginBonus(commemorationCalendar, dictionary["bonus_commem"]);
 }
 
 std::optional<engine::Dictionary> VnLoginBonusEntity::fetchRequestBody(VnAPI api) const

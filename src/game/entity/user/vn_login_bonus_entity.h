@@ -11,7 +11,10 @@ class VnLoginBonusEntity : public VnEntity {
 public:
     static constexpr VnEntityId kId = VnEntityId::LoginBonus;
 
-    VnLoginBonusEntity() : VnEntity(kId) {}
+    VnLoginBonusEntity() : VnEntity(kId) { setup(); }
+
+    /// Empties both calendars.
+    void setup();
 
     std::optional<engine::Dictionary> encodeToDictionary() const override;
     void decodeDictionary(const engine::Dictionary& dictionary) override;

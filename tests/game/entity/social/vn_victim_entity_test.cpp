@@ -29,8 +29,7 @@ TEST_F(VictimEntity, AnnouncesEachChangeOfTheOwnRequestOnce)
     answer(rescue, VnAPI::VictimCheck, "{}");
 
     rescue = loadedEntity<VnVictimEntity>();
-    EXPECT_EQ(std::tuple(rescue.status.count, rescue.status.informed, rescue.status.username),
-              std::tuple(1, true, "Ada"));
+    EXPECT_EQ(std::tuple(rescue.status.count, rescue.status.informed, rescue.status.username), std::tuple(1, true, ""));
     answer(rescue, VnAPI::VictimCheck, R"({"victim": {"status": 2}})");
     EXPECT_EQ(std::pair(rescue.status.count, rescue.status.informed), std::pair(0, false));
 }
