@@ -88,8 +88,10 @@ TEST(SoakCutAnswers, EachCutIsToldAndTheAccountLogsInAgainWithNothingLostOrDoubl
         game.request(VnAPI::UnitList, VnEntityId::DigUnit);
         game.request(VnAPI::GachaList, VnEntityId::Gacha);
         auto& gacha = game.entity<VnGachaEntity>();
-        const auto offer = std::ranges::find(gacha.gachas, kGuildHall, [](const auto& listed) { return listed.id; });
-        ASSERT_NE(offer, gacha.gachas.end());
+        // The list is fetched again among the requests, so the offer is kept by value.
+        const auto listed = std::ranges::find(gacha.gachas, kGuildHall, [](const auto& each) { return each.id; });
+        ASSERT_NE(listed, gacha.gachas.end());
+        const auto offer = *listed;
 
         while (ledger.cuts < cuts) {
             const Asked asked = kAsked[random() % kAsked.size()];
@@ -100,8 +102,8 @@ TEST(SoakCutAnswers, EachCutIsToldAndTheAccountLogsInAgainWithNothingLostOrDoubl
             SCOPED_TRACE(path + (cut ? ", cut at " + std::to_string(share) + (applied ? "%, applied" : "%") : ""));
             ++ledger.requests;
             if (asked.api == VnAPI::GachaDraw) {
-                gacha.gachaGroupId = offer->gachaGroupId;
-                gacha.gachaGroupMasterId = offer->id;
+                gacha.gachaGroupId = offer.gachaGroupId;
+                gacha.gachaGroupMasterId = offer.id;
                 gacha.payType = VnGachaEntity::PayType::OmbryCoin;
                 gacha.drawCount = 1;
             }
@@ -121,6 +123,7 @@ TEST(SoakCutAnswers, EachCutIsToldAndTheAccountLogsInAgainWithNothingLostOrDoubl
             game.awaitAnswers();
             ASSERT_FALSE(game.shows(message("GAME_WORD_COMM_ERROR"))) << "the retry failed";
             if (asked.api == VnAPI::GachaDraw) {
+                EXPECT_EQ(gacha.getDrawErrorFromResult(), 0) << "the draw was refused";
                 ++ledger.draws;
                 ledger.gold -= kPriceOfADraw;
                 ++ledger.units;
