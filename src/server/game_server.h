@@ -34,12 +34,15 @@ struct Fault {
         PlainText,   ///< `text`, duly enciphered, in place of the whole envelope.
         WrongKey,    ///< An answer that the game cannot decipher.
         Body,        ///< A success whose body is the JSON `text` (none when empty). The request is not applied.
+        CutShort,    ///< The usual answer's headers and declared length, but only `value` per cent of its body, and
+                     ///< then the connection breaks. Not `applied`, the answer cut is that of a success with no body.
     };
 
     Kind kind;
     int value = 0;
     std::string text;
-    std::string path; ///< Waits for a request to this endpoint ("gacha/draw"); when empty, any request.
+    std::string path;    ///< Waits for a request to this endpoint ("gacha/draw"); when empty, any request.
+    bool applied = true; ///< For `CutShort`: whether the request is applied before its answer is cut.
 };
 
 /// A request that could be read, as the server saw it.

@@ -65,6 +65,30 @@ TEST_F(ServerProtocol, ARepeatedRequestIsAppliedOnceEvenAcrossARestart)
               perms::owner_read | perms::owner_write);
 }
 
+TEST_F(ServerProtocol, AnAnswerCutShortBreaksOffAfterPartOfItsBodyAndTheSameRequestIsAppliedOnce)
+{
+    client = logInStocked("Snipped");
+    for (const bool applied : {true, false}) {
+        SCOPED_TRACE(applied ? "applied" : "not applied");
+        const Player before = player();
+        const std::string bytes = client.prepare(kOneDraw);
+        server->inject({.kind = Kind::CutShort, .value = 50, .applied = applied});
+        const HttpAnswer cut = client.post("gacha/draw", bytes).http;
+        EXPECT_FALSE(cut.complete);
+        EXPECT_FALSE(cut.text.empty());
+        EXPECT_EQ(player().gold(), before.gold() - (applied ? 5 : 0));
+
+        const Answer whole = client.post("gacha/draw", bytes);
+        ASSERT_TRUE(whole.http.complete);
+        EXPECT_EQ(whole.code(), 0);
+        EXPECT_EQ(player().gold(), before.gold() - 5);
+        EXPECT_EQ(player().units.size(), before.units.size() + 1);
+        if (applied) {
+            EXPECT_EQ(cut.text, whole.http.text.substr(0, whole.http.text.size() / 2));
+        }
+    }
+}
+
 TEST_F(ServerProtocol, AFullDiskIsSaidSoAndTheSameRequestGoesThroughOnceThereIsRoom)
 {
     const test::TemporaryDirectory directory;

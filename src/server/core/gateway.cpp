@@ -128,7 +128,8 @@ private:
             return common::encrypt(channel_.key, fault.text);
         if (fault.kind == Fault::Kind::WrongKey)
             return common::encrypt(channel_.key + '?', envelope(0, "").dump());
-        if (fault.kind != Fault::Kind::Body)
+        const bool unappliedCut = fault.kind == Fault::Kind::CutShort && !fault.applied;
+        if (fault.kind != Fault::Kind::Body && !unappliedCut)
             return std::nullopt;
 
         Json result = envelope(0, "");
@@ -177,6 +178,11 @@ ApiAnswer answerRequest(Realm& realm, Switchboard& switchboard, const ApiRequest
         return {Outcome::Dropped};
 
     std::string text = Exchange(realm, switchboard, request, fault).answer();
+    if (fault && fault->kind == Fault::Kind::CutShort) {
+        const auto share = static_cast<std::size_t>(std::clamp(fault->value, 0, 99));
+        const std::size_t kept = text.size() * share / 100;
+        return {Outcome::Cut, std::move(text), kept};
+    }
     return {isFault(Fault::Kind::DropAfter) ? Outcome::Dropped : Outcome::Answered, std::move(text)};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace server {
@@ -17,10 +18,11 @@ struct ApiRequest {
 };
 
 struct ApiAnswer {
-    enum class Outcome { Answered, Maintenance, Dropped };
+    enum class Outcome { Answered, Maintenance, Dropped, Cut };
 
     Outcome outcome = Outcome::Answered;
-    std::string text; ///< The enciphered envelope.
+    std::string text;     ///< The enciphered envelope.
+    std::size_t kept = 0; ///< For a cut answer: how many bytes of the text are sent before the connection breaks.
 };
 
 /// Checks a request, runs its endpoint in one transaction, and seals the answer. A request whose bytes were answered

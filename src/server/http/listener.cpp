@@ -303,6 +303,15 @@ private:
         response.status = answer.outcome == ApiAnswer::Outcome::Maintenance ? kUnavailable : kOk;
         if (answer.outcome == ApiAnswer::Outcome::Dropped)
             response.set_content_provider(1, "text/plain", [](size_t, size_t, httplib::DataSink&) { return false; });
+        else if (answer.outcome == ApiAnswer::Outcome::Cut)
+            response.set_content_provider(
+                answer.text.size(), "text/plain",
+                [text = answer.text, kept = answer.kept](size_t offset, size_t, httplib::DataSink& sink) {
+                    if (offset < kept)
+                        sink.write(text.data() + offset, kept - offset);
+                    // The connection breaks with the rest of the declared length unsent.
+                    return false;
+                });
         else
             response.set_content(answer.text, "text/plain");
     }
