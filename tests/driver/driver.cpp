@@ -5,6 +5,7 @@
 #include "game/app/vn_app_delegate.h"
 #include "game/net/transfer.h"
 #include "game/platform/vn_assets.h"
+#include "game/ui/overlay/vn_tutorial_layer.h"
 #include "host/application.h"
 #include "host/java_side.h"
 #include "server/game_server.h"
@@ -69,6 +70,12 @@ void Driver::pressEnter()
 {
     application_->handle({.kind = Kind::EditKey, .key = host::InputEvent::Key::Enter});
     step();
+}
+
+void Driver::readBalloon()
+{
+    const std::string caption = widgetInSight("tutoCaption") ? textOf("tutoCaption") : "";
+    wait(velorn::VnTutorialLayer::readingSeconds(caption + textOf("tutoMessage")));
 }
 
 void Driver::turnWheel(engine::Point point, float notches)

@@ -81,6 +81,9 @@ public:
     /// Scrolls to the link with this text, or else the first whose text contains it, and taps it.
     void tapLink(std::string_view part);
 
+    /// Waits as long as the guide's page on the screen stays before a tap turns it.
+    void readBalloon();
+
     void turnWheel(engine::Point point, float notches);
     void enterBackground();
     void enterForeground();

@@ -399,7 +399,7 @@ TEST(TitleJourney, TheMapLetsANewPlayerOnlyTapTheFirstDungeon)
     ASSERT_TRUE(game.waitUntil([&] { return game.shows(message("TUTO1_MAP_SELECT_DUNGEON_CAPTION")); }));
     game.screenshot("map/18_first_balloon");
     // The page is read before a tap turns it.
-    game.wait(1.5f);
+    game.readBalloon();
     game.tap(kMiddle);
     ASSERT_TRUE(game.waitUntil([] { return MapGame::worldMap()->isIdle(); }));
     game.wait(0.4f);

@@ -34,13 +34,18 @@ TEST_F(TutorialOverlayJourney, TheBalloonPagesClosesAndIsReportedAsRead)
     EXPECT_THAT(heard, IsEmpty());
     game.screenshot("hub/tutorial");
 
-    // A page is read before a tap turns it.
+    // A page is read before a tap turns it: the longer its text, the longer it stays.
+    const std::string text = message("TUTO_INFINITY_DUNGEON_CAPTION") + message("TUTO_INFINITY_DUNGEON");
+    const float reading = VnTutorialLayer::readingSeconds(text);
+    EXPECT_GT(reading, 1.5f);
+    EXPECT_FLOAT_EQ(VnTutorialLayer::readingSeconds("OK"), 1.5f);
+    EXPECT_FLOAT_EQ(VnTutorialLayer::readingSeconds(std::string(500, 'a')), 4);
     game.tap(kAnywhere);
-    game.wait(1.2f);
+    game.wait(reading - 0.2f);
     game.tap(kAnywhere);
     EXPECT_EQ(game.textOf("tutoMessage"), message("TUTO_INFINITY_DUNGEON"));
     EXPECT_THAT(heard, IsEmpty());
-    game.wait(0.3f);
+    game.wait(0.2f);
 
     // The screen behind hears nothing, and the page turns as the finger comes down.
     const engine::Point back = game.widgetInSight("backButton")->worldPosition();
@@ -51,7 +56,7 @@ TEST_F(TutorialOverlayJourney, TheBalloonPagesClosesAndIsReportedAsRead)
     game.tap(kAnywhere);
     EXPECT_THAT(heard, ElementsAre("page 1"));
     for (int page = 2; page <= 3; ++page) {
-        game.wait(1.5f);
+        game.readBalloon();
         game.tap(kAnywhere);
     }
     EXPECT_THAT(heard, ElementsAre("page 1", "page 2"));
@@ -82,7 +87,7 @@ TEST_F(TutorialOverlayJourney, EveryPageHasATextThatFitsItsBalloon)
             ++pages;
             if (script == 8 || script == 9 || script == 13 || script == 16 || script == 17)
                 game.screenshot(formatText("hub/tutorial_%02d_%d", script, pages));
-            game.wait(1.5f);
+            game.readBalloon();
             game.tap(kAnywhere);
         }
     }

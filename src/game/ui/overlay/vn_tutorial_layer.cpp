@@ -7,7 +7,10 @@
 #include "game/scene/dig/vn_dig_scene_view.h"
 #include "game/tools/messages.h"
 #include "game/tools/vn_snap_tool.h"
+#include "game/tools/vn_string_tool.h"
 #include "game/ui/touch/vn_ui_layer.h"
+
+#include <algorithm>
 
 namespace velorn {
 namespace {
@@ -87,10 +90,11 @@ constexpr int kTouchPriority = -2900;
 constexpr int kRootTag = 111111;
 constexpr std::string_view kSlideTimer = "slide";
 constexpr float kSlideSeconds = 1;
-/// A page stays at least this long before a tap turns it, so that a player who was tapping at something else when the
-/// guide came still gets to read it.
 constexpr std::string_view kReadTimer = "read";
-constexpr float kReadSeconds = 1.5f;
+constexpr float kShortestRead = 1.5f;
+constexpr float kLongestRead = 4;
+/// Letters a second, a slow reader's pace.
+constexpr float kReadingSpeed = 30;
 
 void place(Widget* widget, Span span)
 {
@@ -163,11 +167,13 @@ void VnTutorialLayer::startTutorial(int script)
 void VnTutorialLayer::displayMessage(int page)
 {
     acceptsTaps_ = false;
-    scheduleOnce(kReadTimer, kReadSeconds, [this] { acceptsTaps_ = true; });
     page_ = page;
+    const auto allowTaps = [this] { acceptsTaps_ = true; };
     Widget* balloon = enableWidget(root_, "tutoBalloon");
-    if (!balloon)
+    if (!balloon) {
+        scheduleOnce(kReadTimer, kShortestRead, allowTaps);
         return;
+    }
     playSound(VnSeId::Appear);
 
     const Script& script = kScripts[script_ - 1];
@@ -176,7 +182,9 @@ void VnTutorialLayer::displayMessage(int page)
     place(balloon, script_ == kUnitStatusScript ? kLowBalloon : kBalloon);
     showText(balloon, "tutoCaption", caption);
     place(balloon->find("tutoMessage"), caption.empty() ? kTextAlone : kTextUnderCaption);
-    showText(balloon, "tutoMessage", message(key));
+    const std::string text = message(key);
+    showText(balloon, "tutoMessage", text);
+    scheduleOnce(kReadTimer, readingSeconds(caption + text), allowTaps);
     showWidget(balloon, "jobIcon", script_ == kUnitTypeScript && page > 0);
 
     // The balloon grows about its middle; these two keep to its edges.
@@ -185,6 +193,12 @@ void VnTutorialLayer::displayMessage(int page)
         top->setY(half);
     if (Widget* bottom = balloon->find("bottomEdge"))
         bottom->setY(-half);
+}
+
+float VnTutorialLayer::readingSeconds(std::string_view text)
+{
+    const auto letters = static_cast<float>(VnStringTool::codePoints(text).size());
+    return std::clamp(letters / kReadingSpeed, kShortestRead, kLongestRead);
 }
 
 void VnTutorialLayer::backButtonEvent(Widget* /*sender*/, gui::Event event)

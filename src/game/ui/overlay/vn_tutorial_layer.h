@@ -16,7 +16,7 @@ protected:
 };
 
 /// The guide and her balloon, which tell one step of a tutorial in up to three pages. A tap anywhere turns the page,
-/// once the page has been there for a moment.
+/// once the page has been there long enough to be read.
 class VnTutorialLayer : public VnHubLayer {
 public:
     /// The tag of a screen's balloon.
@@ -34,6 +34,10 @@ public:
     int script() const { return script_; }
     /// For closeTutorial(): tells the server that this solo tutorial has been read.
     void completeSoloTutorial();
+
+    /// How long a page with this text stays before a tap turns it: 1.5 s, and longer for a longer text, up to 4 s. A
+    /// player who was tapping at something else when the guide came still gets to read it.
+    static float readingSeconds(std::string_view text);
 
     /// The tap handler. The back key arrives as a release, and so turns no page.
     void backButtonEvent(Widget* sender, gui::Event event) override;
