@@ -150,6 +150,12 @@ TEST_F(DigGeneration, EndsWhateverTheListHolds)
     EXPECT_EQ(stage.end(), 70) << "a lone segment repeats";
 }
 
+TEST_F(DigGeneration, CountsTheEmptyRowsOfASegmentInItsLength)
+{
+    ASSERT_TRUE(generate({sky(), SegmentParam{.templateIds = {0, kGround, -1}}}, 100));
+    EXPECT_EQ(system.getCurDungeonMaster()->segments[1].rowLength, 12);
+}
+
 TEST_F(DigGeneration, LaysEachKindByItsShare)
 {
     ASSERT_TRUE(generate({sky(), ground(10, {{2, 10}, {kCopper, 20}, {0, 5}})}, 80));
