@@ -48,7 +48,7 @@ dig_system::~dig_system()
 void dig_system::initialize()
 {
     deck.initialize();
-    deckStatus.fill(0);
+    initializeDeckStatus();
     resource.initialize_dungeon();
     timerEffect = std::make_unique<dig_timerEffect>();
     timerEffect->initialize(*this);
@@ -118,7 +118,8 @@ void dig_system::storeBlockList()
 
 void dig_system::addCriticalRewards(int id, int weight)
 {
-    if (weight > 0 && criticalRewards_.size() < kMaxCriticalRewards)
+    // A slot of weight 0 is a free one.
+    if (weight != 0 && criticalRewards_.size() < kMaxCriticalRewards)
         criticalRewards_.push_back({id, weight});
 }
 

@@ -18,6 +18,8 @@ constexpr int kMaskTextureUnit = 1;
 
 // Textures hold premultiplied colours, so each of these fades all four channels alike.
 
+constexpr std::string_view vsh_chara = engine::ShaderProgram::kPlainVertex;
+
 constexpr std::string_view fsh_chara = R"(
     uniform float damage_rate;
     uniform float goal_rate;
@@ -72,7 +74,7 @@ constexpr std::string_view fsh_rescue = R"(
 engine::Sprite* dig_system::getBlockSprite(int kind) const
 {
     const int graphic = dig_block::getGrpNo(kind, dig_block::getCost(kind));
-    if (graphic < 0 || !stage || !stage->blockSheet())
+    if (!stage || !stage->blockSheet())
         return nullptr;
     return engine::make<engine::Sprite>(stage->blockSheet(), block_sheet::spriteRect(graphic));
 }
@@ -93,13 +95,13 @@ engine::Sprite* dig_system::getEnemySprite(int enemyKind) const
 
 void dig_system::initShader()
 {
-    charaShader = engine::ShaderProgram::create(fsh_chara);
+    charaShader = engine::ShaderProgram::create(fsh_chara, vsh_chara);
     if (charaShader)
         charaShader->setUniform("damage_rate", 0.0f);
     deadShader = engine::ShaderProgram::create(fsh_dead, vsh_dead);
     if (deadShader)
         deadShader->setUniform("u_mask", kMaskTextureUnit);
-    rescueShader = engine::ShaderProgram::create(fsh_rescue);
+    rescueShader = engine::ShaderProgram::create(fsh_rescue, vsh_chara);
 }
 
 void dig_system::releaseLoopSE()
@@ -116,10 +118,11 @@ void dig_system::playLoopSE(VnSeId id)
 
 void dig_system::stopLoopSE(VnSeId id)
 {
-    if (const auto sound = std::ranges::find(loopSe_, id, &LoopingSound::id); sound != loopSe_.end()) {
-        VnAudioController::getInstance().stopEffect(sound->handle);
-        loopSe_.erase(sound);
-    }
+    std::erase_if(loopSe_, [id](const LoopingSound& sound) {
+        if (sound.id == id)
+            VnAudioController::getInstance().stopEffect(sound.handle);
+        return sound.id == id;
+    });
 }
 
 } // namespace velorn

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 namespace velorn {
 namespace {
@@ -22,20 +23,21 @@ constexpr int kDrainedEnergy = 3;
 constexpr std::array kEnemyFamilies{101, 105, 107, 111, 114, 116};
 constexpr int kFirstLoneEnemy = 118;
 
-/// A status that a resistance cures, and that shows on the leader every `period` steps.
+/// What each status does while it runs, by DECK_STATUS: a resistance that cures it, and an effect that shows on the
+/// leader every `period` steps. Fever has neither.
 struct Ailment {
-    dig_system::DECK_STATUS status;
-    DamageKind cure;
+    std::optional<DamageKind> cure;
     int effect;
     int period;
 };
 
-constexpr Ailment kAilments[] = {
-    {dig_system::DECK_STATUS::Weakened, DamageKind::Weakness, effect_row::kWeakened, 30},
-    {dig_system::DECK_STATUS::Sealed, DamageKind::Seal, effect_row::kSealed, 30},
-    {dig_system::DECK_STATUS::Poison, DamageKind::Poison, effect_row::kPoisoned, 60},
-    {dig_system::DECK_STATUS::Drain, DamageKind::Drain, effect_row::kDrained, 30},
-};
+constexpr std::array<Ailment, dig_system::kDeckStatusCount> kAilments{{
+    {DamageKind::Weakness, effect_row::kWeakened, 30},
+    {DamageKind::Seal, effect_row::kSealed, 30},
+    {std::nullopt, 0, 0},
+    {DamageKind::Poison, effect_row::kPoisoned, 60},
+    {DamageKind::Drain, effect_row::kDrained, 30},
+}};
 
 int familyOf(int enemy)
 {
@@ -133,7 +135,7 @@ int dig_system::setDeckStatus(DECK_STATUS status, int value)
 
     feverCount = 0;
     steps = kFeverSteps;
-    effects->setOnLeader(effect_row::kFever, kFeverSteps);
+    effects->set(0, 0, static_cast<float>(party->leaderSlot()), static_cast<float>(kFeverSteps), effect_row::kFever);
     playLoopSE(VnSeId::FeverLoop);
     return kFeverTriggers;
 }
@@ -147,27 +149,27 @@ void dig_system::initializeDeckStatus()
 
 void dig_system::updateDeckStatus()
 {
-    if (int& fever = deckStatus[static_cast<std::size_t>(DECK_STATUS::Fever)]; fever > 0) {
-        --fever;
-        if (fever == 0)
-            stopLoopSE(VnSeId::FeverLoop);
-    }
-
-    for (const Ailment& ailment : kAilments) {
-        int& steps = deckStatus[static_cast<std::size_t>(ailment.status)];
+    for (std::size_t index = 0; index < kDeckStatusCount; ++index) {
+        int& steps = deckStatus[index];
         if (steps <= 0)
             continue;
-        if (timerEffect->getResist(ailment.cure)) {
+        const Ailment& ailment = kAilments[index];
+        if (ailment.cure && timerEffect->getResist(*ailment.cure)) {
             steps = 0;
             continue;
         }
-        if (steps-- % ailment.period != 0)
-            continue;
-        effects->setOnLeader(ailment.effect, ailment.period);
-        if (ailment.status == DECK_STATUS::Poison)
-            party->force_damage(kPoisonDamage, DamageKind::Poison);
-        if (ailment.status == DECK_STATUS::Drain)
-            skill->addActiveSkillPoint(-kDrainedEnergy, false);
+        const auto status = static_cast<DECK_STATUS>(index);
+        if (status == DECK_STATUS::Fever) {
+            if (steps == 1)
+                stopLoopSE(VnSeId::FeverLoop);
+        } else if (steps % ailment.period == 0) {
+            effects->setOnLeader(ailment.effect, ailment.period);
+            if (status == DECK_STATUS::Poison)
+                party->force_damage(kPoisonDamage, DamageKind::Poison);
+            if (status == DECK_STATUS::Drain)
+                skill->addActiveSkillPoint(-kDrainedEnergy, false);
+        }
+        --steps;
     }
 }
 

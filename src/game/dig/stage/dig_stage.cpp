@@ -306,7 +306,7 @@ void dig_stage::update()
         createRenderBuffer();
     if (system_->checkWarning())
         warningTimer_ = kWarningSteps;
-    warningTimer_ = std::max(0, warningTimer_ - 1);
+    --warningTimer_;
     wobbleAngle_ = static_cast<float>(randomBelow(kWobbleAngles)) * kWobbleUnit;
     wobbleOffset_ = static_cast<float>(VnRandTool::randFromRange(-100, 200)) * kWobbleUnit;
 

@@ -57,7 +57,7 @@ bool dig_stage::create()
     createInfiniteDungeon(isLong ? start + kFirstRowsOfLongDungeon : goal + kRowsPastGoal);
     if (end_ == 0)
         return false;
-    renderer_->loadScenery(std::max(system_->bgNo, 1));
+    renderer_->loadScenery(system_->bgNo == 0 ? 1 : system_->bgNo);
     if (system_->rescue.rescueMode)
         placeVictims();
     return true;
@@ -68,8 +68,9 @@ void dig_stage::placeVictims()
     const auto& victims = system_->rescue.victims;
     for (int slot = 0; slot < std::ssize(victims) && victims[slot].uid > 0; ++slot) {
         const int x = randomBelow(kGridColumns);
+        // A victim deeper than the rows made so far would land in a row of the ring's last round.
         const int depth = victims[slot].depth;
-        if (depth < 0 || depth >= end_ - kVictimRowOffset)
+        if (depth < -kVictimRowOffset || depth >= end_ - kVictimRowOffset)
             continue;
         const int y = depth + kVictimRowOffset;
         deleteBlock(x, y);
@@ -121,7 +122,7 @@ void dig_stage::replaceStrayParts(int firstRow, int endRow, int kind)
 void dig_stage::createCheckPoint()
 {
     const int limit = system_->getMissionGoal() - kLastStretch;
-    const int first = std::max(system_->getMissionStart(), 0) + kCheckPointSpacing - 1;
+    const int first = system_->getMissionStart() + kCheckPointSpacing - 1;
     for (int depth = first; depth <= end_ && depth < limit; depth += kCheckPointSpacing) {
         setCheckPoint(depth + startRow_);
         enemies_->preparePoint(depth + startRow_);

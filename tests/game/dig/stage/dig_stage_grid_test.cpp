@@ -150,6 +150,12 @@ TEST_F(DigGeneration, EndsWhateverTheListHolds)
     EXPECT_EQ(stage.end(), 70) << "a lone segment repeats";
 }
 
+TEST_F(DigGeneration, CountsTheEmptyRowsOfASegmentInItsLength)
+{
+    ASSERT_TRUE(generate({sky(), SegmentParam{.templateIds = {0, kGround, -1}}}, 100));
+    EXPECT_EQ(system.getCurDungeonMaster()->segments[1].rowLength, 12);
+}
+
 TEST_F(DigGeneration, LaysEachKindByItsShare)
 {
     ASSERT_TRUE(generate({sky(), ground(10, {{2, 10}, {kCopper, 20}, {0, 5}})}, 80));
@@ -208,6 +214,32 @@ TEST_F(DigGeneration, MakesTheRowOfTheNextGoalLineWhenTheRowsEndJustAboveIt)
     system.missionTo[1] = stage.end() - kStartRow;
     stage.createInfiniteDungeon(system.getMissionGoal() + 20);
     EXPECT_GT(stage.end(), stage.goalRow());
+}
+
+TEST_F(DigGeneration, MakesTheRowsDownToAMissionThatStartsDeepInALongDungeon)
+{
+    ASSERT_TRUE(generate({sky(), ground(1)}, 20000, 500));
+    EXPECT_GT(stage.end(), stage.startRow() + 500 + 8);
+}
+
+TEST_F(DigGeneration, LeavesNoGlowOfAnEarlierStageNorOneUnderAVictim)
+{
+    constexpr int kLamp = 59;
+    const auto glows = [&] { return effects.count(effect_row::kLampGlow); };
+    ASSERT_TRUE(generate({sky(), ground(10, {{kLamp, 100}})}, 100));
+    ASSERT_GT(glows(), 600);
+    ASSERT_TRUE(generate({sky(), ground(10)}, 100));
+    EXPECT_EQ(glows(), 0);
+
+    VnSceneModel::deployAllMasterData();
+    system.rescue.setVictim(71, 30, 1, "Help");
+    ASSERT_TRUE(generate({sky(), ground(10, {{kLamp, 100}})}, 100));
+    ASSERT_EQ(countKind(block_kind::kVictim, 38, 39), 1);
+    for (int x = 0; x < kGridColumns; ++x) {
+        if (stage.kindAt(x, 38) == block_kind::kVictim) {
+            EXPECT_FALSE(effects.isExist(Cell{x, 38}.point().x, Cell{x, 38}.point().y, effect_row::kLampGlow));
+        }
+    }
 }
 
 TEST_F(DigGeneration, KeepsAVictimInTheStartHallAndFreesOnlyTheOneThatIsDug)
