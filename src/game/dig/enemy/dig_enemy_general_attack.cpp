@@ -73,6 +73,8 @@ constexpr int kChangeDelay = 30;
 
 /// How far beside the leader, in columns, the meteor comes from.
 constexpr float kMeteorSide = 7;
+/// A leader left of this column is struck from the right.
+constexpr float kMeteorTurns = 3;
 constexpr int kExplosionPower = 10;
 constexpr int kExplosionDelay = 4;
 constexpr int kBreathLength = 4;
@@ -199,8 +201,7 @@ void dig_enemy_general::callMeteor()
 {
     const engine::Point leader = system_->leaderPos;
     const engine::Point target = Cell::of(leader).point();
-    const engine::Point from =
-        leader + engine::Point{leader.x < static_cast<float>(kGridColumns / 2) ? kMeteorSide : -kMeteorSide, -10};
+    const engine::Point from = leader + engine::Point{leader.x < kMeteorTurns ? kMeteorSide : -kMeteorSide, -10};
     system_->effects->set(from.x, from.y, target.x, target.y, effect_row::kMeteor, attackPower_);
     system_->effects->set(leader.x, leader.y, effect_row::kMeteorMark);
 }
