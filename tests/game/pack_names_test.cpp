@@ -19,6 +19,7 @@
 #include "engine/base/json.h"
 #include "engine/base/value.h"
 #include "engine/io/files.h"
+#include "game/dig/enemy/enemy_param.h"
 #include "game/platform/vn_audio_controller.h"
 #include "game/tools/text_format.h"
 #include "game/tools/vn_string_tool.h"
@@ -157,6 +158,8 @@ struct BuiltName {
     std::function<std::set<std::string>()> words;
     /// Or the whole names, where its conversions take different values.
     std::function<std::set<std::string>()> names;
+    /// The data need not use it yet.
+    bool mayStandForNothing = false;
 };
 
 /// A unit's pictures are kept in folders of a few each: "unit_status_000001/unit_status_000012.qvp".
@@ -202,6 +205,19 @@ std::set<std::string> diggerArmatures()
     std::set<std::string> names;
     for (const int unit : masterIds("units"))
         names.insert(formatText("anim_%05d/man_%05d/DigMan%d.qvx", unit / kPerFolder, unit, unit));
+    return names;
+}
+
+/// The sheets of the enemy kinds: the first by the kind's picture name alone, the others numbered from 2.
+std::set<std::string> enemySheets(bool numbered)
+{
+    std::set<std::string> names;
+    for (const tagEnemyParam& kind : readEnemyParams(packedFiles().at("dig/enm.qvd"))) {
+        if (!numbered)
+            names.insert(formatText("enemy/%s.qvp", kind.name));
+        for (int picture = 2; numbered && picture <= kind.pictureCount; ++picture)
+            names.insert(formatText("enemy/%s%d.qvp", kind.name, picture));
+    }
     return names;
 }
 
@@ -293,6 +309,9 @@ const BuiltName kBuiltNames[] = {
      [] {
          return std::set<std::string>{"continueDialog", "continueDialog2"};
      }},
+    {"enemy/%s.qvp", {}, {}, [] { return enemySheets(false); }},
+    // No kind has a second sheet so far.
+    {"enemy/%s%d.qvp", {}, {}, [] { return enemySheets(true); }, true},
     {"dungeon_bg/dungeon_bg_%04d.qvp", [] { return masterIds("shafts", "background"); }},
     {"dungeon_block/block%03d.qvp", [] { return range(1, 6); }},
     {"item_icon/item_%05d.qvp", [] { return masterIds("items"); }},
@@ -465,7 +484,8 @@ TEST(PackNames, EveryPathThatTheCodeNamesIsPacked)
     for (const BuiltName& name : kBuiltNames) {
         EXPECT_TRUE(formats.erase(name.format)) << name.format << " is no longer built by the code";
         const std::set<std::string> names = expansions(name);
-        EXPECT_TRUE((!name.values && !name.names) || !names.empty()) << name.format << " stands for nothing";
+        EXPECT_TRUE((!name.values && !name.names) || name.mayStandForNothing || !names.empty())
+            << name.format << " stands for nothing";
         for (const std::string& file : names)
             EXPECT_TRUE(packed.contains(file)) << file << " is not packed";
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/object.h"
+#include "game/dig/block_kinds.h"
 #include "game/dig/dig_geometry.h"
 #include "game/dig/enemy/enemy_param.h"
 
@@ -59,6 +60,8 @@ public:
     bool is(EnemyBehaviour wanted) const { return behaviour() == wanted; }
     /// Fliers and reapers have no block: their cell is only where they wait for the party.
     bool isAirborne() const { return is(EnemyBehaviour::Flier) || is(EnemyBehaviour::Reaper); }
+    /// The moth and the reaper: their block stays behind when they move, and they are drawn over closed cells.
+    bool hasNoBlock() const { return tableIndex == block_param::kFlier || tableIndex == block_param::kReaper; }
     /// Column and row; between cells while it moves.
     engine::Point position() const { return position_; }
     /// The cell that it counts as being on.

@@ -244,14 +244,13 @@ float dig_enemy_general::rate() const
 
 void dig_enemy_general::damage()
 {
+    // Once killed it only dies: from the hurt label it would live on, and could not be killed again.
     if (!killKind_)
         jumpTo(EnemyCommand::HurtLabel);
 }
 
 void dig_enemy_general::damage(int points)
 {
-    if (killKind_)
-        return;
     hitPoints -= points;
     if (hitPoints <= 0)
         kill(KillKind::Plain);

@@ -2,7 +2,7 @@
 
 #include "game/dig/enemy/dig_enemy.h"
 
-#include <initializer_list>
+#include <span>
 
 namespace velorn {
 
@@ -58,7 +58,7 @@ private:
     void hit(engine::Point place);
     /// All cells from one corner to the other, both relative to the enemy.
     void hitArea(Cell from, Cell to);
-    void hitEach(std::initializer_list<Cell> offsets);
+    void hitEach(std::span<const Cell> offsets);
     void explode();
     void shoot();
     void callMeteor();

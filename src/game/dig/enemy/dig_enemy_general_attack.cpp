@@ -6,26 +6,37 @@
 #include "game/tools/vn_rand_tool.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 
 namespace velorn {
 
 namespace {
 
-/// The patterns that only hit a rectangle of cells, given by two corners relative to the enemy.
-struct AreaAttack {
+/// The patterns that only hit cells, relative to the enemy, in the order in which they are hit.
+struct CellAttack {
     EnemyAttack pattern;
-    Cell from;
-    Cell to;
+    std::array<Cell, 4> cells;
+    int count;
 };
 
-constexpr AreaAttack kAreaAttacks[] = {
-    {EnemyAttack::Left, {-1, 0}, {-1, 0}},       {EnemyAttack::Right, {1, 0}, {1, 0}},
-    {EnemyAttack::Below, {0, 1}, {0, 1}},        {EnemyAttack::Above, {0, -1}, {0, -1}},
-    {EnemyAttack::LargeLeft, {-1, -1}, {-1, 0}}, {EnemyAttack::LargeRight, {2, -1}, {2, 0}},
-    {EnemyAttack::LargeBelow, {0, 1}, {1, 1}},   {EnemyAttack::LargeAbove, {0, -2}, {1, -2}},
-    {EnemyAttack::SmashLeft, {-2, -1}, {-1, 0}}, {EnemyAttack::SmashRight, {2, -1}, {3, 0}},
-    {EnemyAttack::SmashBelow, {0, 1}, {1, 2}},   {EnemyAttack::SmashAbove, {0, -3}, {1, -2}},
+constexpr CellAttack kCellAttacks[] = {
+    {EnemyAttack::Left, {{{-1, 0}}}, 1},
+    {EnemyAttack::Right, {{{1, 0}}}, 1},
+    {EnemyAttack::Below, {{{0, 1}}}, 1},
+    {EnemyAttack::Above, {{{0, -1}}}, 1},
+    {EnemyAttack::BothSides, {{{1, 0}, {-1, 0}}}, 2},
+    {EnemyAttack::AboveAndBelow, {{{0, 1}, {0, -1}}}, 2},
+    {EnemyAttack::Cross, {{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}}, 4},
+    {EnemyAttack::LargeLeft, {{{-1, 0}, {-1, -1}}}, 2},
+    {EnemyAttack::LargeRight, {{{2, 0}, {2, -1}}}, 2},
+    {EnemyAttack::LargeBelow, {{{0, 1}, {1, 1}}}, 2},
+    {EnemyAttack::LargeAbove, {{{0, -2}, {1, -2}}}, 2},
+    {EnemyAttack::SmashLeft, {{{-1, 0}, {-2, 0}, {-1, -1}, {-2, -1}}}, 4},
+    {EnemyAttack::SmashRight, {{{2, 0}, {3, 0}, {2, -1}, {3, -1}}}, 4},
+    {EnemyAttack::SmashBelow, {{{0, 1}, {1, 1}, {0, 2}, {1, 2}}}, 4},
+    {EnemyAttack::SmashAbove, {{{0, -2}, {1, -2}, {0, -3}, {1, -3}}}, 4},
 };
 
 /// By Direction.
@@ -60,6 +71,10 @@ constexpr int kNoScore = 1000;
 constexpr int kScoreJitter = 10;
 constexpr int kChangeDelay = 30;
 
+/// How far beside the leader, in columns, the meteor comes from.
+constexpr float kMeteorSide = 7;
+/// A leader left of this column is struck from the right.
+constexpr float kMeteorTurns = 3;
 constexpr int kExplosionPower = 10;
 constexpr int kExplosionDelay = 4;
 constexpr int kBreathLength = 4;
@@ -106,9 +121,9 @@ void dig_enemy_general::attack(EnemyAttack pattern)
     if (pattern == EnemyAttack::SmashFacing)
         pattern = kSmashes[static_cast<int>(facing_)];
 
-    if (const auto* area = std::ranges::find(kAreaAttacks, pattern, &AreaAttack::pattern);
-        area != std::end(kAreaAttacks))
-        return hitArea(area->from, area->to);
+    if (const auto* cells = std::ranges::find(kCellAttacks, pattern, &CellAttack::pattern);
+        cells != std::end(kCellAttacks))
+        return hitEach(std::span(cells->cells).first(static_cast<std::size_t>(cells->count)));
     if (const auto* change = std::ranges::find(kChangeAttacks, pattern, &ChangeAttack::pattern);
         change != std::end(kChangeAttacks))
         return changeBlock(change->kind, change->effectRow);
@@ -116,9 +131,6 @@ void dig_enemy_general::attack(EnemyAttack pattern)
         return sendRing(static_cast<int>(pattern) - static_cast<int>(EnemyAttack::FirstRing) + 1);
 
     switch (pattern) {
-    case EnemyAttack::BothSides: return hitEach({{1, 0}, {-1, 0}});
-    case EnemyAttack::AboveAndBelow: return hitEach({{0, 1}, {0, -1}});
-    case EnemyAttack::Cross: return hitEach({{1, 0}, {-1, 0}, {0, 1}, {0, -1}});
     case EnemyAttack::Explode: return explode();
     case EnemyAttack::Shoot: return shoot();
     case EnemyAttack::Meteor: return callMeteor();
@@ -154,7 +166,7 @@ void dig_enemy_general::hitArea(Cell from, Cell to)
     }
 }
 
-void dig_enemy_general::hitEach(std::initializer_list<Cell> offsets)
+void dig_enemy_general::hitEach(std::span<const Cell> offsets)
 {
     for (const Cell offset : offsets)
         hit((here() + offset).point());
@@ -188,9 +200,9 @@ void dig_enemy_general::shoot()
 void dig_enemy_general::callMeteor()
 {
     const engine::Point leader = system_->leaderPos;
-    const Cell target = Cell::of(leader);
-    const engine::Point from = (target + Cell{target.x < kGridColumns / 2 ? kGridColumns : -kGridColumns, -10}).point();
-    system_->effects->set(from.x, from.y, target.point().x, target.point().y, effect_row::kMeteor, attackPower_);
+    const engine::Point target = Cell::of(leader).point();
+    const engine::Point from = leader + engine::Point{leader.x < kMeteorTurns ? kMeteorSide : -kMeteorSide, -10};
+    system_->effects->set(from.x, from.y, target.x, target.y, effect_row::kMeteor, attackPower_);
     system_->effects->set(leader.x, leader.y, effect_row::kMeteorMark);
 }
 
@@ -213,8 +225,13 @@ void dig_enemy_general::breathe()
     const int row = flip_ ? effect_row::kBreathRight : effect_row::kBreathLeft;
     if (!system_->effects->isExist(place.x, place.y, row))
         system_->effects->set(place.x, place.y, row);
-    const int first = flip_ ? 2 : -kBreathLength;
-    hitArea({first, -1}, {first + kBreathLength - 1, 0});
+    // From the mouth outwards.
+    const int mouth = flip_ ? 2 : -1;
+    const int way = flip_ ? 1 : -1;
+    for (int length = 0; length < kBreathLength; ++length) {
+        for (const int dy : {0, -1})
+            hit((here() + Cell{mouth + way * length, dy}).point());
+    }
 }
 
 void dig_enemy_general::sweep()

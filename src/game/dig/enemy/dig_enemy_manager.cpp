@@ -47,7 +47,12 @@ void releaseMember(dig_system& system)
 
 dig_enemyManager::dig_enemyManager() : slots_(kRingCells) {}
 
-dig_enemyManager::~dig_enemyManager() = default;
+dig_enemyManager::~dig_enemyManager()
+{
+    // The enemies keep pointers to the records.
+    slots_.clear();
+    deleteEnemyParam();
+}
 
 void dig_enemyManager::initialize(dig_system& system)
 {
@@ -59,9 +64,14 @@ void dig_enemyManager::initialize(dig_system& system)
 
 void dig_enemyManager::initEnemyParam()
 {
-    records_ = {};
+    deleteEnemyParam();
     for (tagEnemyParam& record : readEnemyParams(engine::Files::instance().read("dig/enm.qvd").value_or("")))
         records_[record.index] = std::make_unique<tagEnemyParam>(record);
+}
+
+void dig_enemyManager::deleteEnemyParam()
+{
+    records_ = {};
 }
 
 const tagEnemyParam* dig_enemyManager::getEnemyParam(int tableIndex) const
@@ -142,6 +152,7 @@ void dig_enemyManager::attack(int x, int y, int points)
 void dig_enemyManager::touchAttack(int x, int y, int points, bool critical)
 {
     if (x <= kEverywhere) {
+        // Its row is no row, so the reapers of the whole window are hit.
         forEachIn(windowTop(), static_cast<int>(system_->getDepth()) + kWindowBelow, [&](dig_enemy& enemy, Cell) {
             if (enemy.is(EnemyBehaviour::Reaper))
                 enemy.damage(static_cast<int>(std::int64_t{points} * enemy.hitPoints / 100));
@@ -281,7 +292,7 @@ void dig_enemyManager::follow(dig_enemy& enemy, Cell from)
         return;
     }
     slotOf(to) = {std::move(slotOf(from).enemy), to.y};
-    if (enemy.isAirborne())
+    if (enemy.hasNoBlock())
         return;
     stage.setBlock(to.x, to.y, stage.getBlock(from.x, from.y));
     stage.setBlock(from.x, from.y, dig_block::get(block_kind::kEmpty, 0));

@@ -33,10 +33,9 @@ public:
 
     // Placing (dig_enemy_manager_place.cpp).
 
-    /// Places the enemy of a block kind; false when it does not fit, or the table lacks it. A cell that has an enemy
-    /// keeps it. The caller
-    /// writes the block of the cell that mainColumn() gives; a large or long enemy writes its
-    /// parts.
+    /// Places the enemy of a block kind; false when it does not fit. A cell that has an enemy keeps it, and a kind that
+    /// the table lacks places none. The caller writes the block of the cell that mainColumn() gives; a large or long
+    /// enemy writes its parts.
     bool set(int blockKind, int x, int y, int attack);
     /// The column in which set() puts an enemy that is asked for in column `x`: a long one lies from wall to wall, with
     /// its head in column 1 or 5.
@@ -93,7 +92,9 @@ private:
 
     Slot& slotOf(Cell cell) { return slots_[ringIndex(cell.x, cell.y)]; }
     void initEnemyParam();
-    void prepareEffect(const tagEnemyParam& record);
+    void deleteEnemyParam();
+    /// Readies the effects that the kind's script spawns.
+    void prepareEffect(int tableIndex);
     bool fitsLarge(int x, int y) const;
     bool setSnake(int blockKind, int x, int y, int attack);
     dig_enemy& place(std::unique_ptr<dig_enemy> enemy, Cell cell, int blockKind, const tagEnemyParam& record,

@@ -39,15 +39,17 @@ int dig_enemyManager::mainColumn(int blockKind, int x) const
 
 bool dig_enemyManager::set(int blockKind, int x, int y, int attack)
 {
-    const tagEnemyParam* record = getEnemyParam(dig_block::getParam(blockKind));
-    if (!record || !isColumn(x) || y < 0)
+    if (!isColumn(x) || y < 0)
         return false;
+    // A kind that the table lacks has no enemy to place.
+    const tagEnemyParam* record = getEnemyParam(dig_block::getParam(blockKind));
+    if (!record)
+        return true;
     const int column = mainColumn(blockKind, x);
-    // The caller goes on to write a block, which must not land on another enemy's, or on a cell whose enemy has none.
-    if (const dig_enemy* present = getObj(column, y))
-        return column == x && !present->isAirborne();
+    if (getObj(column, y))
+        return true;
 
-    prepareEffect(*record);
+    prepareEffect(record->index);
     switch (record->behaviour) {
     case EnemyBehaviour::LongHead: return setSnake(blockKind, column, y, attack);
     case EnemyBehaviour::Reaper:
@@ -61,9 +63,12 @@ bool dig_enemyManager::set(int blockKind, int x, int y, int attack)
     }
 }
 
-void dig_enemyManager::prepareEffect(const tagEnemyParam& record)
+void dig_enemyManager::prepareEffect(int tableIndex)
 {
-    for (const EnemyScriptEntry& entry : record.script) {
+    const tagEnemyParam* record = getEnemyParam(tableIndex);
+    if (!record)
+        return;
+    for (const EnemyScriptEntry& entry : record->script) {
         if (entry.command == EnemyCommand::Effect)
             system_->effects->prepare(entry.argument);
     }
@@ -83,7 +88,8 @@ bool dig_enemyManager::setSnake(int blockKind, int x, int y, int attack)
     dig_stage& stage = *system_->stage;
     const int index = dig_block::getParam(blockKind);
     const int way = isLeftHalf(x) ? 1 : -1;
-    if (!getEnemyParam(index + 1) || !getEnemyParam(index + 2) || kindInWork(stage, {x, y}) == block_kind::kEnemyPart)
+    // A table that lacks the rings or the tail has no long enemy to place.
+    if (!getEnemyParam(index + 1) || !getEnemyParam(index + 2))
         return false;
     for (int segment = 1; segment <= dig_enemy::kSegmentCount; ++segment) {
         if (!isPlainGround(kindInWork(stage, {x + segment * way, y})))

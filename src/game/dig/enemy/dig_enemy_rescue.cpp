@@ -19,6 +19,7 @@ namespace {
 /// The call for help pops up anew, at another slant, every so many steps.
 constexpr int kCallSteps = 60;
 constexpr int kCallSlant = 40;
+constexpr int kFirstCallSteps = 999;
 /// How far the call and the bubble reach down into the victim's cell.
 constexpr float kOverlap = 10;
 
@@ -35,7 +36,8 @@ void dig_enemy_rescue::initialize(dig_system& system)
     if (help_)
         help_->setAnchor({0.4f, 0});
     bubble_ = engine::gui::loadLayout("dig_layout/dig_rescue_message.qvs");
-    steps_ = kCallSteps;
+    // Its first step turns the call.
+    steps_ = kFirstCallSteps;
 }
 
 void dig_enemy_rescue::set(int x, int y, const tagEnemyParam* /*record*/, int /*attack*/)

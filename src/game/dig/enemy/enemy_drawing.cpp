@@ -39,7 +39,7 @@ void dig_enemyManager::render(float depth, bool showAll) const
             return;
         if (enemy.is(EnemyBehaviour::LongHead))
             renderSegments(cell, depth, showAll);
-        if (showAll || enemy.isAirborne() || system_->stage->isOpened(cell.x, cell.y))
+        if (showAll || enemy.hasNoBlock() || system_->stage->isOpened(cell.x, cell.y))
             enemy.render(depth, kEnemyCellSize);
     });
 }

@@ -1,6 +1,7 @@
 #include "game/dig/enemy/enemy_param.h"
 
 #include "game/dig/record_reader.h"
+#include "game/tools/text_format.h"
 
 #include <algorithm>
 
@@ -71,7 +72,7 @@ EnemyFrame EnemyAnimation::frameAt(int steps) const
 
 std::string tagEnemyParam::pictureFile(int picture) const
 {
-    return "enemy/" + name + (picture > 0 ? std::to_string(picture + 1) : "") + ".qvp";
+    return picture > 0 ? formatText("enemy/%s%d.qvp", name, picture + 1) : formatText("enemy/%s.qvp", name);
 }
 
 std::optional<int> tagEnemyParam::findLabel(EnemyCommand label) const

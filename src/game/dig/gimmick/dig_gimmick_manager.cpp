@@ -90,11 +90,7 @@ void dig_gimmickManager::update(dig_playerManager& party)
         dark->update(party);
     set(here);
     activateAndStep(find(here), party);
-
-    for (const auto& gimmick : gimmicks_) {
-        if (gimmick)
-            gimmick->settle();
-    }
+    settleAll();
 }
 
 void dig_gimmickManager::updateGoal(dig_playerManager& party)
@@ -102,6 +98,15 @@ void dig_gimmickManager::updateGoal(dig_playerManager& party)
     deactivateAll();
     if (gimmick_base* dark = find(line_state::kDark))
         dark->update(party);
+    settleAll();
+}
+
+void dig_gimmickManager::settleAll()
+{
+    for (const auto& gimmick : gimmicks_) {
+        if (gimmick)
+            gimmick->settle();
+    }
 }
 
 void dig_gimmickManager::renderLayerB(float scrollOffset, VnRenderTexture& field)

@@ -39,6 +39,7 @@ public:
 private:
     gimmick_base* find(int kind) const;
     void deactivateAll();
+    void settleAll();
 
     dig_system* system_ = nullptr;
     std::array<std::unique_ptr<gimmick_base>, line_state::kCount> gimmicks_;

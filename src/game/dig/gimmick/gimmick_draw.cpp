@@ -23,6 +23,9 @@ using engine::Rect;
 
 /// Enough rows to fill the field at any scroll offset.
 constexpr int kRowsDrawn = 14;
+/// The springs and the heat look a row or two further down.
+constexpr int kSpringRows = 15;
+constexpr int kHeatRows = 16;
 /// How far the lava's heat haze turns in a step, in radians.
 constexpr double kHazeSpeed = 1.5 / 60;
 /// The light's picture lies in the middle of a quad this large, which its dark edge fills.
@@ -108,7 +111,7 @@ void gimmick_lava::renderLayerB(float scrollOffset, VnRenderTexture& field) cons
     // drawing into it again once it has been shown costs another switch of target, and the software driver leaks then.
     std::vector<Rect> hotParts;
     std::vector<Rect> frostedCells;
-    for (int index = 0; index < kRowsDrawn; ++index) {
+    for (int index = 0; index < kHeatRows; ++index) {
         const int y = cameraRow() + index;
         if (stage().getLineState(y) != line_state::kLava)
             continue;
@@ -120,7 +123,7 @@ void gimmick_lava::renderLayerB(float scrollOffset, VnRenderTexture& field) cons
                 hot = hot ? Rect{hot->x, bottom, cell.right() - hot->x, kCellSize} : cell;
                 continue;
             }
-            if (stage().typeAt(x, y) != block_type::kSpecial)
+            if (index < kRowsDrawn && stage().typeAt(x, y) != block_type::kSpecial)
                 frostedCells.push_back(cell);
             if (hot) {
                 hotParts.push_back(*hot);
@@ -163,7 +166,7 @@ void gimmick_cold::renderLayerB(float /*scrollOffset*/, VnRenderTexture& field) 
 void gimmick_heal::renderLayer(float scrollOffset, VnRenderTexture& /*field*/) const
 {
     std::optional<float> surface;
-    for (int index = 0; index < kRowsDrawn; ++index) {
+    for (int index = 0; index < kSpringRows; ++index) {
         if (stage().getLineState(cameraRow() + index) != line_state::kHeal)
             continue;
         const float top = rowTop(index, scrollOffset);

@@ -75,6 +75,9 @@ TEST_F(DigEnemyFight, ALargeEnemyTakesFourCellsAndIsHurtThroughAny)
     EXPECT_FALSE(put(monster::kGolem, 0, 10));
     standAt(4, kRow);
     ASSERT_TRUE(put(monster::kGolem, 2, kRow));
+    const dig_enemy* golem = enemies.getObj(2, kRow);
+    EXPECT_TRUE(enemies.set(monster::kGolem, 2, kRow, 1)) << "a cell keeps its enemy";
+    EXPECT_EQ(enemies.getObj(2, kRow), golem);
     EXPECT_FALSE(put(monster::kGolem, 1, kRow - 1));
 
     const int shield = system.getShield();
@@ -183,7 +186,9 @@ TEST_F(DigEnemyFight, AReaperThatIsBeatenOrRemovedLetsGo)
 TEST_F(DigEnemyFight, AFlierFindsThePartyAndIsHitOnlyOnceARingLater)
 {
     put(monster::kMoth, 0, 14);
-    EXPECT_FALSE(put(monster::kMudSlime, 0, 14)) << "its block would have no enemy";
+    const dig_enemy* moth = enemies.getObj(0, 14);
+    EXPECT_TRUE(enemies.set(monster::kMudSlime, 0, 14, 1)) << "a cell keeps its enemy";
+    EXPECT_EQ(enemies.getObj(0, 14), moth);
     const int shield = system.getShield();
     ASSERT_TRUE(runUntil([&] { return system.getShield() < shield; }));
     EXPECT_TRUE(runUntil([&] { return !enemies.getObj(0, 14); }));

@@ -91,6 +91,19 @@ TEST_F(DigEnemyScript, ALoopKeepsItsPeriodAndAFaultyScriptDoesNoHarm)
     EXPECT_TRUE(faulty.update()) << "without a death label it lives on";
 }
 
+TEST_F(DigEnemyScript, AKilledEnemyIsNotHurtBackToLife)
+{
+    dig_enemy& enemy =
+        script({{Pause, 0, 999}, {HurtLabel}, {Pause, 0, 999}, {DeathLabel}, {Pause, 0, 5}, {End}}, {3, 14});
+    enemy.kill(KillKind::Plain);
+    enemy.damage();
+    int steps = 0;
+    while (steps < 200 && enemy.update())
+        ++steps;
+    EXPECT_LT(steps, 200) << "it falls off the screen";
+    EXPECT_TRUE(enemy.isDead());
+}
+
 TEST_F(DigEnemyScript, AWalkerTakesItsBlockAlongAndStopsAtAWall)
 {
     stage.setBlock(5, 14, dig_block::get(block_kind::kFiller));
