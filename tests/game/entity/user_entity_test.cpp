@@ -68,7 +68,9 @@ TEST_F(UserEntity, IdentityAndConnectionSurviveARestart)
 TEST_F(UserEntity, ABrokenPatternIsNeitherUsedNorSaved)
 {
     for (const char* broken : {R"({"sq": "0200"})", R"({"ke": [""], "sq": "0200"})",
-                               R"({"sh": [[0, 5]], "sq": "0100"})", R"({"ke": ["k"], "sq": "020002"})"})
+                               R"({"sh": [[0, 5]], "sq": "0100"})", R"({"ke": ["k"], "sq": "020002"})",
+                               // A place that is not a number reads 0, which leaves no permutation.
+                               R"({"sh": [["1", 0]], "sq": "0100"})"})
         answer(user, VnAPI::UserScramble, broken);
     user.decodeJson(R"({"spt": {"mar": ["1", "3"], "xar": [], "sar": []}})");
 
