@@ -40,8 +40,8 @@ TEST_F(UserEntity, IdentityAndConnectionSurviveARestart)
     answer(user, VnAPI::UserScramble, kPattern);
     answer(user, VnAPI::UserData, R"({"name": "a\"}\\", "code": 1234, "coin": 5})");
     std::vector<std::string> keys;
-    const auto stored = user.encodeToDictionary();
-    for (const auto& entry : *stored)
+    const engine::Dictionary stored = user.encodeToDictionary().value_or(engine::Dictionary());
+    for (const auto& entry : stored)
         keys.push_back(entry.key);
     EXPECT_THAT(keys, ElementsAre("kkk", "ccc", "uid", "udid", "varnex_uuid", "did", "varnex_tag_name", "code",
                                   "invite_uid", "name", "spt", "shoud_down_load", "boot_count"));
@@ -76,7 +76,7 @@ TEST_F(UserEntity, ABrokenPatternIsNeitherUsedNorSaved)
 
     EXPECT_EQ(user.getScrambleType(), VnHttpProxy::kScrambleWithDefault);
     EXPECT_FALSE(proxy.currentPattern().isSet);
-    EXPECT_FALSE(user.encodeToDictionary()->contains("spt"));
+    EXPECT_FALSE(user.encodeToDictionary().value_or(engine::Dictionary()).contains("spt"));
 }
 
 TEST_F(UserEntity, APatternIsKeptOnlyWithItsSession)
