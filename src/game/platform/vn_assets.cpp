@@ -25,7 +25,6 @@ namespace {
 constexpr float kStallSeconds = 10;
 /// A frame that took long, as a slow machine's may, says nothing about the download.
 constexpr float kLongestCountedFrame = 1;
-constexpr float kComplete = 100;
 
 std::atomic<int> workerCount = 0;
 
@@ -72,8 +71,11 @@ public:
 
 private:
     // The worker's side.
-    void downloadAndUncompress(const std::stop_token& stop);
+    void vn_assetsManagerDownloadAndUncompress(const std::stop_token& stop);
     bool downLoad(const std::stop_token& stop);
+    /// Answers the transfer library's report of how far the download has come; false breaks it off.
+    bool vn_assetsManagerProgressFunc(float percent, const std::stop_token& stop);
+    void removeZipFile() const { std::remove(job_.zipPath.c_str()); }
     bool isBackset() const { return stalledSeconds_ > kStallSeconds; }
     void sendError(ErrorCode code) { sendMessage({.kind = Message::Kind::Error, .code = code}); }
 
@@ -102,7 +104,7 @@ void VnAssets::Helper::start(Job job)
     stalledSeconds_ = 0;
     ++workerCount;
     worker_ = std::jthread([this](const std::stop_token& stop) {
-        downloadAndUncompress(stop);
+        vn_assetsManagerDownloadAndUncompress(stop);
         --workerCount;
     });
 }
@@ -116,7 +118,7 @@ void VnAssets::Helper::sendMessage(Message message)
     messages_.push_back(message);
 }
 
-void VnAssets::Helper::downloadAndUncompress(const std::stop_token& stop)
+void VnAssets::Helper::vn_assetsManagerDownloadAndUncompress(const std::stop_token& stop)
 {
     if (!job_.alreadyDownloaded) {
         if (!downLoad(stop))
@@ -131,7 +133,7 @@ void VnAssets::Helper::downloadAndUncompress(const std::stop_token& stop)
         sendError(ErrorCode::CreateFile);
     } else if (result != UnpackResult::Stopped) {
         // A package that does not fit is not kept either: it would take the room that the next try needs.
-        std::remove(job_.zipPath.c_str());
+        removeZipFile();
         sendError(result == UnpackResult::NoRoom ? ErrorCode::StorageFull : ErrorCode::Uncompress);
     }
 }
@@ -158,11 +160,7 @@ bool VnAssets::Helper::downLoad(const std::stop_token& stop)
                 noRoom = common::isStorageFull(errno);
                 return false;
             },
-        .progress =
-            [&](float percent) {
-                sendMessage({Message::Kind::Progress, percent});
-                return !isBackset() && !stop.stop_requested();
-            },
+        .progress = [&](float percent) { return vn_assetsManagerProgressFunc(percent, stop); },
         .totalTimeout = std::chrono::seconds(common::settings::kPackageSeconds),
     };
     const bool received = transfer.perform();
@@ -170,12 +168,18 @@ bool VnAssets::Helper::downLoad(const std::stop_token& stop)
     noRoom = noRoom || (!closed && common::isStorageFull(errno));
     if (noRoom) {
         // Half a package is of no use, and would keep the disk full for the saves.
-        std::remove(job_.zipPath.c_str());
+        removeZipFile();
         sendError(ErrorCode::StorageFull);
     } else if (!received || !closed) {
         sendError(writeFailed || !closed ? ErrorCode::CreateFile : ErrorCode::Network);
     }
     return received && closed;
+}
+
+bool VnAssets::Helper::vn_assetsManagerProgressFunc(float percent, const std::stop_token& stop)
+{
+    sendMessage({Message::Kind::Progress, percent});
+    return !isBackset() && !stop.stop_requested();
 }
 
 void VnAssets::Helper::update(float seconds)
@@ -209,23 +213,22 @@ std::optional<VnAssets::Helper::Message> VnAssets::Helper::takeMessage()
 
 void VnAssets::Helper::handleProgress(float percent)
 {
+    if (!owner_.delegate_)
+        return;
     if (percent != percent_)
         stalledSeconds_ = 0;
     percent_ = percent;
-    if (owner_.delegate_)
-        owner_.delegate_->onProgress(percent);
+    owner_.delegate_->onProgress(percent);
 }
 
 void VnAssets::Helper::handleUpdateSucceed()
 {
     worker_ = {};
-    percent_ = kComplete;
-    owner_.needsUpdate_ = false;
     if (Version* record = owner_.record()) {
         record->currentVersion = job_.version;
         record->downloadedVersion.clear();
     }
-    std::remove(job_.zipPath.c_str());
+    removeZipFile();
     if (owner_.delegate_)
         owner_.delegate_->onSuccess();
 }
@@ -248,10 +251,14 @@ void VnAssets::Helper::handleError(ErrorCode code)
         owner.delegate_->onFail();
 }
 
-VnAssets::VnAssets(const Version& version)
-    : names_(version),
-      storagePath_(version.isRepository ? VnFileController::libPath() + "/" : VnFileController::downloadPath())
+VnAssets::VnAssets(const Version& version) : names_(version)
 {
+    checkStoragePath(version.isRepository);
+}
+
+void VnAssets::checkStoragePath(bool isRepository)
+{
+    storagePath_ = isRepository ? VnFileController::libPath() + "/" : VnFileController::downloadPath();
 }
 
 VnAssets::~VnAssets() = default;

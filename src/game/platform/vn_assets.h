@@ -58,8 +58,11 @@ private:
     Version* record() const;
     std::string addressOf(const std::string& file) const;
 
+    /// Repository packages unpack where the repository files live, the others into the download folder.
+    void checkStoragePath(bool isRepository);
+
     const Version names_;
-    const std::string storagePath_;
+    std::string storagePath_;
     std::string serverVersion_;
     bool needsUpdate_ = false;
     int checkCount_ = 0;

@@ -131,15 +131,21 @@ void VnAssetsManager::onProgress(float /*percent*/)
 
 void VnAssetsManager::onSuccess()
 {
+    handleResult();
+}
+
+void VnAssetsManager::handleResult()
+{
     --running_;
     --remaining_;
-    dataVersions().save();
     if (remaining_ > 0)
         updateNext();
     else if (delegate_ && succeeding_)
         delegate_->onSuccess();
     else
         onFail();
+    // The listener may have let the manager go by now.
+    dataVersions().save();
 }
 
 void VnAssetsManager::onFail()

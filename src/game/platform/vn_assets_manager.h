@@ -50,6 +50,8 @@ private:
     void setupAssetList();
     void setupDownloadParameter();
     void updateNext();
+    /// A package is installed: start the next one, or tell how the whole update went.
+    void handleResult();
 
     std::vector<engine::Ref<VnAssets>> packages_;
     int remaining_ = 0;

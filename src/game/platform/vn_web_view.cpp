@@ -6,8 +6,9 @@
 #include "game/framework/vn_scene_manager.h"
 #include "game/platform/java_classes.h"
 #include "game/tools/text_format.h"
-#include "game/tools/vn_string_tool.h"
 #include "game/ui/overlay/vn_web_scene_layer.h"
+
+#include <cstdlib>
 
 namespace velorn {
 namespace {
@@ -32,20 +33,64 @@ VnWebViewDelegate::~VnWebViewDelegate()
         VnWebView::s_pWebViewDelegate = nullptr;
 }
 
+namespace {
+
 template <class... Args>
-void VnWebView::callJava(std::string_view name, std::string_view signature, const Args&... arguments)
+void callWebView(std::string_view name, std::string_view signature, const Args&... arguments)
 {
-    if (currentView == this)
-        engine::java::call({java_class::kWebView, name, signature}, arguments...);
+    engine::java::call({java_class::kWebView, name, signature}, arguments...);
 }
+
+void createWebViewJni()
+{
+    callWebView("initWebViewStatic", "()V");
+}
+
+void loadUrlJni(std::string_view address)
+{
+    callWebView("loadURLStatic", "(Ljava/lang/String;)V", address);
+}
+
+void loadUrlPostJni(std::string_view address, std::string_view body)
+{
+    callWebView("loadURLPostStatic", "(Ljava/lang/String;Ljava/lang/String;)V", address, body);
+}
+
+void createDocumentJni(std::string_view address, std::string_view content)
+{
+    callWebView("createDocumentStatic", "(Ljava/lang/String;Ljava/lang/String;)V", address, content);
+}
+
+void setVisibilityJni(bool visible)
+{
+    callWebView("setVisibilityStatic", "(Z)V", visible);
+}
+
+void setRectJni(int x, int y, int width, int height)
+{
+    callWebView("setMarginsStatic", "(IIII)V", x, y, width, height);
+}
+
+void destroyJni()
+{
+    callWebView("destroyStatic", "()V");
+}
+
+/// The view that the system's calls are for. It calls nothing on the Java side.
+void setJavascriptIfJni(VnWebView* view)
+{
+    currentView = view;
+}
+
+} // namespace
 
 std::unique_ptr<VnWebView> VnWebView::create()
 {
     if (VnSceneManager::getInstance().isVisibleSystemLayer())
         return nullptr;
     std::unique_ptr<VnWebView> view(new VnWebView);
-    currentView = view.get();
-    view->callJava("initWebViewStatic", "()V");
+    createWebViewJni();
+    setJavascriptIfJni(view.get());
     return view;
 }
 
@@ -56,17 +101,20 @@ VnWebView* VnWebView::current()
 
 void VnWebView::loadUrl(std::string_view address)
 {
-    callJava("loadURLStatic", "(Ljava/lang/String;)V", address);
+    if (isCurrent())
+        loadUrlJni(address);
 }
 
 void VnWebView::loadUrlPost(std::string_view address, std::string_view body)
 {
-    callJava("loadURLPostStatic", "(Ljava/lang/String;Ljava/lang/String;)V", address, body);
+    if (isCurrent())
+        loadUrlPostJni(address, body);
 }
 
 void VnWebView::createDocument(std::string_view path, std::string_view content)
 {
-    callJava("createDocumentStatic", "(Ljava/lang/String;Ljava/lang/String;)V", addressOf(path), content);
+    if (isCurrent())
+        createDocumentJni(addressOf(path), content);
 }
 
 std::string VnWebView::addressOf(std::string_view path)
@@ -87,20 +135,23 @@ std::string VnWebView::createInfoDetailHtml(const VnInfomationEntity& news, std:
 
 void VnWebView::setVisibility(bool visible)
 {
-    callJava("setVisibilityStatic", "(Z)V", visible);
+    if (isCurrent())
+        setVisibilityJni(visible);
 }
 
 void VnWebView::setRect(int x, int y, int width, int height)
 {
-    callJava("setMarginsStatic", "(IIII)V", x, y, width, height);
+    if (isCurrent())
+        setRectJni(x, y, width, height);
 }
 
 void VnWebView::destroy()
 {
     layer_ = nullptr;
-    callJava("destroyStatic", "()V");
-    if (currentView == this)
-        currentView = nullptr;
+    if (!isCurrent())
+        return;
+    destroyJni();
+    setJavascriptIfJni(nullptr);
 }
 
 void VnWebView::nativeCalledFromJS(std::int64_t handle, std::string_view text)
@@ -121,7 +172,7 @@ void VnWebView::handleCalledInfomation(std::string_view text)
     VnSceneController* controller = scenes.currentController();
     if (!controller || scenes.isStillConnecting())
         return;
-    if (const int newsId = VnStringTool::splitInt(text, ',').front(); newsId > 0)
+    if (const int newsId = std::atoi(std::string(text).c_str()); newsId > 0)
         controller->sendInfoDetail(newsId);
     else if (text == "back")
         controller->backInfoList();

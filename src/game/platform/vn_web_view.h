@@ -37,7 +37,8 @@ public:
 
     VnWebView(const VnWebView&) = delete;
     VnWebView& operator=(const VnWebView&) = delete;
-    ~VnWebView() { destroy(); }
+    virtual bool init() { return true; }
+    virtual ~VnWebView() { destroy(); }
 
     /// The overlay that owns this view, and that closeWebLayer() closes.
     void registerWebSceneLayer(VnWebSceneLayer* layer) { layer_ = layer; }
@@ -70,14 +71,14 @@ public:
     /// A link of the news pages: a notice's id, or "back". Ignored while a request is running.
     void handleCalledInfomation(std::string_view text);
     void closeWebLayer();
-    void keyBackClickedEx();
-    void keyMenuClickedEx() {}
+    virtual void keyBackClickedEx();
+    virtual void keyMenuClickedEx() {}
 
 private:
     VnWebView() = default;
 
-    template <class... Args>
-    void callJava(std::string_view name, std::string_view signature, const Args&... arguments);
+    /// Only the handle made last acts on the system's view.
+    bool isCurrent() const { return current() == this; }
 
     VnWebSceneLayer* layer_ = nullptr;
 };

@@ -40,8 +40,8 @@ TEST_F(UserEntity, IdentityAndConnectionSurviveARestart)
     answer(user, VnAPI::UserScramble, kPattern);
     answer(user, VnAPI::UserData, R"({"name": "a\"}\\", "code": 1234, "coin": 5})");
     std::vector<std::string> keys;
-    const auto stored = user.encodeToDictionary();
-    for (const auto& entry : *stored)
+    const engine::Dictionary stored = user.encodeToDictionary().value_or(engine::Dictionary());
+    for (const auto& entry : stored)
         keys.push_back(entry.key);
     EXPECT_THAT(keys, ElementsAre("kkk", "ccc", "uid", "udid", "varnex_uuid", "did", "varnex_tag_name", "code",
                                   "invite_uid", "name", "spt", "shoud_down_load", "boot_count"));
@@ -68,13 +68,15 @@ TEST_F(UserEntity, IdentityAndConnectionSurviveARestart)
 TEST_F(UserEntity, ABrokenPatternIsNeitherUsedNorSaved)
 {
     for (const char* broken : {R"({"sq": "0200"})", R"({"ke": [""], "sq": "0200"})",
-                               R"({"sh": [[0, 5]], "sq": "0100"})", R"({"ke": ["k"], "sq": "020002"})"})
+                               R"({"sh": [[0, 5]], "sq": "0100"})", R"({"ke": ["k"], "sq": "020002"})",
+                               // A place that is not a number reads 0, which leaves no permutation.
+                               R"({"sh": [["1", 0]], "sq": "0100"})"})
         answer(user, VnAPI::UserScramble, broken);
     user.decodeJson(R"({"spt": {"mar": ["1", "3"], "xar": [], "sar": []}})");
 
     EXPECT_EQ(user.getScrambleType(), VnHttpProxy::kScrambleWithDefault);
     EXPECT_FALSE(proxy.currentPattern().isSet);
-    EXPECT_FALSE(user.encodeToDictionary()->contains("spt"));
+    EXPECT_FALSE(user.encodeToDictionary().value_or(engine::Dictionary()).contains("spt"));
 }
 
 TEST_F(UserEntity, APatternIsKeptOnlyWithItsSession)

@@ -67,6 +67,20 @@ TEST(HttpProxy, AppliesTheServerInformationOnlyWhenItArrives)
     }
 }
 
+TEST(HttpProxy, KeepsItsServerSourceForARowThatDoesNotExist)
+{
+    test::BareGame game;
+    VnHttpProxy& proxy = VnHttpProxy::getInstance();
+    // A damaged settings file may name any row; one that does not exist would leave the game without a server.
+    for (const int row : {1, -1}) {
+        proxy.setServerSourceIndex(row);
+        EXPECT_EQ(proxy.getSettingServerName(), "本番環境") << row;
+    }
+    proxy.setServerSourceIndex(0);
+    EXPECT_EQ(proxy.getSettingServerName(), "本番環境");
+    EXPECT_EQ(VnHttpProxy::getSourceServerURL(1), "");
+}
+
 TEST(ResponseBody, CutsTheFirstBalancedValue)
 {
     const std::pair<const char*, const char*> cases[] = {

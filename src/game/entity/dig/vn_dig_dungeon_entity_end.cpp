@@ -228,8 +228,7 @@ std::string VnDigDungeonEntity::resultDigest(const Dictionary& blocks) const
 void VnDigDungeonEntity::dungeonEnd(const Dictionary& body)
 {
     dig_system& system = *system_;
-    system.dungeon.reachedDepthBefore = toInt(body["reached_depth"].at(0));
-    system.dungeon.reachedDepth = toInt(body["reached_depth"].at(1));
+    const Value& reachedDepths = body["reached_depth"];
     system.setGachaPt(toInt(body["friend_bonus"]));
     if (body["coin"].ifDictionary()) {
         Coin coin;
@@ -237,6 +236,12 @@ void VnDigDungeonEntity::dungeonEnd(const Dictionary& body)
         system.setCoin(std::move(coin));
     }
     listOf(kRewardFields).read(system.subMissionRewards, body["sub_mission_rewards"]);
+    system.dungeon.reachedDepthBefore = toInt(reachedDepths.at(0));
+    system.dungeon.reachedDepth = toInt(reachedDepths.at(1));
+    if (system.dungeon.reachedDepth >= system.dungeon.getGoalDepth()) {
+        selections_->setNeedUpdate(NeedUpdateKind::UnitList);
+        selections_->setNeedUpdate(NeedUpdateKind::MonsterCollection);
+    }
     system.setExp(toInt(body["exp"]));
     readLevelUp(system, body["levelup"]);
     system.result = readResult(body);
@@ -245,14 +250,10 @@ void VnDigDungeonEntity::dungeonEnd(const Dictionary& body)
 
 void VnDigDungeonEntity::rememberFinds(const Dictionary& body)
 {
-    if (system_->dungeon.reachedDepth >= system_->dungeon.getGoalDepth()) {
-        selections_->setNeedUpdate(NeedUpdateKind::UnitList);
-        selections_->setNeedUpdate(NeedUpdateKind::MonsterCollection);
-    }
     if (body["treasureseries"].ifDictionary())
         selections_->copyToTreasureSeries(body["treasureseries"]);
     selections_->copyToUnlimited(body["unlimited"]);
-    selections_->copyToNewUnit(!system_->result.newUnits.empty());
+    selections_->copyToNewUnit(system_->result.newUnits.empty() ? "false" : "true");
     selections_->save();
 }
 

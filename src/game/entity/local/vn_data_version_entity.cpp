@@ -4,6 +4,7 @@
 #include "game/entity/fields.h"
 #include "game/framework/vn_scene_manager.h"
 #include "game/platform/vn_assets.h"
+#include "game/tools/text_format.h"
 
 #include <algorithm>
 
@@ -59,7 +60,7 @@ std::optional<Version> VnDataVersionEntity::makeVersion(std::size_t index)
                    .versionUrl = fileOf(name, ".v"),
                    .currentVersion = kNoVersion,
                    .downloadedVersion = kNoVersion,
-                   .temporaryFile = "dtmp_" + name + ".zip",
+                   .temporaryFile = formatText("dtmp_%s.zip", name),
                    .isRepository = name.starts_with(kMasterDataPackage)};
 }
 

@@ -28,24 +28,18 @@ constexpr auto kPatternFields =
 } // namespace
 
 struct VnUserEntity::Stored {
-    /// The pattern is only written here: reading it back has to go through the HTTP proxy's checks.
-    static constexpr auto kPatternForm =
-        form([](std::optional<Pattern>& /*pattern*/, const engine::Value& /*value*/) {},
-             [](const std::optional<Pattern>& pattern) {
-                 return pattern ? engine::Value(kPatternFields.write(*pattern)) : engine::Value();
-             });
-
-    static constexpr auto kFields =
+    // The pattern is stored between these two, by getScrambleDictionaryData() and decodeScrambleDataFromDictionary().
+    static constexpr auto kFieldsBeforePattern =
         fields(flattened(&VnUserEntity::account_,
                          fields(field("uid", &Account::userId), field("udid", &Account::udid),
                                 field("varnex_uuid", &Account::varnexUuid), field("did", &Account::deviceToken),
                                 field("varnex_tag_name", &Account::varnexTagName))),
                field("code", &VnUserEntity::code_),
                flattened(&VnUserEntity::account_,
-                         fields(field("invite_uid", &Account::inviteUid), field("name", &Account::name),
-                                field(kPatternKey, &Account::pattern, kPatternForm),
-                                field("shoud_down_load", &Account::shoudDownload, asDigit),
-                                field("boot_count", &Account::bootCount))));
+                         fields(field("invite_uid", &Account::inviteUid), field("name", &Account::name))));
+    static constexpr auto kFieldsAfterPattern =
+        fields(flattened(&VnUserEntity::account_, fields(field("shoud_down_load", &Account::shoudDownload, asDigit),
+                                                         field("boot_count", &Account::bootCount))));
 };
 
 VnUserEntity::VnUserEntity() : VnEntity(kId)
@@ -64,11 +58,12 @@ std::optional<engine::Dictionary> VnUserEntity::encodeToDictionary() const
 {
     const VnHttpProxy& proxy = VnHttpProxy::getInstance();
     engine::Dictionary dictionary{{kSessionKey, proxy.session()}, {kCipherKeyKey, proxy.cipherKey()}};
-    Stored::kFields.writeTo(*this, dictionary);
+    Stored::kFieldsBeforePattern.writeTo(*this, dictionary);
     // A pattern is kept only beside the session that it was handed out to: once that is forgotten, the server would
     // refuse the pattern at every login.
-    if (!account_.usesServerPattern || proxy.session().empty())
-        dictionary.erase(kPatternKey);
+    if (auto pattern = getScrambleDictionaryData(); pattern && account_.usesServerPattern && !proxy.session().empty())
+        dictionary.set(kPatternKey, std::move(*pattern));
+    Stored::kFieldsAfterPattern.writeTo(*this, dictionary);
     return dictionary;
 }
 
@@ -78,14 +73,33 @@ void VnUserEntity::decodeDictionary(const engine::Dictionary& dictionary)
         VnHttpProxy::getInstance().setSession(*session);
     if (const auto* key = dictionary[kCipherKeyKey].ifString())
         VnHttpProxy::getInstance().setCipherKey(*key);
-    Stored::kFields.read(*this, dictionary);
+    Stored::kFieldsBeforePattern.read(*this, dictionary);
+    Stored::kFieldsAfterPattern.read(*this, dictionary);
     // Without its session a pattern can only be refused; so the login goes under the built-in one.
-    const bool hasSession = !VnHttpProxy::getInstance().session().empty();
-    if (const auto* stored = dictionary[kPatternKey].ifDictionary(); stored && hasSession) {
-        Pattern pattern;
-        kPatternFields.read(pattern, *stored);
-        finalizeScramblePattern(std::move(pattern));
+    if (!VnHttpProxy::getInstance().session().empty())
+        decodeScrambleDataFromDictionary(dictionary[kPatternKey]);
+}
+
+std::optional<engine::Dictionary> VnUserEntity::getScrambleDictionaryData() const
+{
+    if (!account_.pattern)
+        return std::nullopt;
+    return kPatternFields.write(*account_.pattern);
+}
+
+void VnUserEntity::decodeScrambleDataFromDictionary(const engine::Value& stored)
+{
+    if (!stored.ifDictionary())
+        return;
+    Pattern pattern;
+    for (const engine::Value& operation : stored["mar"].array())
+        pattern.operations.push_back(toIntFromObject(operation));
+    listOf(asText).read(pattern.keys, stored["xar"]);
+    for (const engine::Value& permutation : stored["sar"].array()) {
+        if (permutation.ifArray())
+            listOf(asText).read(pattern.permutations.emplace_back(), permutation);
     }
+    finalizeScramblePattern(std::move(pattern));
 }
 
 void VnUserEntity::makeNewUDID()
@@ -181,7 +195,7 @@ int VnUserEntity::getStaminaPercent() const
 {
     if (account_.staminaMax <= 0)
         return 0;
-    const auto now = static_cast<float>(std::max(getStaminaNow(), 0));
+    const auto now = static_cast<float>(getStaminaNow());
     return static_cast<int>(now / static_cast<float>(account_.staminaMax) * 100);
 }
 

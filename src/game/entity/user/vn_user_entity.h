@@ -157,6 +157,10 @@ public:
     int getScrambleType() const;
     /// Back to no session, the built-in key and the built-in pattern.
     void resetSessionAndCryptKey();
+    /// The server's pattern as the file keeps it; none before the server gave one.
+    std::optional<engine::Dictionary> getScrambleDictionaryData() const;
+    /// Uses the pattern that the file kept, when it is there and can be run.
+    void decodeScrambleDataFromDictionary(const engine::Value& stored);
 
     /// What this login brought. The screens set `day` back to 0 once they have shown it.
     LoginBonus loginBonus;

@@ -160,8 +160,14 @@ void VnUserEntity::readScramblePattern(const engine::Dictionary& body)
 {
     common::ScramblePattern pattern;
     listOf(asText).read(pattern.keys, body["ke"]);
-    listOf(listOf(asText)).read(pattern.permutations, body["sh"]);
-    std::erase(pattern.permutations, std::vector<int>());
+    for (const engine::Value& shuffle : body["sh"].array()) {
+        // Each place holds a number; anything else stands for 0.
+        std::vector<int> permutation;
+        for (const engine::Value& place : shuffle.array())
+            permutation.push_back(place.ifInt() ? *place.ifInt() : 0);
+        if (!permutation.empty())
+            pattern.permutations.push_back(std::move(permutation));
+    }
 
     const std::string& operations = body["sq"].string();
     for (std::size_t at = 0; at + kOperationDigits <= operations.size(); at += kOperationDigits)
