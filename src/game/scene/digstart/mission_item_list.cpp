@@ -83,7 +83,8 @@ void MissionItemList::open(const std::vector<VnMapEntity::Treasure>& treasures)
         addGridIcon(*grid_, icon)->setTag(treasure.id);
     }
     grid_->resizeForItems(grid_->getItemCount());
-    grid_->setShowsVerticalScrollIndicator(grid_->getContentSize().height > grid_->size().height);
+    grid_->scrollToTop();
+    grid_->setShowsVerticalScrollIndicator(true);
     grid_->setTouchEnabled(true);
     holder_->setEnabled(true);
 }
