@@ -89,14 +89,11 @@ TEST(DigJourney, TheResultHasALevelUpFindsAndAFriendApplication)
     game.screenshot("dig_ui/result_level_up");
     EXPECT_EQ(game.textOf("LABEL_BEF_LEVEL"), std::to_string(kRank));
     EXPECT_EQ(game.textOf("LABEL_AFT_LEVEL"), std::to_string(kRank + 1));
-    // A limit that grew is shown from and to; one that did not, once and without an arrow.
-    EXPECT_TRUE(game.widgetInSight("action/arrow"));
+    // A limit that grew is shown from and to in its gain's label; one that did not, in the plain one.
     EXPECT_TRUE(game.widgetInSight("LABEL_AFT_ACT_POINT"));
-    EXPECT_FALSE(game.widgetInSight("friend/arrow"));
+    EXPECT_FALSE(game.widgetInSight("LABEL_AFT_ACT_POINT_w"));
     EXPECT_FALSE(game.widgetInSight("LABEL_AFT_FRIEND_NUM"));
     EXPECT_EQ(game.textOf("LABEL_AFT_FRIEND_NUM_w"), game.textOf("LABEL_BEF_FRIEND_NUM"));
-    const auto place = [&](std::string_view label) { return game.widgetInSight(label)->worldPosition(); };
-    EXPECT_EQ(place("LABEL_AFT_FRIEND_NUM_w"), place("LABEL_BEF_FRIEND_NUM"));
     // The back key closes the dialog as its button does, and the count goes on from it.
     game.pressBack();
     ASSERT_TRUE(game.awaits("detailButton"));
@@ -122,6 +119,7 @@ TEST(DigJourney, TheResultHasALevelUpFindsAndAFriendApplication)
 
     game.readBalloon(kFriendScript);
     ASSERT_TRUE(game.awaits("BTN_DO_FRIEND"));
+    EXPECT_FALSE(game.widgetInSight("LIST_ITEM"));
     game.screenshot("dig_ui/result_partner");
     game.tapWidget("BTN_DO_FRIEND");
     game.answer(message("GAME_WORD_APPLICATION_RESULT"));
@@ -129,6 +127,8 @@ TEST(DigJourney, TheResultHasALevelUpFindsAndAFriendApplication)
     ASSERT_TRUE(game.awaits("BTN_GO_MAP"));
     game.screenshot("dig_ui/result_applied");
     EXPECT_EQ(game.textOf("LABEL_PERMIT_GACHA_POINT"), "+40");
+    EXPECT_TRUE(game.widgetInSight("SuccessFriendImage"));
+    EXPECT_FALSE(game.widgetInSight("FailedFriendImage"));
     game.tapWidget("BTN_GO_MAP");
     ASSERT_TRUE(game.reachesMap());
     EXPECT_TRUE(game.waitUntil([&] { return game.user().getLevel() == kRank + 1; }));
@@ -174,7 +174,10 @@ TEST(DigJourney, ALongHaulIsSkippedAndItsFirstArtifactExplained)
     game.screenshot("dig_ui/result_artifact");
     EXPECT_TRUE(game.widgetInSight("article/seriesLabel"));
     game.readBalloon(kArtifactScript + 1);
+    // "Next" is offered under the picture of the treasure screen, and is reached once the picture has gone.
+    EXPECT_TRUE(game.offers("BTN_NEXT"));
     game.readBalloon(kArtifactScript + 2);
+    ASSERT_TRUE(game.waitUntil([&] { return !game.widgetInSight("article/seriesLabel"); }));
     game.choose("BTN_NEXT");
     EXPECT_TRUE(game.entity<VnTutorialEntity>().isFinishedSoloTutorial(kArtifactScript));
 

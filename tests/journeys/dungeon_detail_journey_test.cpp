@@ -209,6 +209,9 @@ TEST(DigJourney, AMissionWhoseConditionIsNotMetCannotBeStarted)
     openPanel(game, 11);
     EXPECT_TRUE(game.shows(message("PLAY_CONDITION_QUEST", 3, 1)));
     EXPECT_FALSE(game.widgetInSight("normalGameButton")->isTouchEnabled());
+    // The word on the button is darkened along with it.
+    for (const std::string_view part : {"normalGameButton", "normalGameButton/btn_label_white"})
+        EXPECT_EQ(game.widgetInSight(part)->color(), (engine::Color{52, 52, 52})) << part;
     const auto [above, below] = factsMargins(game, "playConditionLabel");
     EXPECT_FLOAT_EQ(above, below);
     game.screenshot("dig_start/detail_closed");

@@ -134,8 +134,10 @@ public:
         bool shotResult = false;
         const bool back = (waitUntil(
             [&] {
+                // After the first artifact, "Next" waits under the picture of the treasure screen until it goes.
+                const bool isBehindShowcase = widgetInSight("article") != nullptr;
                 for (const std::string_view button : {"BTN_NEXT", "BTN_DO_FRIEND", "yesButton", "BTN_GO_MAP"}) {
-                    if (offers(button)) {
+                    if (!isBehindShowcase && offers(button)) {
                         if (!shotResult) {
                             wait(0.5f);
                             shoot(std::string(shot) + "_result");

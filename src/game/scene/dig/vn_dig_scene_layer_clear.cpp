@@ -70,6 +70,7 @@ void VnDigSceneLayer_Clear::onEnter()
     if (isRescueDig())
         rescuePanel_ = addLayout(rescueLayout(*system_), kRescueZ);
     buttonPanel_ = addLayout(kButtonLayout, kButtonZ);
+    setTouchable(buttonPanel_, {}, false);
     for (Widget* panel : {expPanel_, itemPanel_, friendPanel_, rescuePanel_})
         disableWidget(panel, {});
     skillBalloon_ = addSkillBalloon(root_, engine::Director::instance().visibleSize().centre());
@@ -117,14 +118,10 @@ void VnDigSceneLayer_Clear::setupFlowList()
         initGetItem();
         flows_.push_back({kItemLayout, itemPanel_, [this] { revealCells(); }});
     }
-    if (system_->partnerUid > 0) {
-        initFriendWidget();
-        flows_.push_back({kFriendLayout, friendPanel_, [this] { askAboutPartner(); }});
-    }
-    if (isRescueDig()) {
-        const int uid = system_->rescue.victims.front().uid;
-        flows_.push_back({rescueLayout(*system_), rescuePanel_, [this, uid] { offerApplication(uid); }});
-    }
+    initFriendWidget();
+    flows_.push_back({kFriendLayout, friendPanel_, [this] { initFriend(); }});
+    if (isRescueDig())
+        flows_.push_back({rescueLayout(*system_), rescuePanel_, [this] { initRescue(); }});
     flows_.push_back({.start = [this] { initEndClear(); }});
 }
 
@@ -136,7 +133,10 @@ void VnDigSceneLayer_Clear::onEntered()
 
 void VnDigSceneLayer_Clear::onExit()
 {
+    // A count cut short by a change of scene would otherwise go on sounding in the next.
     stopLoop();
+    for (LayoutPlayer* player : {&player_, &closingPlayer_, &buttonPlayer_})
+        player->stop();
 }
 
 void VnDigSceneLayer_Clear::update(float seconds)
@@ -193,11 +193,10 @@ void VnDigSceneLayer_Clear::updateObserver(engine::Object* subject)
         break;
     case VnAPI::TutorialComplete:
         if (showcase_) {
-            behindCover([this] { endArtifactTutorial(); }, [this] { offerNextAfterItems(); });
+            behindCover([this] { endArtifactTutorial(); }, nullptr);
         } else {
-            offerApplication(system_->partnerUid, [this] {
-                VnWidgetFactory::setTutorialButonAnimation(gui::find(buttonPanel_, "BTN_DO_FRIEND"), true);
-            });
+            VnWidgetFactory::setTutorialButonAnimation(gui::find(buttonPanel_, "BTN_DO_FRIEND"), true);
+            offerApplication(system_->partnerUid);
         }
         break;
     default: break;
@@ -212,7 +211,7 @@ void VnDigSceneLayer_Clear::closeTutorial()
     VnTutorialLayer& balloon = *VnTutorialLayer::of(*this);
     switch (balloon.script()) {
     case kArtifactScript:
-        behindCover([this] { startSetUpArtifact(); }, nullptr);
+        behindCover([this] { startSetUpArtifact(); }, [this] { offerNextAfterItems(); });
         continueArtifactTutorial(kArticleScript, kArticleDelay);
         break;
     case kArticleScript:
@@ -294,7 +293,6 @@ void VnDigSceneLayer_Clear::withdrawButtons()
     const ButtonSet& offered = kButtonSets[static_cast<int>(buttons_)];
     for (const std::string_view name : offered.names)
         setTouchable(buttonPanel_, name, false);
-    VnWidgetFactory::setTutorialButonAnimation(gui::find(buttonPanel_, "BTN_DO_FRIEND"), false);
     buttonPlayer_.play(kButtonLayout, offered.close);
 }
 

@@ -17,6 +17,7 @@ class ListView;
 
 namespace velorn {
 
+class VnArmature;
 class VnBaseTransitionLayer;
 class VnSlider;
 class VnUILayer;
@@ -116,6 +117,7 @@ private:
     void prepareOpening();
     void openCells();
     void openCell(std::size_t index);
+    void stopAnime(VnArmature* opening);
     void endGetItem();
     void offerNextAfterItems();
     int obtainedArtifact() const;
@@ -130,7 +132,9 @@ private:
     void initRescueWidget();
     void showStatusPanel(Widget* layout, const VnFriendEntity::Friend& player);
     void showFriendPoints(std::string_view kind, std::string_view pointsLabel);
-    void askAboutPartner();
+    void initFriend();
+    void initRescue();
+    void SkillEvent(gui::Event event, int skillId);
     void offerApplication(int uid, const Action& onReady = {});
     void PermitButtonEvent();
     void showApplicationResult();

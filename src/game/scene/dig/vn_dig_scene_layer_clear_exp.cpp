@@ -29,7 +29,7 @@ constexpr float kLeastCountStep = 4;
 constexpr float kCountRate = 0.5f;
 constexpr int kInfinityRewardLines = 2;
 
-/// A gain is written in a label of another colour.
+/// A gain is written in a label of another colour; a limit that stays is written once.
 void showChange(Widget* dialog, std::string_view row, std::string_view what, int before, int after)
 {
     Widget* panel = gui::find(dialog, row);
@@ -37,7 +37,6 @@ void showChange(Widget* dialog, std::string_view row, std::string_view what, int
     setNumber(panel, "LABEL_BEF_" + std::string(what), before);
     showWidget(setNumber(panel, afterLabel, after), {}, after > before);
     showWidget(setNumber(panel, afterLabel + "_w", after), {}, after <= before);
-    showWidget(panel, "arrow", after > before);
 }
 
 } // namespace
@@ -57,7 +56,7 @@ void VnDigSceneLayer_Clear::initExpWidget()
     // At the highest level, experience no longer counts.
     const int nextBefore = experienceOfLevel(before_.level + 1);
     const int reached = experienceOfLevel(after_.level + 1) > 0 ? after_.exp : nextBefore;
-    gainedExp_ = nextBefore < 1 ? 0 : static_cast<float>(std::max(0, reached - before_.exp));
+    gainedExp_ = nextBefore < 1 ? 0 : static_cast<float>(reached - before_.exp);
     showExperience(static_cast<float>(before_.exp), "NEXT_RANK_EXP");
 }
 
@@ -148,7 +147,6 @@ void VnDigSceneLayer_Clear::countEventPoints()
         countCoins();
         return;
     }
-    VnWidgetFactory::setRewardImage(gui::find(expPanel_, "eventRow/rowIcon"), *points);
     slideIn("open_event", [this, total = points->num] { countUp("LABEL_EVENT", total, [this] { countCoins(); }); });
 }
 
@@ -198,8 +196,8 @@ void VnDigSceneLayer_Clear::showExperience(float experience, std::string_view re
     const auto next = static_cast<float>(experienceOfLevel(shownLevel_ + 1));
     const int remaining = std::max(0, static_cast<int>(next - std::floor(experience)));
     setText(expPanel_, "LABEL_REMAIN_EXP", message(remainMessage, remaining));
-    setPercent(expPanel_, "BAR_EXP",
-               next > floor ? std::min(100.0f, (experience - floor) * 100 / (next - floor)) : 100);
+    // Two levels that ask the same experience would divide by nothing.
+    setPercent(expPanel_, "BAR_EXP", next != floor ? (experience - floor) * 100 / (next - floor) : 100);
 }
 
 void VnDigSceneLayer_Clear::openLevelUp()
@@ -267,6 +265,7 @@ void VnDigSceneLayer_Clear::DetailButtonEvent()
     int number = 0;
     for (const dig_system::COIN_RESOURCES& ore : system_->getCoin().resources) {
         Widget* cell = gui::findOptional(dialog, formatText("cell_0%d/panel", ++number));
+        // Only the ores sold are listed, so a row stands for whichever ore the list puts there.
         showWidget(cell, {});
         setPicture(cell, "itemImage", VnWidgetFactory::createItemIconFilename(ore.id));
         // The strips of these two labels draw ">" as their signs, times and equals.
@@ -274,7 +273,6 @@ void VnDigSceneLayer_Clear::DetailButtonEvent()
         setText(cell, "itemValueLabel", formatText(">%d", ore.num));
         setText(cell, "monneyLabel", formatText(">%d", ore.price));
     }
-    showWidget(dialog, "emptyLabel", number == 0);
     getView()->openDialogWithWidget(nullptr, dialog, gui::find(dialog, "blank_btn/yesButton"), nullptr);
 }
 

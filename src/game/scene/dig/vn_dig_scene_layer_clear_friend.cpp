@@ -1,6 +1,7 @@
 // The result's steps about other players: the partner's owner, and whoever the dig set out to rescue.
 
 #include "engine/gui/layout_reader.h"
+#include "engine/gui/list_view.h"
 #include "game/dig/dig_system.h"
 #include "game/entity/unit/vn_dig_skill_entity.h"
 #include "game/entity/user/vn_user_entity.h"
@@ -47,9 +48,7 @@ void VnDigSceneLayer_Clear::showStatusPanel(Widget* layout, const VnFriendEntity
 
     const auto& skills = entity<VnDigSkillEntity>();
     const auto showSkill = [&](std::string_view name, int id) {
-        const auto explain = [this, &skills, id](Widget*, gui::Event event) {
-            followSkillTouch(skillBalloon_, event, skills, id);
-        };
+        const auto explain = [this, id](Widget*, gui::Event event) { SkillEvent(event, id); };
         if (Widget* holder = onTouch(card, name, explain); holder && id > 0)
             holder->addChild(VnWidgetFactory::createSkillIconImageWithWidget(skills, id, holder));
     };
@@ -87,14 +86,28 @@ void VnDigSceneLayer_Clear::initRescueWidget()
         setText(rescuePanel_, "LABEL_RESCUE_GACHA_POINT", message("GAME_PARAM_S_INT", system_->result.legacySouls));
 }
 
-void VnDigSceneLayer_Clear::askAboutPartner()
+void VnDigSceneLayer_Clear::SkillEvent(gui::Event event, int skillId)
 {
+    followSkillTouch(skillBalloon_, event, entity<VnDigSkillEntity>(), skillId);
+}
+
+void VnDigSceneLayer_Clear::initFriend()
+{
+    if (list_) {
+        list_->setVisible(false);
+        list_->removeAllItems();
+    }
     if (isPartnerFriend_)
         offerButtons(buttonsAfterPartner());
     else if (isLessonDue(kFriendScript))
         VnTutorialLayer::startOn(*this, this, kFriendScript, kTutorialZ);
     else
         offerApplication(system_->partnerUid);
+}
+
+void VnDigSceneLayer_Clear::initRescue()
+{
+    offerApplication(system_->rescue.victims.front().uid);
 }
 
 VnDigSceneLayer_Clear::Buttons VnDigSceneLayer_Clear::buttonsAfterPartner() const
@@ -120,9 +133,12 @@ void VnDigSceneLayer_Clear::showApplicationResult()
         offerButtons(Buttons::GoMap);
         return;
     }
+    hideWidget(friendPanel_, "FriendPanel");
     hideWidget(friendPanel_, "RequestPanel");
+    // The points and the word on the request are laid out in this panel.
     showWidget(friendPanel_, "RequestPermitPanel");
     showFriendPoints("Permit", "LABEL_PERMIT_GACHA_POINT");
+    hideWidget(friendPanel_, "FailedFriendImage");
     showWidget(friendPanel_, "SuccessFriendImage", entity<VnFriendEntity>().applyResult == VnFriendEntity::kApplied);
     offerButtons(buttonsAfterPartner());
 }

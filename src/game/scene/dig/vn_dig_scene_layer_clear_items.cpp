@@ -10,6 +10,7 @@
 #include "game/entity/item/vn_item_entity.h"
 #include "game/framework/vn_scene_view.h"
 #include "game/platform/vn_audio_controller.h"
+#include "game/platform/vn_device.h"
 #include "game/scene/base/library/vn_treasure_table_scene_layer.h"
 #include "game/scene/dig/vn_dig_scene_layer_clear.h"
 #include "game/tools/messages.h"
@@ -44,6 +45,7 @@ constexpr float kOpeningOffset = 1 / 3.5f;
 constexpr int kOpeningZ = 10000;
 
 constexpr int kShowcaseZ = 2000;
+constexpr int kShortcutBarZ = 2001;
 constexpr int kCoverZ = 100000;
 
 } // namespace
@@ -156,13 +158,17 @@ void VnDigSceneLayer_Clear::openCell(std::size_t index)
 
     const engine::Size size = image->size();
     opening->setPosition(image->worldPosition() - engine::Point{size.width, size.height} * kOpeningOffset);
-    opening->onComplete = [this, opening] {
-        isOpeningCell_ = false;
-        opening->removeFromParent();
-    };
+    opening->setScale(VnDevice::getScreenScaleWidthFit());
+    opening->onComplete = [this, opening] { stopAnime(opening); };
     root_->addChild(opening, kOpeningZ - static_cast<int>(index));
     isOpeningCell_ = true;
     playSound(VnSeId::ChestOpen);
+}
+
+void VnDigSceneLayer_Clear::stopAnime(VnArmature* opening)
+{
+    isOpeningCell_ = false;
+    opening->removeFromParent();
 }
 
 void VnDigSceneLayer_Clear::endGetItem()
@@ -234,14 +240,17 @@ void VnDigSceneLayer_Clear::startSetUpArtifact()
     getView()->registerStatusLayer();
     getView()->getStatusLayer()->setHomeButonEnabled(false);
     shortcutBar_ = createWithView<VnBaseTransitionLayer>(getView());
-    addChild(shortcutBar_, kShowcaseZ);
+    addChild(shortcutBar_, kShortcutBarZ);
     shortcutBar_->setCurrentButton(VnShortcutId::Treasure);
     shortcutBar_->enableButton(false);
 }
 
 void VnDigSceneLayer_Clear::continueArtifactTutorial(int script, float delay)
 {
-    wait(delay, [this, script] { VnTutorialLayer::startOn(*this, this, script, kTutorialZ); });
+    wait(delay, [this, script] {
+        if (isLessonDue(script))
+            VnTutorialLayer::startOn(*this, this, script, kTutorialZ);
+    });
 }
 
 void VnDigSceneLayer_Clear::endArtifactTutorial()

@@ -21,6 +21,11 @@ constexpr std::string_view kBonusLayout = "dig_layout/dig_sub_mission.qvs";
 constexpr float kAboveCentre = 200;
 constexpr int kRewardLines = 2;
 
+Widget* optional(const Widget* panel, std::string_view name)
+{
+    return panel ? gui::findOptional<Widget>(panel, name) : nullptr;
+}
+
 } // namespace
 
 void VnDigSceneLayer_gamestart::onEnter()
@@ -35,27 +40,24 @@ void VnDigSceneLayer_gamestart::onEnter()
     if (panel_)
         panel_->setY(panel_->position().y + kAboveCentre);
     onRelease(panel_, "Button_GameStart", [this] { cbStartGame(); });
-    if (file_ == kRescueLayout) {
+    showBonusMission();
+    if (Widget* distance = optional(panel_, "Label_RescueMissionDetail")) {
         const int metres = system_->rescue.victims.front().depth - static_cast<int>(system_->getDigDepth());
-        setText(panel_, "Label_RescueMissionDetail", message("GAME_PARAM_INT_C", metres));
-    } else {
-        showBonusMission();
+        setText(distance, {}, message("GAME_PARAM_INT_C", metres));
     }
     model<VnDigSceneModel>()->updateStamina();
 }
 
+/// Each kind of mission has its own panel, which holds only some of these widgets.
 void VnDigSceneLayer_gamestart::showBonusMission()
 {
     const BonusMission mission = BonusMission::of(*this);
-    setText(panel_, "Label_SubMissionDetail", mission.line1);
-    setText(panel_, "Label_SubMissionDetail2", mission.line2);
-    if (Widget* holder = gui::find(panel_, "Panel_Icon"); holder && mission.exists()) {
-        engine::Node* icon = createMissionIcon(*holder);
-        holder->addChild(icon);
-        showWidget(holder, "plainIcon", !icon);
-    }
+    setText(optional(panel_, "Label_SubMissionDetail"), {}, mission.line1);
+    setText(optional(panel_, "Label_SubMissionDetail2"), {}, mission.line2);
+    if (Widget* holder = optional(panel_, "Panel_Icon"))
+        holder->addChild(createMissionIcon(*holder));
     for (int line = 0; line < kRewardLines; ++line) {
-        showRewardLine(gui::find(panel_, formatText("Label_RewardDetail%d", line + 1)), "Label_RewardImage",
+        showRewardLine(optional(panel_, formatText("Label_RewardDetail%d", line + 1)), "Label_RewardImage",
                        system_->subMissionRewards, line);
     }
 }
@@ -67,18 +69,20 @@ engine::Node* VnDigSceneLayer_gamestart::createMissionIcon(const Widget& holder)
     case SubMissonKind::Item: return VnWidgetFactory::createDungeonItemIcon(id, &holder);
     case SubMissonKind::Monster: return VnWidgetFactory::createMonsterIcon(id, &holder);
     case SubMissonKind::Block: {
-        engine::Sprite* block = system_->getBlockSprite(id);
-        if (block)
-            block->setPosition(holder.size().centre());
-        return block;
+        auto* container = engine::make<engine::Node>();
+        container->setPosition(holder.size().centre());
+        if (engine::Sprite* block = system_->getBlockSprite(id))
+            container->addChild(block);
+        return container;
     }
-    default: return nullptr;
+    default: return engine::make<engine::Node>();
     }
 }
 
 void VnDigSceneLayer_gamestart::openGameStart()
 {
     setVisible(true);
+    player_.stop();
     if (system_->dungeonKind == DungeonType::Endless)
         openInfinityDialog();
     else if (isEventDungeon(system_->dungeonKind))
@@ -122,6 +126,7 @@ void VnDigSceneLayer_gamestart::cbEndCloseAction()
 {
     setVisible(false);
     mainLayer_->toReadyGo();
+    player_.stop();
 }
 
 } // namespace velorn

@@ -56,13 +56,13 @@ MissionItemList::MissionItemList(Widget& holder, const VnItemEntity& items) : it
 {
     if (Widget* dialog = gui::loadLayout("BaseLayout/mapItemDialog.qvs")) {
         holder.addChild(dialog);
-        onRelease(dialog, "blank_btn/closeButton", [this] { close(); });
+        onRelease(dialog, "blank_btn/closeButton", [this] { itemCloseButtonEvent(); });
         grid_ = addIconGrid(dialog);
     }
     if (grid_)
         grid_->setDelegateItem(this);
     balloon_ = addSkillBalloon(&holder, {holder.size().width / 2, holder.size().height * kBalloonHeight});
-    close();
+    itemCloseButtonEvent();
 }
 
 MissionItemList::~MissionItemList()
@@ -83,12 +83,13 @@ void MissionItemList::open(const std::vector<VnMapEntity::Treasure>& treasures)
         addGridIcon(*grid_, icon)->setTag(treasure.id);
     }
     grid_->resizeForItems(grid_->getItemCount());
-    grid_->setShowsVerticalScrollIndicator(grid_->getContentSize().height > grid_->size().height);
+    grid_->scrollToTop();
+    grid_->setShowsVerticalScrollIndicator(true);
     grid_->setTouchEnabled(true);
     holder_->setEnabled(true);
 }
 
-void MissionItemList::close()
+void MissionItemList::itemCloseButtonEvent()
 {
     if (grid_) {
         grid_->setTouchEnabled(false);
@@ -100,16 +101,25 @@ void MissionItemList::close()
 
 void MissionItemList::touchedItemBegan(VnScrollFrameItem* item)
 {
-    if (item->tag() <= 0)
-        return;
-    const VnItemEntity::Item master = items_.getItemMasterFromId(item->tag());
-    openBalloon(balloon_, master.name,
-                message("GAME_PARAM_POSSESSION_INT_STR", items_.getItemFromId(item->tag()).stack, master.info));
+    itemIconEvent(*item, true);
 }
 
-void MissionItemList::touchedItemEnded(VnScrollFrameItem* /*item*/)
+void MissionItemList::touchedItemEnded(VnScrollFrameItem* item)
 {
-    closeBalloon(balloon_);
+    itemIconEvent(*item, false);
+}
+
+void MissionItemList::itemIconEvent(const VnScrollFrameItem& item, bool isHeld)
+{
+    if (!isHeld) {
+        closeBalloon(balloon_);
+        return;
+    }
+    if (item.tag() <= 0)
+        return;
+    const VnItemEntity::Item master = items_.getItemMasterFromId(item.tag());
+    openBalloon(balloon_, master.name,
+                message("GAME_PARAM_POSSESSION_INT_STR", items_.getItemFromId(item.tag()).stack, master.info));
 }
 
 } // namespace velorn

@@ -26,12 +26,15 @@ public:
     virtual ~MissionItemList();
 
     void open(const std::vector<VnMapEntity::Treasure>& treasures);
-    void close();
+    void itemCloseButtonEvent();
 
     void touchedItemBegan(VnScrollFrameItem* item) override;
     void touchedItemEnded(VnScrollFrameItem* item) override;
 
 private:
+    /// Names the item in the balloon while its icon is held.
+    void itemIconEvent(const VnScrollFrameItem& item, bool isHeld);
+
     const VnItemEntity& items_;
     engine::Ref<Widget> holder_;
     Widget* balloon_ = nullptr;

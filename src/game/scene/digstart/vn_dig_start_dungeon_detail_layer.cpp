@@ -127,7 +127,6 @@ void VnDigStartDungeonDetailLayer::cutOut()
     unschedule(kMeterTimer);
     playSound(VnSeId::Cancel);
     setTouchable(root_, "backButton", false);
-    itemList_->close();
     mainPanel_->runAction(sequence({moveBy(kCutSeconds, cutOffset()), call([this] {
                                         const engine::Ref<Node> keptAlive = this;
                                         delegate_->selectBackButton();
@@ -157,9 +156,7 @@ void VnDigStartDungeonDetailLayer::normalGameButtonEvent(const Mission& mission)
                                        message("GAME_WORD_RETURN"));
     } else {
         unschedule(kMeterTimer);
-        auto& conditions = selections().playConditions;
-        conditions.insert(conditions.end(), mission.master.playConditions.begin(), mission.master.playConditions.end());
-        go(mission, 0, 0, restart);
+        go(mission, 0, 0, restart, mission.master.playConditions);
     }
 }
 
@@ -168,14 +165,16 @@ void VnDigStartDungeonDetailLayer::rescueGameButtonEvent(const Mission& mission)
     if (leaving_)
         return;
     const VnVictimEntity::Victim victim = victimOf(mission);
-    go(mission, victim.uid, victim.depth, false);
+    go(mission, victim.uid, victim.depth, false, {});
 }
 
-void VnDigStartDungeonDetailLayer::go(const Mission& mission, int victimUid, int victimDepth, bool restart)
+void VnDigStartDungeonDetailLayer::go(const Mission& mission, int victimUid, int victimDepth, bool restart,
+                                      std::span<const VnMissionMasterEntity::PlayCondition> conditions)
 {
     leaving_ = true;
     selections().selectMissionIndex = mission.index;
     selections().initStartingDungeonParam(victimUid, victimDepth, restart);
+    selections().playConditions.insert(selections().playConditions.end(), conditions.begin(), conditions.end());
     delegate_->selectGoButton();
 }
 

@@ -6,6 +6,8 @@
 #include "game/ui/hub/vn_hub_layer.h"
 #include "game/ui/paging.h"
 
+#include <span>
+
 namespace engine::gui {
 class PageView;
 }
@@ -65,6 +67,9 @@ private:
     void setConsoleHelpPanel(Widget* console, const Mission& mission);
     void updateMeterLabel(Widget* label);
     void pageViewEvent();
+    void leftButtonEvent();
+    void rightButtonEvent();
+    void itemButtonEvent(const Mission& mission);
 
     std::string title() const;
     void cutIn();
@@ -72,7 +77,9 @@ private:
 
     void normalGameButtonEvent(const Mission& mission);
     void rescueGameButtonEvent(const Mission& mission);
-    void go(const Mission& mission, int victimUid, int victimDepth, bool restart);
+    /// The play conditions are those that the dig is to be held to.
+    void go(const Mission& mission, int victimUid, int victimDepth, bool restart,
+            std::span<const VnMissionMasterEntity::PlayCondition> conditions);
     bool isHaveDungeonVehicle() const;
     std::string getInfoStringWithNeedVehicle() const;
     void onDialogYes();

@@ -72,8 +72,8 @@ void VnDigStartDungeonDetailLayer::setupMenu()
     pageViewEvent();
 
     wireButtons(root_, {"missionParentPanel"});
-    onRelease(root_, "leftButton", [this] { pages_->scrollToPage(pages_->currentPage() - 1); });
-    onRelease(root_, "rightButton", [this] { pages_->scrollToPage(pages_->currentPage() + 1); });
+    onRelease(root_, "leftButton", [this] { leftButtonEvent(); });
+    onRelease(root_, "rightButton", [this] { rightButtonEvent(); });
 }
 
 void VnDigStartDungeonDetailLayer::addPage(const Mission& mission)
@@ -104,10 +104,12 @@ void VnDigStartDungeonDetailLayer::addPage(const Mission& mission)
     }
 
     if (Widget* itemButton = gui::findOptional(console, "itemButton"))
-        onRelease(itemButton, {}, [this, &mission] { itemList_->open(mission.items); });
+        onRelease(itemButton, {}, [this, &mission] { itemButtonEvent(mission); });
     Widget* startButton = onRelease(console, "normalGameButton", [this, &mission] { normalGameButtonEvent(mission); });
-    if (!mission.playable || startStamina(mission) > user().getStaminaMax())
+    if (!mission.playable || startStamina(mission) > user().getStaminaMax()) {
         setTint(setTouchable(startButton, {}, false), {}, kClosedTint);
+        setTint(startButton, "btn_label_white", kClosedTint);
+    }
 }
 
 int VnDigStartDungeonDetailLayer::firstPage() const
@@ -124,9 +126,9 @@ int VnDigStartDungeonDetailLayer::firstPage() const
         }
     } else if (hints.needsUpdate(NeedUpdateKind::MapForQuest) && hints.selectedMapDungeonId == dungeon_.id) {
         wanted.push_back(hints.selectedMapMissionIndex);
-    }
-    if (request.dmId == dungeon_.id && request.status == RequestState::Rescued)
+    } else if (request.dmId == dungeon_.id && request.status == RequestState::Rescued) {
         wanted.push_back(request.missionIndex);
+    }
 
     // A mission that the player has not reached has no page.
     const std::vector<Mission>& missions = treasures_.missions;
@@ -248,6 +250,21 @@ void VnDigStartDungeonDetailLayer::updateMeterLabel(Widget* label)
 {
     if (!leaving_)
         setText(label, {}, delegate_->getVictimRequestMessage(false));
+}
+
+void VnDigStartDungeonDetailLayer::leftButtonEvent()
+{
+    pages_->scrollToPage(pages_->currentPage() - 1);
+}
+
+void VnDigStartDungeonDetailLayer::rightButtonEvent()
+{
+    pages_->scrollToPage(pages_->currentPage() + 1);
+}
+
+void VnDigStartDungeonDetailLayer::itemButtonEvent(const Mission& mission)
+{
+    itemList_->open(mission.items);
 }
 
 void VnDigStartDungeonDetailLayer::pageViewEvent()
