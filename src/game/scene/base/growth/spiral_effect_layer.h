@@ -25,7 +25,7 @@ protected:
 
     /// Builds the stage around the selected base unit.
     void build(const Resources& resources, std::function<void()> onSkip);
-    void onExit() override { stopLoops(); }
+    void onExit() override;
 
     /// A hidden armature of the screens' folder, at the middle of the screen unless it has a parent of its own.
     VnArmature* addArmature(std::string_view name, int z, engine::Node* parent = nullptr);
