@@ -29,6 +29,7 @@ protected:
     {
         const VnID base = give(kTamsin, baseLevel);
         std::vector<VnID> ids;
+        ids.reserve(materials.size());
         for (const int masterId : materials)
             ids.push_back(give(masterId, 3));
         enter();
