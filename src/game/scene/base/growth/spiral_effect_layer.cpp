@@ -215,9 +215,14 @@ void SpiralEffectLayer::interrupt()
     driver_->stopAllActions();
 }
 
-void SpiralEffectLayer::endSpiral()
+void SpiralEffectLayer::stopSpiral()
 {
     unschedule("spiral");
+}
+
+void SpiralEffectLayer::endSpiral()
+{
+    stopSpiral();
     for (VnArmature* piece : spirals_) {
         if (piece) {
             piece->stopAnimation();

@@ -45,6 +45,9 @@ protected:
     void speedSpiralUp();
     /// Stops everything that is scheduled, and the course.
     void interrupt();
+    /// The things stay where they are.
+    void stopSpiral();
+    /// Stops and hides the spiral and the things.
     void endSpiral();
     void flashWhite(VnArmature* flash);
 
