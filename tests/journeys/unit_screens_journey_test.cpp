@@ -390,8 +390,15 @@ TEST(UnitBaseJourney, MaterialsArePreviewedAndComposedFromTheList)
     EXPECT_FALSE(game.canPress("LvUpButton"));
 
     // Neither a deck's member nor a sixth material is taken.
-    for (const int kind : {kNovice, kTamsin, kOdo, kSneak, kBarrowBoy, kSergeant, kBruna})
-        game.tapUnit(kind);
+    const auto chooseAll = [&game] {
+        for (const int kind : {kNovice, kTamsin, kOdo, kSneak, kBarrowBoy, kSergeant, kBruna})
+            game.tapUnit(kind);
+    };
+    chooseAll();
+    game.tapWidget("clearButton");
+    EXPECT_FALSE(game.canPress("okButton"));
+    chooseAll();
+    EXPECT_TRUE(game.canPress("okButton")) << "materials chosen after a clear can be looked over";
     EXPECT_EQ(game.selections().materialUnitMasterIds, (std::array{kTamsin, kOdo, kSneak, kBarrowBoy, kSergeant}));
     EXPECT_TRUE(game.hasMark(kBruna, "unitHold"));
     game.screenshot("units/materials");
