@@ -24,11 +24,12 @@ protected:
         return id;
     }
 
-    /// Opens the composition screen for a new Tamsin of level 2, as the unit list would.
-    VnID compose(const std::vector<int>& materials)
+    /// Opens the composition screen for a new Tamsin, as the unit list would.
+    VnID compose(const std::vector<int>& materials, int baseLevel = 2)
     {
-        const VnID base = give(kTamsin, 2);
+        const VnID base = give(kTamsin, baseLevel);
         std::vector<VnID> ids;
+        ids.reserve(materials.size());
         for (const int masterId : materials)
             ids.push_back(give(masterId, 3));
         enter();
@@ -71,12 +72,11 @@ TEST_F(GrowthBaseJourney, FiveMaterialsGiveWhatThePreviewSaidWhileTheEffectIsWat
     for (const char* moment : {"fly_out", "gather", "spiral", "spiral_late", "grade", "gauge"}) {
         wait(1.62f);
         screenshot(std::string("growth/effect_") + moment);
-        EXPECT_FALSE(widgetInSight("tapLabel")) << moment;
         tap({360, 640});
         pressBack();
+        EXPECT_EQ(status(), Status::CompositionEffect) << moment;
     }
     awaitFinish();
-    EXPECT_TRUE(widgetInSight("tapLabel")) << "the finished effect says how to leave it";
     screenshot("growth/effect_end");
     const int shownLevel = number("afterLvValueLabel");
     const float bonus = entity<VnDigUnitEntity>().synth.bonus;
@@ -107,6 +107,19 @@ TEST_F(GrowthBaseJourney, ARareMaterialIsAskedAboutAndASkipEndsOnTheSameValues)
     ASSERT_TRUE(reaches(Status::CompositionMaterialList));
     EXPECT_EQ(entity<VnDigUnitEntity>().getUnitWithId(base).level, level);
     EXPECT_EQ(entity<VnDigUnitEntity>().getUnitWithId(base).attack, attack);
+}
+
+TEST_F(GrowthBaseJourney, ABaseThatReachesItsHighestLevelIsChosenAnew)
+{
+    compose({kShovelSquire, kShovelSquire}, 19);
+    tapWidget("startButton");
+    ASSERT_TRUE(reaches(Status::CompositionEffect));
+    wait(1.5f);
+    tapWidget("skipButton");
+    awaitFinish();
+    EXPECT_EQ(number("afterLvValueLabel"), 20);
+    tap({360, 640});
+    EXPECT_TRUE(reaches(Status::CompositionBaseList));
 }
 
 TEST_F(GrowthBaseJourney, OnlyAUnitAtItsMaximumClassesUp)

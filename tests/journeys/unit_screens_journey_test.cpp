@@ -124,6 +124,8 @@ TEST(UnitBaseJourney, AnEditedDeckIsTheSameAfterARestart)
         game.wait(1.2f);
         EXPECT_EQ(game.members(2), (std::vector{kAurelia, 0, kCorvin, 0}));
         EXPECT_FALSE(game.cell(0));
+        const Widget* leaver = game.widgetInSight("baseUnitImagePanel")->widgetByTag(999990);
+        EXPECT_FALSE(leaver && leaver->isEnabled()) << "the panel no longer shows the unit that left the slot";
         EXPECT_TRUE(game.shows(message("UNIT_LIST_EMPTY_SLOT")));
         game.screenshot("units/member_choice_empty");
 
@@ -367,6 +369,8 @@ TEST(UnitBaseJourney, ARareUnitIsSoldAfterTwoQuestionsForThePriceShown)
     EXPECT_EQ(game.user().getCoin(), coins + price);
     EXPECT_EQ(game.grid().getItemCount(), 3);
     EXPECT_FALSE(game.canPress("okButton"));
+    EXPECT_EQ(game.textOf("selectUnitValueLabel"), "0") << "the totals go with the sold units";
+    EXPECT_EQ(game.textOf("totalCoinValueLabel"), "0");
     game.wait(1.1f);
     EXPECT_TRUE(game.canPress("homeButton"));
 }
@@ -386,8 +390,15 @@ TEST(UnitBaseJourney, MaterialsArePreviewedAndComposedFromTheList)
     EXPECT_FALSE(game.canPress("LvUpButton"));
 
     // Neither a deck's member nor a sixth material is taken.
-    for (const int kind : {kNovice, kTamsin, kOdo, kSneak, kBarrowBoy, kSergeant, kBruna})
-        game.tapUnit(kind);
+    const auto chooseAll = [&game] {
+        for (const int kind : {kNovice, kTamsin, kOdo, kSneak, kBarrowBoy, kSergeant, kBruna})
+            game.tapUnit(kind);
+    };
+    chooseAll();
+    game.tapWidget("clearButton");
+    EXPECT_FALSE(game.canPress("okButton"));
+    chooseAll();
+    EXPECT_TRUE(game.canPress("okButton")) << "materials chosen after a clear can be looked over";
     EXPECT_EQ(game.selections().materialUnitMasterIds, (std::array{kTamsin, kOdo, kSneak, kBarrowBoy, kSergeant}));
     EXPECT_TRUE(game.hasMark(kBruna, "unitHold"));
     game.screenshot("units/materials");

@@ -181,6 +181,8 @@ public:
     // What differs from the snapshot.
 
     std::vector<Route> getNewRootList(int mapId = kNowMap) const;
+    /// Whether the map has a different number of routes than at its last snapshot.
+    bool isChangedRootCount(int mapId = kNowMap) const;
     /// The routes that the player has seen already.
     std::vector<Route> getOpeningRootList(int mapId = kNowMap) const;
     std::vector<Dungeon> getNewDungeonList(int mapId = kNowMap) const;

@@ -190,6 +190,12 @@ std::vector<Route> VnMapEntity::getNewRootList(int mapId) const
     return those(map.routes, [&](const Route& route) { return withId(map.routesBefore, route.id) == nullptr; });
 }
 
+bool VnMapEntity::isChangedRootCount(int mapId) const
+{
+    const Map& map = visited(mapId);
+    return map.routes.size() != map.routesBefore.size();
+}
+
 std::vector<Route> VnMapEntity::getOpeningRootList(int mapId) const
 {
     const Map& map = visited(mapId);

@@ -118,7 +118,7 @@ void VnMapWorldMapLayer::eventcheck()
         return goToEvent(Vehicle);
 
     case NewRoutes:
-        if (selections().rescueFlag || map().getNewRootList().empty())
+        if (selections().rescueFlag || !map().isChangedRootCount())
             return advanceEvent();
         return mapView_->setNewLineEvent();
 

@@ -55,7 +55,9 @@ TEST_F(MapEntity, ShowsWhatChangedAsNewUntilTheSnapshotIsSaved)
     answer(map, VnAPI::MapList, kFirstVisit);
     EXPECT_THAT(ids(map.getNewRootList()), ElementsAre(1));
     EXPECT_THAT(ids(map.getOpeningDungeonList()), ElementsAre(11));
+    EXPECT_TRUE(map.isChangedRootCount());
     map.markRoutesShown();
+    EXPECT_FALSE(map.isChangedRootCount());
     map.markDungeonsShown();
     answer(map, VnAPI::MapList, kAfterClearing);
 
@@ -69,8 +71,10 @@ TEST_F(MapEntity, ShowsWhatChangedAsNewUntilTheSnapshotIsSaved)
     ASSERT_THAT(ids(nextScene.getOpeningDungeonList()), ElementsAre(11, 12, 13));
     EXPECT_EQ(nextScene.getOpeningDungeonList()[0].reached, 8) << "drawn as it was before";
 
+    EXPECT_TRUE(nextScene.isChangedRootCount());
     nextScene.markRoutesShown();
     EXPECT_THAT(loadedEntity<VnMapEntity>().getNewRootList(), IsEmpty());
+    EXPECT_FALSE(loadedEntity<VnMapEntity>().isChangedRootCount());
     EXPECT_THAT(ids(loadedEntity<VnMapEntity>().getClearDungeonList()), ElementsAre(11));
 }
 

@@ -4,6 +4,8 @@
 #include "game/entity/local/vn_fllow_entity.h"
 #include "game/framework/vn_scene_view.h"
 #include "game/platform/vn_audio_controller.h"
+#include "game/platform/vn_device.h"
+#include "game/tools/vn_snap_tool.h"
 #include "game/ui/armature/vn_armature.h"
 #include "game/ui/factory/vn_widget_factory.h"
 #include "game/ui/overlay/vn_status_scene_layer.h"
@@ -75,13 +77,15 @@ void SpiralEffectLayer::build(const Resources& resources, std::function<void()> 
     base_ = entity<VnDigUnitEntity>().getUnitWithId(selections().selectBaseUnitId);
 
     background_ = addArmature(resources.background, 0);
-    if (background_)
+    if (background_) {
         background_->setPosition({0, -kOverhang});
+        background_->setScale(VnDevice::getScreenScaleWidthFit());
+    }
     play(background_, "normal_bg");
     addChild(driver_ = engine::make<Node>(), -1);
 
     root_ = VnUILayer::createIn(*this);
-    if (Widget* layout = root_->addLayout(resources.layout))
+    if (Widget* layout = VnSnapTool::snap(root_->addLayout(resources.layout), VnSnapTool::PLACE::Bottom))
         layout->setY(-kOverhang);
     Widget* stage =
         onTouch(root_, "Panel_18", [this](Widget* sender, gui::Event event) { backButtonEvent(sender, event); });
@@ -92,7 +96,8 @@ void SpiralEffectLayer::build(const Resources& resources, std::function<void()> 
         onSkip();
     });
     if (skip)
-        skip->setY(getStatusHeaderOffset(false) - kSkipBelowStatusBar + kOverhang);
+        skip->setY((getStatusHeaderOffset(false) - kSkipBelowStatusBar + kOverhang) *
+                   VnDevice::getScreenScaleWidthFit());
     if (Widget* unit = setPicture(root_, "mainUnit", VnWidgetFactory::createUnitImagename(base_.masterId)))
         unit->setScale(kUnitScale);
 
@@ -210,9 +215,14 @@ void SpiralEffectLayer::interrupt()
     driver_->stopAllActions();
 }
 
-void SpiralEffectLayer::endSpiral()
+void SpiralEffectLayer::stopSpiral()
 {
     unschedule("spiral");
+}
+
+void SpiralEffectLayer::endSpiral()
+{
+    stopSpiral();
     for (VnArmature* piece : spirals_) {
         if (piece) {
             piece->stopAnimation();
@@ -228,8 +238,21 @@ void SpiralEffectLayer::endSpiral()
 
 void SpiralEffectLayer::flashWhite(VnArmature* flash)
 {
+    if (flash) {
+        flash->setScale(VnDevice::getScreenScaleWidthFit());
+        flash->setPosition(VnDevice::getVisibleSize().centre());
+    }
     play(flash, "flash");
     playSound(VnSeId::Flash);
+}
+
+void SpiralEffectLayer::onExit()
+{
+    // A loop has no other owner once the screen is gone, and would play on over the next one.
+    stopLoops();
+    if (root_)
+        root_->removeAllChildren();
+    VnHubLayer::onExit();
 }
 
 void SpiralEffectLayer::startLoop(VnSeId sound)

@@ -25,7 +25,7 @@ protected:
 
     /// Builds the stage around the selected base unit.
     void build(const Resources& resources, std::function<void()> onSkip);
-    void onExit() override { stopLoops(); }
+    void onExit() override;
 
     /// A hidden armature of the screens' folder, at the middle of the screen unless it has a parent of its own.
     VnArmature* addArmature(std::string_view name, int z, engine::Node* parent = nullptr);
@@ -45,6 +45,9 @@ protected:
     void speedSpiralUp();
     /// Stops everything that is scheduled, and the course.
     void interrupt();
+    /// The things stay where they are.
+    void stopSpiral();
+    /// Stops and hides the spiral and the things.
     void endSpiral();
     void flashWhite(VnArmature* flash);
 

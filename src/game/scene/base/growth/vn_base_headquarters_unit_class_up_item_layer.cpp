@@ -57,10 +57,11 @@ void VnBaseHeadquartersUnitClassUpItemLayer::openJewelDialog(int itemId)
     if (!item)
         return;
     const bool collected = isCollected(itemId);
-    Widget* card = gui::loadLayout("BaseLayout/treasure_item_dialog.qvs");
+    Widget* card = setTouchable(gui::loadLayout("BaseLayout/treasure_item_dialog.qvs"), {}, false);
     setText(card, "Label_ItemName", collected ? item->name : message("GAME_WORD_3QUESTION"));
     if (Widget* holder = gui::find(card, "Panel_Icon"))
-        holder->addChild(VnWidgetFactory::createDungeonItemIconWithWidget(itemId, holder, !collected));
+        holder->addChild(
+            setTouchable(VnWidgetFactory::createDungeonItemIconWithWidget(itemId, holder, !collected), {}, false));
 
     if (isReachable(itemId)) {
         setText(card, "Label_Title", message("GAME_MESS_0046"));
@@ -80,9 +81,18 @@ bool VnBaseHeadquartersUnitClassUpItemLayer::isCollected(int itemId) const
 
 bool VnBaseHeadquartersUnitClassUpItemLayer::isReachable(int itemId) const
 {
+    const auto* item = entity<VnItemMasterEntity>().getItemMasterFromId(itemId);
+    if (!item)
+        return false;
     const auto& world = entity<VnMapEntity>();
-    const auto* map = world.getMaps(world.getItemHoldMap(itemId));
-    return map && map->event != VnMapMasterEntity::kDebugMap;
+    return std::ranges::any_of(item->recommend, [&world](const auto& entry) {
+        const auto& [dungeonId, leastMissionIndex] = entry;
+        const auto* dungeon = world.getDungeonWithId(dungeonId);
+        if (!dungeon || !dungeon->playable || dungeon->missionIndex < leastMissionIndex)
+            return false;
+        const auto* map = world.getMaps(dungeon->mapMasterId);
+        return map && map->event != VnMapMasterEntity::kDebugMap;
+    });
 }
 
 void VnBaseHeadquartersUnitClassUpItemLayer::cbGoToMapOk(int itemId)

@@ -4,6 +4,7 @@
 #include "engine/gui/layout_animation.h"
 #include "game/entity/local/vn_fllow_entity.h"
 #include "game/platform/vn_audio_controller.h"
+#include "game/platform/vn_device.h"
 #include "game/scene/base/growth/level_span.h"
 #include "game/tools/text_format.h"
 #include "game/tools/vn_snap_tool.h"
@@ -109,7 +110,7 @@ void VnBaseHeadquartersUnitCompositionEffectLayer::showGrade()
                                            : "synth_success_normal",
                          kGradeZ);
     if (grade_)
-        grade_->setScale(kBannerScale);
+        grade_->setScale(kBannerScale * VnDevice::getScreenScaleWidthFit());
     play(grade_, "cutIn");
     playSound(VnSeId::SynthesisStart);
 
@@ -124,8 +125,10 @@ void VnBaseHeadquartersUnitCompositionEffectLayer::showGrade()
 void VnBaseHeadquartersUnitCompositionEffectLayer::runGauge()
 {
     const int from = gaugeEnd_;
-    gaugeEnd_ = std::min(result_.nowExp + result_.addExp, LevelSpan::of(base_, shownLevel_).to);
-    showExperience(from);
+    const LevelSpan span = LevelSpan::of(base_, shownLevel_);
+    gaugeEnd_ = std::min(result_.nowExp + result_.addExp, span.to);
+    setPercent(root_, "levelUpNowExpBar", static_cast<float>(span.percent(from)));
+    setNumber(root_, "nextEXPValueLabel", span.missing(from));
     startLoop(VnSeId::GaugeLoop);
 
     schedule("gauge", 0, [this, from, frame = 0](float) mutable {
@@ -154,7 +157,7 @@ void VnBaseHeadquartersUnitCompositionEffectLayer::showLevelUp()
         levelUp_ = addArmature("synth_levelup", kLevelUpZ);
         if (levelUp_) {
             levelUp_->setY(size().height / 4);
-            levelUp_->setScale(kBannerScale);
+            levelUp_->setScale(kBannerScale * VnDevice::getScreenScaleWidthFit());
         }
     }
     play(levelUp_, "levelup");
@@ -196,13 +199,12 @@ void VnBaseHeadquartersUnitCompositionEffectLayer::finishAfter(float seconds)
     scheduleOnce("finish", seconds, [this] {
         finished_ = true;
         setTouchable(root_, "Panel_18", true);
-        showWidget(root_, "tapLabel");
     });
 }
 
 void VnBaseHeadquartersUnitCompositionEffectLayer::backButtonEvent(Widget* /*sender*/, gui::Event event)
 {
-    if (event != gui::Event::Ended || !std::exchange(finished_, false))
+    if (event != gui::Event::Ended || !finished_)
         return;
     selections().clearMaterialUnit();
     for (const auto stale : {NeedUpdateKind::UnitList, NeedUpdateKind::DeckList, NeedUpdateKind::ClassUpList})
@@ -210,8 +212,8 @@ void VnBaseHeadquartersUnitCompositionEffectLayer::backButtonEvent(Widget* /*sen
     selections().save();
     entity<VnDigUnitEntity>().materialUnitIds = {};
     entity<VnDigUnitEntity>().save();
-    openScreen(shownLevel_ == base_.lvMax ? kVnBaseStatus::CompositionBaseList
-                                          : kVnBaseStatus::CompositionMaterialList);
+    const bool atMaximum = base_.level + std::ssize(result_.levelUps) == base_.lvMax;
+    openScreen(atMaximum ? kVnBaseStatus::CompositionBaseList : kVnBaseStatus::CompositionMaterialList);
 }
 
 void VnBaseHeadquartersUnitCompositionEffectLayer::openPanel()
@@ -253,7 +255,8 @@ void VnBaseHeadquartersUnitCompositionEffectLayer::showFinishedValues()
         hideWidget(root_, "afterPanel");
     else
         showValuesAfter(result_.levelUps.back(), shownLevel_);
-    showExperience(result_.nowExp + result_.addExp);
+    gaugeEnd_ = result_.nowExp + result_.addExp;
+    showExperience(gaugeEnd_);
 }
 
 void VnBaseHeadquartersUnitCompositionEffectLayer::setSkippable(bool skippable)

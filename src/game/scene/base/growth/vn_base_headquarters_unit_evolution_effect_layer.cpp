@@ -4,6 +4,7 @@
 #include "game/entity/local/vn_fllow_entity.h"
 #include "game/entity/unit/vn_class_up_entity.h"
 #include "game/platform/vn_audio_controller.h"
+#include "game/platform/vn_device.h"
 #include "game/tools/text_format.h"
 #include "game/ui/armature/vn_armature.h"
 #include "game/ui/touch/vn_ui_layer.h"
@@ -17,6 +18,8 @@ constexpr std::size_t kJewelPlaces = 5;
 constexpr float kJewelSparkleScale = 1.5f;
 constexpr float kDropHeight = 960;
 constexpr float kDropSeconds = 2;
+/// How long the spiral goes on turning at its last speed, which outlasts the presentation.
+constexpr float kRestSeconds = 10;
 constexpr float kBurstScale = 3;
 constexpr int kBurstZ = 5;
 constexpr int kPillarZ = 50;
@@ -46,8 +49,7 @@ void VnBaseHeadquartersUnitEvolutionEffectLayer::onEnter()
 void VnBaseHeadquartersUnitEvolutionEffectLayer::start()
 {
     SpiralEffectLayer::start();
-    if (!flashed_)
-        after(1, [this] { dropJewel(0); });
+    after(1, [this] { dropJewel(0); });
 }
 
 void VnBaseHeadquartersUnitEvolutionEffectLayer::dropJewel(std::size_t index)
@@ -55,13 +57,17 @@ void VnBaseHeadquartersUnitEvolutionEffectLayer::dropJewel(std::size_t index)
     if (index < jewels_.size()) {
         const auto [widget, sparkle] = jewels_[index];
         const engine::Point place = widget->position();
-        widget->setY(place.y + kDropHeight);
-        widget->setVisible(true);
+        widget->setY(place.y + kDropHeight * VnDevice::getScreenScaleWidthFit());
         widget->runAction(eased(engine::ease::bounceOut, moveTo(kDropSeconds, place)));
+        widget->setVisible(true);
+        widget->setOpacity(255);
         play(sparkle, "jewel_kira");
         if (sparkle) {
             sparkle->setScale(kJewelSparkleScale);
-            sparkle->runAction(sequence({fadeOut(kDropSeconds), removeSelf()}));
+            sparkle->runAction(sequence({fadeOut(kDropSeconds), call([sparkle] {
+                                             sparkle->stopAnimation();
+                                             sparkle->setVisible(false);
+                                         })}));
         }
         playSound(VnSeId::JewelSet);
     }
@@ -73,14 +79,15 @@ void VnBaseHeadquartersUnitEvolutionEffectLayer::dropJewel(std::size_t index)
 
 void VnBaseHeadquartersUnitEvolutionEffectLayer::spiralIn()
 {
-    startSpiral(sequence({moveTo(1, {20, 270}), moveTo(1, {30, 80}), call([this] { burst(); }), moveTo(2, {40, 60})}),
+    startSpiral(sequence({moveTo(1, {20, 270}), moveTo(1, {30, 80}), call([this] { burst(); }), moveTo(2, {40, 60}),
+                          delay(kRestSeconds)}),
                 [this] { scheduleOnce("faster", 1, [this] { speedSpiralUp(); }); });
 }
 
 void VnBaseHeadquartersUnitEvolutionEffectLayer::burst()
 {
     if (burst_) {
-        burst_->setScale(kBurstScale);
+        burst_->setScale(kBurstScale * VnDevice::getScreenScaleWidthFit());
         burst_->armature().setSpeedScale(0.5f);
     }
     play(burst_, "flash");
@@ -90,8 +97,10 @@ void VnBaseHeadquartersUnitEvolutionEffectLayer::burst()
 
 void VnBaseHeadquartersUnitEvolutionEffectLayer::raisePillar()
 {
-    if (pillar_)
-        pillar_->setY(0);
+    if (pillar_) {
+        pillar_->setScale(VnDevice::getScreenScaleWidthFit());
+        pillar_->setPosition({VnDevice::getVisibleSize().width / 2, 0});
+    }
     play(pillar_, "start");
     startLoop(VnSeId::ChargeLoop);
     after(1.5f, [this] { whiteOut(); });
@@ -106,7 +115,8 @@ void VnBaseHeadquartersUnitEvolutionEffectLayer::whiteOut()
 
 void VnBaseHeadquartersUnitEvolutionEffectLayer::finish()
 {
-    endSpiral();
+    stopSpiral();
+    stopLoops();
     selections().selectDetailUnitId = entity<VnClassUpEntity>().result.afterId;
     for (const auto stale : {NeedUpdateKind::UnitList, NeedUpdateKind::DeckList, NeedUpdateKind::ClassUpList})
         selections().setNeedUpdate(stale);

@@ -11,6 +11,7 @@
 #include "game/scene/base/vn_base_scene_model.h"
 #include "game/tools/messages.h"
 #include "game/ui/factory/vn_widget_factory.h"
+#include "game/ui/skill_balloon.h"
 #include "game/ui/touch/vn_ui_layer.h"
 
 #include <algorithm>
@@ -44,6 +45,7 @@ void VnBaseHeadquartersUnitEvolutionLayer::onEnter()
 {
     entity<VnDigUnitEntity>().load();
     selections().load();
+    entity<VnDigSkillEntity>().load();
     VnUILayer* root = addHeader(kPlainHeader, message("GAME_WORD_CLASS_UP"), "BaseLayout/unitClassUpBasePanel2.qvs");
     if (!root)
         return;
@@ -101,12 +103,9 @@ void VnBaseHeadquartersUnitEvolutionLayer::addSkills(Widget& panel, const Unit& 
         if (!holder || unit.skillIds[i] <= 0)
             continue;
         holder->addChild(VnWidgetFactory::createSkillIconImageWithWidget(skills, unit.skillIds[i], holder));
-        onTouch(holder, {},
-                [balloon, skill = skills.getSkillMasterFromId(unit.skillIds[i])](Widget*, gui::Event event) {
-                    setText(balloon, "skillNameLabel", skill.name);
-                    setText(balloon, "skillNoteLabel", skill.info);
-                    balloon->setEnabled(event == gui::Event::Began || event == gui::Event::Moved);
-                });
+        onTouch(holder, {}, [balloon, &skills, skillId = unit.skillIds[i]](Widget*, gui::Event event) {
+            followSkillTouch(balloon, event, skills, skillId);
+        });
     }
 }
 

@@ -117,7 +117,12 @@ void UnitList::setupPanel(Widget* holder)
     case Mode::CompositionMaterial: setupCompositionPanel(); break;
     case Mode::Sale:
         wireButtons(panel_, {"okButton", "clearButton"});
-        showSale(true);
+        if (!selections().sellUnits.empty()) {
+            focusId_ = selections().sellUnits.back();
+            showFocus(true);
+        }
+        showSaleTotals();
+        resetOkButton();
         break;
     case Mode::ClassUpBase: setupClassUpPanel(); break;
     }
@@ -221,16 +226,18 @@ void UnitList::multiButtonEvent(Widget* sender, gui::Event event)
         return;
     const bool selling = mode_ == Mode::Sale;
     if (sender->name() == "okButton") {
-        selections().save();
-        if (selling)
-            confirmSale();
-        else
+        if (!selling) {
+            selections().save();
             openScreen(Status::Composition);
+        } else if (selections().getSellUnitValue() > 0) {
+            selections().save();
+            confirmSale();
+        }
         return;
     }
     if (selling) {
         selections().clearSellUnit();
-        showSale(false);
+        showSale();
     } else {
         selections().clearMaterialUnit();
         setLevelUpMaterialParam();

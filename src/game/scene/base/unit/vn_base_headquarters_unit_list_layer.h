@@ -102,7 +102,9 @@ private:
 
     // Sale.
     void chooseForSale(const Unit& unit);
-    void showSale(bool withBaseMark);
+    /// The last unit chosen, and the totals.
+    void showSale();
+    void showSaleTotals();
     int saleTotal() const;
     void confirmSale();
     void openSaleDialog(VnDigUnitEntity::RARE leastRarity, std::string_view text, std::function<void()> onOk);

@@ -40,6 +40,7 @@ void UnitList::setupCompositionPanel()
 {
     onRelease(panel_, "baseButton", [this] { baseButtonEvent(); });
     onRelease(panel_, "LvUpButton", [this] { levelUpButtonEvent(); });
+    setPressable(panel_, "LvUpButton", false);
     wireButtons(panel_, {"okButton", "clearButton"});
     addTo(panel_, "UnitIcon5Panel", gui::loadLayout("BaseLayout/unitIcon5Panel.qvs"));
     focusId_ = selections().selectBaseUnitId;
@@ -87,10 +88,11 @@ void UnitList::showBase()
 
 void UnitList::baseButtonEvent()
 {
-    if (isBusy())
+    const Unit base = focusUnit();
+    const bool classingUp = mode_ == Mode::ClassUpBase;
+    if (isBusy() || focusId_.empty() || (!classingUp && base.level >= base.lvMax))
         return;
     selections().selectBaseUnitId = focusId_;
-    const bool classingUp = mode_ == Mode::ClassUpBase;
     if (classingUp)
         selections().selectDetailUnitMasterId = 0;
     unit_rules::dropStaleChoices(selections(), units(), decks());
@@ -138,7 +140,7 @@ void UnitList::setLevelUpMaterialParam()
 
 void UnitList::levelUpButtonEvent()
 {
-    if (isBusy())
+    if (isBusy() || selections().getMaterialUnitValue() == 0)
         return;
     units().materialUnitIds = selections().materialUnits;
     if (units().getRareUnitValueWithSynthUnit(kRareMaterial) == 0) {
@@ -153,10 +155,11 @@ void UnitList::levelUpButtonEvent()
 
 void UnitList::startSynthesis()
 {
+    enableSystemButoon(false);
     selections().save();
     units().baseUnitId = selections().selectBaseUnitId;
     units().save();
-    beginRequest();
+    requesting_ = true;
     baseModel()->requestUnitSynth();
 }
 

@@ -135,8 +135,8 @@ void UnitList::setChangeButtonEnabled(bool enabled)
 
 void UnitList::changeMember(const Unit& unit)
 {
+    decks().changeDeckUnit(selections().selectDeckIndex + 1, selections().selectUnitIndex + 1, unit);
     decks().editDeckNo = selections().selectDeckIndex + 1;
-    decks().changeDeckUnit(decks().editDeckNo, selections().selectUnitIndex + 1, unit);
     decks().save();
     beginRequest();
     requestDeckEditInEitherScene(*this);
@@ -145,26 +145,30 @@ void UnitList::changeMember(const Unit& unit)
 void UnitList::finishMemberChange()
 {
     initDeckId();
-    chosenId_.clear();
-    focusId_ = std::exchange(selections().selectChangeUnitId, {});
-    selections().selectDetailUnitId = focusId_;
     selections().rememberNeedUpdateKindSave(NeedUpdateKind::ClassUpList);
+    setSelectUnitWidget({});
+    chosenId_.clear();
+    // Also after an emptied slot, which the panel would otherwise go on showing as filled by the unit that left it.
+    focusId_ = selections().selectChangeUnitId;
+    setBaseUnitWidget(focusUnit(), true);
+    setTotalParams();
+    selections().selectDetailUnitId = std::exchange(selections().selectChangeUnitId, {});
+    selections().save();
+    gui::LayoutAnimation::play("deckEdit.qvs", "panelLeft");
+    gui::LayoutAnimation::play("deckEdit.qvs", "panelRight");
+    setChangeButtonEnabled(false);
+    interception_->setVisible(true);
 
     if (isInTutorial()) {
         tutorialHold_ = TutorialHold::All;
-        entity<VnTutorialEntity>().save();
+        auto& tutorials = entity<VnTutorialEntity>();
+        if (const VnTutorialLayer* balloon = VnTutorialLayer::of(*this))
+            tutorials.setTutorialScript(balloon->script());
+        tutorials.save();
     } else {
         enableSystemButoon(true);
     }
-    setSelectUnitWidget({});
-    setBaseUnitWidget(focusUnit(), true);
-    setTotalParams();
-    setChangeButtonEnabled(false);
     refreshUnitButton();
-
-    gui::LayoutAnimation::play("deckEdit.qvs", "panelLeft");
-    gui::LayoutAnimation::play("deckEdit.qvs", "panelRight");
-    interception_->setVisible(true);
     scheduleOnce("memberChange", kChangeSeconds, [this] {
         interception_->setVisible(false);
         isExistTutorial();

@@ -108,6 +108,8 @@ bool UnitList::showCoinsNeeded(int coins)
 
 void UnitList::resetOkButton()
 {
+    if (mode_ != Mode::Sale && mode_ != Mode::CompositionMaterial)
+        return;
     const int chosen = mode_ == Mode::Sale ? selections().getSellUnitValue() : selections().getMaterialUnitValue();
     setPressable(panel_, "okButton", chosen > 0);
     setPressable(panel_, "clearButton", chosen > 0);

@@ -34,17 +34,22 @@ void UnitList::chooseForSale(const Unit& unit)
         selections().deleteSellUnitId(unit.unitId);
     else
         selections().setSellUnit(unit.unitId);
-    showSale(false);
+    showSale();
     refreshMarks();
 }
 
-void UnitList::showSale(bool withBaseMark)
+void UnitList::showSale()
 {
     focusId_ = selections().sellUnits.empty() ? VnID() : selections().sellUnits.back();
-    showFocus(withBaseMark);
+    showFocus(false);
+    showSaleTotals();
+    resetOkButton();
+}
+
+void UnitList::showSaleTotals()
+{
     setNumber(panel_, "totalCoinValueLabel", saleTotal());
     setNumber(panel_, "selectUnitValueLabel", selections().getSellUnitValue());
-    resetOkButton();
 }
 
 int UnitList::saleTotal() const
@@ -69,12 +74,8 @@ void UnitList::confirmSale()
         askForAll();
         return;
     }
-    openSaleDialog(RARE::R, message("GAME_MESS_0051"), [this, askForAll] {
-        scheduleOnce("confirmSale", kSecondQuestionDelay, [this, askForAll] {
-            if (!isDifferentLayer())
-                askForAll();
-        });
-    });
+    openSaleDialog(RARE::R, message("GAME_MESS_0051"),
+                   [this, askForAll] { scheduleOnce("confirmSale", kSecondQuestionDelay, askForAll); });
 }
 
 void UnitList::openSaleDialog(RARE leastRarity, std::string_view text, std::function<void()> onOk)
@@ -108,8 +109,8 @@ void UnitList::finishSale()
 {
     selections().selectDetailUnitId.clear();
     selections().clearSellUnit();
-    selections().save();
-    showSale(false);
+    // The totals go with the list, or the panel would go on offering what has been sold.
+    showSale();
     refreshUnitButton();
     VnGameManager::getInstance().getUserEntity().setCoin(units().sell.coin);
     playSound(VnSeId::Sell);
