@@ -118,8 +118,10 @@ void dig_system::storeBlockList()
 
 void dig_system::addCriticalRewards(int id, int weight)
 {
-    if (weight > 0 && criticalRewards_.size() < kMaxCriticalRewards)
-        criticalRewards_.push_back({id, weight});
+    const auto free =
+        std::ranges::find_if(criticalRewards_, [](const CriticalReward& slot) { return slot.weight <= 0; });
+    if (free != criticalRewards_.end())
+        *free = {id, weight};
 }
 
 int dig_system::getCriticalRewards() const
