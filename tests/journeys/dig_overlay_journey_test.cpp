@@ -14,6 +14,7 @@
 #include "server/player/simulated_players.h"
 
 #include <filesystem>
+#include <set>
 
 namespace velorn {
 namespace {
@@ -69,18 +70,20 @@ TEST(DigJourney, TheBriefingACheckPointAndAFirstGoal)
     ASSERT_TRUE(DigBot(game).digToGoal());
     ASSERT_TRUE(game.awaits("returnButton"));
     game.screenshot("dig_ui/goal");
-    // A skill that becomes ready under the goal's screen cannot be fired, and its frame does not flicker there.
+    // A skill that becomes ready under the goal's screen flickers there as anywhere, though it cannot be fired.
     game.system().skill->addActiveSkillPoint(dig_skill::kMaxEnergy, false);
     const auto* frame = dynamic_cast<engine::gui::Panel*>(game.shownWidgets("SKILL_COLOR_01").at(0));
     ASSERT_NE(frame, nullptr);
     game.wait(0.1f);
     ASSERT_TRUE(game.system().getActiveSkillActive(0));
-    const engine::Color held = frame->backgroundColor();
-    EXPECT_NE(held, engine::kClear);
+    std::set<std::uint32_t> colours;
     for (int step = 0; step < 10; ++step) {
         game.wait(1.0f / 60);
-        EXPECT_EQ(frame->backgroundColor(), held);
+        const engine::Color colour = frame->backgroundColor();
+        EXPECT_EQ(colour.a, engine::kOpaque);
+        colours.insert(colour.r << 16 | colour.g << 8 | colour.b);
     }
+    EXPECT_GT(colours.size(), 1U);
     EXPECT_EQ(game.textOf("HISCORE"), "New best! 420 m");
     EXPECT_EQ(game.shownWidgets("ItemCellContainer/ItemImage").size(), 2U);
     EXPECT_FALSE(game.offers("continueButton"));

@@ -48,7 +48,7 @@ dig_system::~dig_system()
 void dig_system::initialize()
 {
     deck.initialize();
-    initializeDeckStatus();
+    deckStatus.fill(0);
     resource.initialize_dungeon();
     timerEffect = std::make_unique<dig_timerEffect>();
     timerEffect->initialize(*this);
@@ -118,9 +118,10 @@ void dig_system::storeBlockList()
 
 void dig_system::addCriticalRewards(int id, int weight)
 {
-    // A slot of weight 0 is a free one.
-    if (weight != 0 && criticalRewards_.size() < kMaxCriticalRewards)
-        criticalRewards_.push_back({id, weight});
+    const auto free =
+        std::ranges::find_if(criticalRewards_, [](const CriticalReward& slot) { return slot.weight <= 0; });
+    if (free != criticalRewards_.end())
+        *free = {id, weight};
 }
 
 int dig_system::getCriticalRewards() const

@@ -160,6 +160,14 @@ TEST_F(DigSkill, ReadyButtonsMakeMoreRoomInTheStepInWhichTheyStartToBlink)
     EXPECT_EQ(std::ranges::count(gaps, 134.0f), std::ssize(gaps) - 1);
 }
 
+TEST_F(DigSkill, TheHudShowsAFatalBlowAsNoLifeLeft)
+{
+    system().die();
+    ASSERT_EQ(system().getLife(), -1);
+    step();
+    EXPECT_EQ(textOf("LIFE_VALUE"), "   0");
+}
+
 TEST(DigHud, ReadyButtonsCanBeMadeToLetTapsThrough)
 {
     test::DigGame game;
