@@ -4,6 +4,7 @@
 #include "engine/gui/panel.h"
 #include "game/dig/dig_item.h"
 #include "game/dig/dig_skill.h"
+#include "game/entity/story/vn_tutorial_entity.h"
 #include "game/entity/unit/vn_dig_skill_entity.h"
 #include "game/platform/vn_audio_controller.h"
 #include "game/scene/dig/vn_dig_scene_controller.h"
@@ -277,13 +278,13 @@ TEST(DigJourney, ALostDigCallsForRescueAndRestartsFromThatDepth)
     game.screenshot("dig_ui/game_over");
     game.tapWidget("BTN_RESCUE");
 
-    const auto write = [&](std::string text) {
-        game.choose("rescueMassagePanel2");
+    const auto write = [&](std::string text, std::string_view field = "rescueMassagePanel2") {
+        game.choose(field);
         game.enterText(std::move(text));
         return game.textOf("rescueMassageValueLabel");
     };
     EXPECT_EQ(write("Hurry!"), "Hurry!");
-    EXPECT_EQ(write("\u3000\u3000"), message("GAME_WORD_THANK_YOU"));
+    EXPECT_EQ(write("\u3000\u3000", "rescueMassageValueLabel"), message("GAME_WORD_THANK_YOU"));
     write("Down here");
     EXPECT_EQ(write("Help \U0001F600"), "Down here");
     game.answer(message("GAME_MESS_0070"));
@@ -310,6 +311,25 @@ TEST(DigJourney, ALostDigCallsForRescueAndRestartsFromThatDepth)
     EXPECT_FALSE(game.offers("BTN_RESCUE"));
     game.advanceWallClock(server::kRescueCooldown);
     EXPECT_TRUE(game.awaits("BTN_RESCUE"));
+}
+
+TEST(DigJourney, TheRescueLessonInADungeonThatNoRescuerReachesLeavesTheButtonDark)
+{
+    constexpr int kDailyDungeon = 12;
+    Game game;
+    game.prepare({.dungeon = kDailyDungeon});
+    game.selections().firstHelpFlag = true;
+    game.selections().save();
+    game.forgetLesson(kRescueScript);
+    game.load();
+    game.passBriefing();
+    game.lose();
+    game.readBalloon(kRescueScript);
+    game.awaitAnswers();
+    game.wait(1);
+    ASSERT_TRUE(game.entity<VnTutorialEntity>().isFinishedSoloTutorial(kRescueScript));
+    EXPECT_FALSE(game.offers("BTN_RESCUE"));
+    EXPECT_TRUE(game.shows(message("GAME_MESS_0164")));
 }
 
 TEST(DigJourney, ThePauseMenuExplainsSkillsResumesAndRetires)

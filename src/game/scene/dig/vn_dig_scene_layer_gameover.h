@@ -25,7 +25,7 @@ private:
     void endOpen();
     void endtuto();
     void cbEndDungeon();
-    void endRun();
+    void cbRetireYes();
 
     // The continue.
     bool checkCanContinue() const { return !continued_ || !isSingleChance(); }
@@ -35,10 +35,10 @@ private:
     void confirmContinue(int continueType);
     void buyContinue(int continueType);
     void takeContinueAnswer();
+    void cbGoToShopYes();
     void cbDecideContinue();
 
     // The call for rescue.
-    bool isRescueUnlocked() const;
     bool isRescueLessonDue() const;
     bool dungeonAllowsRescue() const;
     bool mayCallForRescue() const;
@@ -46,7 +46,7 @@ private:
     void setRescueRemainTime();
     void initRescueSetting();
     void armRescueDialog(bool armed);
-    void closeRescueDialog();
+    void backRescue();
     void confirmRescue();
     void editMessage();
     void takeMessage(const std::string& typed);
@@ -57,6 +57,12 @@ private:
     VnUILayer* rescueDialog_ = nullptr;
     LayoutPlayer player_;
     bool continued_ = false;
+    /// The server named a time before which no new call for rescue is taken.
+    bool cooldown_ = false;
+    /// The rescue has been unlocked on the map.
+    bool firstHelp_ = false;
+    /// The last call for rescue has been answered.
+    bool requestDone_ = false;
     /// The rescue tutorial has been read, and the server is being told.
     bool isReportingLesson_ = false;
 };
