@@ -10,6 +10,7 @@
 #include "game/scene/dig/vn_dig_scene_controller.h"
 #include "game/storage/vn_file_controller.h"
 #include "game/ui/overlay/vn_purchase_product_scene_layer.h"
+#include "game/ui/widget/vn_slider.h"
 #include "server/adventure/progress.h"
 #include "server/adventure/rescues.h"
 #include "server/player/simulated_players.h"
@@ -188,7 +189,7 @@ TEST(DigJourney, AnEndlessDungeonOffersOneContinueAndNoRescue)
     game.pressBack();
     ASSERT_TRUE(game.awaits("BackButton"));
     game.screenshot("dig_ui/pause_endless");
-    EXPECT_TRUE(game.shows("Nothing found yet.")) << "an empty finds box says so";
+    EXPECT_EQ(game.shown<VnSlider>(), nullptr) << "a list that fits has no slider";
     game.tapWidget("BackButton");
 
     setCoins(game, 10);
@@ -342,7 +343,7 @@ TEST(DigJourney, ThePauseMenuExplainsSkillsResumesAndRetires)
     game.enterForeground();
     ASSERT_TRUE(game.awaits("BackButton"));
     game.screenshot("dig_ui/pause");
-    EXPECT_FALSE(game.shows("Nothing found yet."));
+    EXPECT_EQ(game.shown<VnSlider>(), nullptr);
     const int depth = game.depth();
     EXPECT_EQ(game.textOf("missionValueLabel"), message("GAME_PARAM_INT_METER_PER_INT_METER", depth, 60, 60 - depth));
 

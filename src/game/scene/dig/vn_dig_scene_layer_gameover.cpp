@@ -45,7 +45,8 @@ void VnDigSceneLayer_gameover::onEnter()
     cooldown_ = system_->getNextRescueTime() > 0;
     firstHelp_ = entity<VnFllowEntity>().firstHelpFlag;
     requestDone_ = entity<VnVictimEntity>().status.status == VnVictimEntity::RequestState::Rescued;
-    panel_ = VnSnapTool::snap(uiLayer_->addLayout(kLayout), VnSnapTool::PLACE::Centre);
+    panel_ = uiLayer_->addLayout(kLayout);
+    VnSnapTool::deployWithinScreen(panel_, VnSnapTool::PLACE::Centre);
     getView()->getDialogLayer()->addDialogBehind(panel_);
     onRelease(panel_, "BTN_END", [this] { cbEndDungeon(); });
     onRelease(panel_, "BTN_RESPAWN", [this] { cbRespawnDungeon(); });

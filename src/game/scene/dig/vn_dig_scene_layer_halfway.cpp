@@ -48,12 +48,13 @@ const std::vector<Reward>* rewardsOf(const dig_system& system, int mission)
 void VnDigSceneLayer_halfway::onEnter()
 {
     setupSystem(kOverlayPriority);
-    point_ = VnSnapTool::snap(uiLayer_->addLayout(kPointLayout), VnSnapTool::PLACE::Centre);
+    point_ = uiLayer_->addLayout(kPointLayout);
     onRelease(point_, {}, [this] { skipScene(); });
     disableWidget(point_, {});
+    VnSnapTool::deployWithinScreen(point_, VnSnapTool::PLACE::Centre);
 
-    newMission_ = VnSnapTool::snap(uiLayer_->addLayout(kNewMissionLayout), VnSnapTool::PLACE::Centre);
-    hideWidget(newMission_, {});
+    newMission_ = hideWidget(uiLayer_->addLayout(kNewMissionLayout), {});
+    VnSnapTool::deployWithinScreen(newMission_, VnSnapTool::PLACE::Centre);
     setTouchable(onRelease(newMission_, "dialog/returnButton", [this] { cbBack(); }), {}, false);
     setTouchable(onRelease(newMission_, "dialog/continueButton", [this] { cbContinue(); }), {}, false);
     if (system_->missionRewards.empty())
