@@ -50,7 +50,7 @@ void VnDigSceneLayer_gameover::onEnter()
     getView()->getDialogLayer()->addDialogBehind(panel_);
     onRelease(panel_, "BTN_END", [this] { cbEndDungeon(); });
     onRelease(panel_, "BTN_RESPAWN", [this] { cbRespawnDungeon(); });
-    onRelease(panel_, "BTN_RESCUE", [this] { initRescueSetting(); });
+    onRelease(panel_, "BTN_RESCUE", [this] { cbRescue(); });
     showWidget(panel_, "LABEL_CAN_RESCUE", cooldown_);
     scheduleUpdate();
 }
@@ -134,21 +134,28 @@ void VnDigSceneLayer_gameover::setContinueTexts()
 
 void VnDigSceneLayer_gameover::cbRespawnDungeon()
 {
+    Widget* dialog = createContinueWidget();
+    getView()->openDialogWithWidget(nullptr, dialog, nullptr,
+                                    gui::findOptional(dialog, "window_base/blank_btn/yesButton"));
+}
+
+Widget* VnDigSceneLayer_gameover::createContinueWidget()
+{
     Widget* dialog =
         gui::loadLayout(formatText("dig_layout/%s.qvs", isSingleChance() ? "continueDialog2" : "continueDialog"));
     Widget* window = gui::find(dialog, "window_base");
-    getView()->openDialogWithWidget(nullptr, dialog, nullptr, window ? window->find("blank_btn/yesButton") : nullptr);
     if (!window)
-        return;
+        return dialog;
     setText(window, "hpLavel/hpValueLabel", formatText("%d/%d", system_->getLife(), system_->deck.getLifeMax()));
     // Each layout has the panels of its own offers.
     if (isSingleChance()) {
         setUpOffer(window, "ombryInfinitePanel", "Infinite", kSingleOffer);
-        return;
+        return dialog;
     }
     setUpOffer(window, "MISSION_INFO/ombry10Panel", "10", kSingleOffer + 1);
     setUpOffer(window, "MISSION_INFO/ombry50Panel", "50", kSingleOffer + 2);
     setUpOffer(window, "MISSION_INFO/ombry100Panel", "100", kSingleOffer + 3);
+    return dialog;
 }
 
 void VnDigSceneLayer_gameover::setUpOffer(Widget* dialog, std::string_view panel, std::string_view suffix,
@@ -170,29 +177,50 @@ void VnDigSceneLayer_gameover::setUpOffer(Widget* dialog, std::string_view panel
             offer.energy == dig_system::kFull ? message("GAME_PARAM_ENERGY_RECOVER_FULL")
                                               : message("GAME_PARAM_ENERGY_RECOVER", offer.energy));
 
-    VnSceneDialogLayer* dialogs = getView()->getDialogLayer();
-    const auto listener = [this, dialogs, isOnlyOffer, type = offer.continueType](Widget*, gui::Event event) {
-        if (!isOnlyOffer && (event == gui::Event::Began || event == gui::Event::Cancelled))
-            dialogs->changeEnableWidgets(event == gui::Event::Cancelled);
-        if (event != gui::Event::Ended)
+    const auto listener = [this, isOnlyOffer, index](Widget*, gui::Event event) {
+        if (isOnlyOffer) {
+            if (event == gui::Event::Ended)
+                cbContinueInfinite();
             return;
-        if (isOnlyOffer)
-            buyContinue(type);
-        else
-            confirmContinue(type);
+        }
+        if (event == gui::Event::Began || event == gui::Event::Cancelled)
+            changeTouchEnableUseButtons(event == gui::Event::Cancelled);
+        else if (event == gui::Event::Ended)
+            cbContinueOffer(index);
     };
-    dialogs->addEnableWidget(onTouch(cell, "useButton", listener));
+    // The dialog keeps the list of the buttons that one held button locks, its own close button among them.
+    getView()->getDialogLayer()->addEnableWidget(onTouch(cell, "useButton", listener));
 }
 
-void VnDigSceneLayer_gameover::confirmContinue(int continueType)
+void VnDigSceneLayer_gameover::changeTouchEnableUseButtons(bool enabled)
 {
+    getView()->getDialogLayer()->changeEnableWidgets(enabled);
+}
+
+void VnDigSceneLayer_gameover::cbContinueOffer(std::size_t index)
+{
+    chosenOffer_ = index;
     getView()->openYesNoDialog(message("GAME_WORD_CONFIRMATION"), message("GAME_MESS_0036"),
-                               makeCommand([this, continueType] { buyContinue(continueType); }));
+                               makeCommand([this] { cbConfirmYes(); }, [this] { cbConfirmNo(); }));
 }
 
-void VnDigSceneLayer_gameover::buyContinue(int continueType)
+void VnDigSceneLayer_gameover::cbConfirmYes()
 {
-    system_->continueType = continueType;
+    const std::optional<std::size_t> chosen = std::exchange(chosenOffer_, std::nullopt);
+    if (!chosen || *chosen >= system_->continuePrices.size())
+        return;
+    system_->continueType = system_->continuePrices[*chosen].continueType;
+    model<VnDigSceneModel>()->continueDungeon();
+}
+
+void VnDigSceneLayer_gameover::cbConfirmNo()
+{
+    chosenOffer_.reset();
+}
+
+void VnDigSceneLayer_gameover::cbContinueInfinite()
+{
+    system_->continueType = system_->continuePrices[kSingleOffer].continueType;
     model<VnDigSceneModel>()->continueDungeon();
 }
 
@@ -260,6 +288,11 @@ void VnDigSceneLayer_gameover::setRescueRemainTime()
     setUsable(panel_, "BTN_RESCUE", !waits);
     setText(panel_, "LABEL_RESCUE", waits ? VnDateTool::convertRestDateString2(remaining) : message("GAME_MESS_0099"));
     showWidget(panel_, "LABEL_CAN_RESCUE", waits);
+}
+
+void VnDigSceneLayer_gameover::cbRescue()
+{
+    initRescueSetting();
 }
 
 void VnDigSceneLayer_gameover::initRescueSetting()
