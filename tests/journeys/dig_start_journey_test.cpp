@@ -282,6 +282,11 @@ TEST(DigJourney, AHeldPartnerOrMemberOpensItsDetailOverBothBars)
     ASSERT_TRUE(game.reachesLayer(LayerId::ReadyToStart));
     EXPECT_TRUE(game.widgetInSight("homeButton"));
     EXPECT_TRUE(game.widgetInSight("shortcutShopButton")->isTouchEnabled());
+
+    // The finger that held a member is lifted once the detail is on its way, which leaves it on its way.
+    const Widget* member = game.widgetInSight("Panel_7");
+    game.hold(member->toWorld(member->size().centre()), 1.1f);
+    ASSERT_TRUE(game.reachesLayer(LayerId::DetailFromReadyToStart));
 }
 
 TEST(DigJourney, AnEmptySlotIsFilledFromTheUnitListAndThePartnerStays)
