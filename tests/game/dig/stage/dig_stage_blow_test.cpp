@@ -114,6 +114,22 @@ TEST_F(DigBlows, LeaveNoPartBehindWhenALargeEnemyIsReplaced)
     EXPECT_THAT(grid(3), ElementsAre(".......", "ee..eee", "eeo.eee"));
 }
 
+TEST_F(DigBlows, KillWhateverEnemyStandsWhereABlockIsReplaced)
+{
+    // No shaft lays a loose enemy, so the slime stands in for one.
+    dig_block::setBlockState(kSlime, {.name = dig_block::getName(kSlime),
+                                      .type = block_type::kLooseEnemy,
+                                      .param = dig_block::getParam(kSlime),
+                                      .cost = dig_block::getCost(kSlime)});
+    paint({"ooo.ooo", "ooomooo"});
+    ASSERT_NE(enemies.getObj(3, kTop + 1), nullptr);
+    stage.replaceBlock(DIG_TYPE::Change, 3, kTop + 1, kCopper);
+    for (int steps = 0; steps < 120; ++steps)
+        enemies.update(system.getDepth());
+    EXPECT_EQ(grid(2)[1], "ooooooo");
+    EXPECT_EQ(enemies.getObj(3, kTop + 1), nullptr);
+}
+
 TEST_F(DigBlows, SetOffGimmicksThatClearTheirOwnShapes)
 {
     const struct {
