@@ -248,6 +248,21 @@ TEST_F(DigStageSkills, ShuffleOnlyTheBlocksAndLeaveTheVictims)
     }
 }
 
+TEST_F(DigStageSkills, ShuffleAcrossALineWithoutMovingItOrWhatLiesBelow)
+{
+    paint({"ooo.ooo", "ooooooo", "-------", "ooooooo"});
+    effects.set(0, kTop + 3, effect_row::kLampGlow);
+    step();
+    ASSERT_TRUE(effects.isExist(0, kTop + 3, effect_row::kLampGlow));
+    stage.execChangeSkill(0, -1, 100);
+    for (int x = 0; x < kGridColumns; ++x) {
+        EXPECT_LT(stage.checkDigList(DIG_TYPE::Change, x, kTop + 2), 0) << x;
+        EXPECT_LT(stage.checkDigList(DIG_TYPE::Change, x, kTop + 3), 0) << x;
+    }
+    EXPECT_GE(stage.checkDigList(DIG_TYPE::Change, 0, kTop + 1), 0);
+    EXPECT_FALSE(effects.isExist(0, kTop + 3, effect_row::kLampGlow)) << "the effects of the whole window go";
+}
+
 TEST_F(DigStageSkills, SoftenWeakenAndDestroy)
 {
     paint({".......", "ecsg#mo"});
