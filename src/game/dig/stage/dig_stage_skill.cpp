@@ -103,14 +103,14 @@ int dig_stage::distanceFromLeader(Cell cell) const
     return static_cast<int>((cell.point() - system_->leaderPos).length());
 }
 
-void dig_stage::activeSkillEffect(int kind, int percent, engine::Point /*leader*/)
+void dig_stage::activeSkillEffect(int kind, int percent, engine::Point leader)
 {
     if (kind != 0 && kind != 1)
         return;
     for (const Cell cell : skillCells(kRowsAbove, kRowsBelow)) {
         if (!passesChance(percent))
             continue;
-        const int distance = distanceFromLeader(cell);
+        const int distance = static_cast<int>((cell.point() - leader).length());
         digBlockList(DIG_TYPE::Effect, kAreaPower, kind == 0 ? 0 : kAreaHit, cell.x, cell.y,
                      kWaveDelay + distance * kWaveStepsPerCell);
         const int state = isOpened(cell.x, cell.y) ? block_state::kHeldToClose : block_state::kPop;
