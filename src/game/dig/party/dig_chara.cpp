@@ -43,8 +43,6 @@ void dig_chara::initialize(int modelId, engine::ShaderProgram* shader)
     digman_->armature().setShader(shader);
     selectEffect(EffectSet::Small);
     setMotion(Motion::Wait, true);
-    // So that a party does not breathe in time.
-    digman_->armature().advance(static_cast<float>(animationSteps_) * kSecondsPerStep);
 }
 
 dig_chara::Motion dig_chara::motion() const
