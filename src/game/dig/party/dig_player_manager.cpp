@@ -95,17 +95,9 @@ int dig_playerManager::checkLeader() const
 
 void dig_playerManager::chooseLeader()
 {
-    int slot = checkLeader();
-    if (slot == system_->capturedSlot)
-        slot = presentSlotFrom(slot + 1);
-    if (slot == leaderSlot_)
-        return;
-
-    // The tap that is under way goes with the lead.
-    const dig_unit* former = getUnit(std::exchange(leaderSlot_, slot));
-    const std::optional<Cell> formerTarget = former ? former->target() : std::nullopt;
-    const engine::Point target = formerTarget ? formerTarget->point() : kNowhere;
-    setTargetPos(slot, target.x, target.y);
+    leaderSlot_ = checkLeader();
+    if (leaderSlot_ == system_->capturedSlot)
+        leaderSlot_ = presentSlotFrom(leaderSlot_ + 1);
 }
 
 void dig_playerManager::updateHolds()

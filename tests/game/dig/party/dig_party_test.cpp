@@ -5,6 +5,7 @@
 #include "game/dig/object/dig_grenade.h"
 #include "game/dig/object/dig_resource.h"
 #include "game/dig/object/dig_stage_obj_manager.h"
+#include "game/dig/party/dig_unit.h"
 
 namespace velorn {
 namespace {
@@ -145,6 +146,21 @@ TEST_F(DigParty, ALostMemberTakesItsStatsAndSkillsAlong)
     EXPECT_EQ(party().getPos(2), dig_playerManager::kNowhere);
     system().skill->setEnergy(100);
     EXPECT_FALSE(system().getActiveSkillActive(2));
+}
+
+TEST_F(DigParty, APartyThatASpringBringsBackToLifeGetsUpAgain)
+{
+    enterRoom({"XXXXXXX", "       ", "XXXXXXX"}, {3, 7});
+    system().setLife(0);
+    for (int slot = 0; slot < kPartySize; ++slot)
+        party().die(slot);
+    step();
+    ASSERT_FALSE(party().canAction());
+    system().setLife(3);
+    step();
+    EXPECT_TRUE(party().canAction());
+    for (int slot = 0; slot < kPartySize; ++slot)
+        EXPECT_FALSE(party().getUnit(slot)->isDead()) << slot;
 }
 
 TEST_F(DigParty, DropsArriveOnTimeAndGrenadesGoOff)
