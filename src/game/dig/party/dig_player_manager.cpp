@@ -181,11 +181,7 @@ void dig_playerManager::follow(int slot, int order)
     const float distance = (leader - position).length();
     const bool takesTrail = distance > 1 || distance > (trailPoint - position).length();
     const engine::Point goal = rounded(takesTrail ? trailPoint : leader);
-    // A follower that has overtaken its place on the trail does not climb back to it.
-    if (goal.y < position.y && leader.y >= position.y)
-        setTargetPos(slot, kNowhere.x, kNowhere.y);
-    else
-        setTargetPos(slot, goal.x, goal.y);
+    setTargetPos(slot, goal.x, goal.y);
 }
 
 void dig_playerManager::updateAtGoal()

@@ -97,6 +97,16 @@ TEST_F(DigParty, AWindCarriesThePartyToTheWallWhereItCanStillDig)
     EXPECT_EQ(system().leaderPos, (engine::Point{6, 11}));
 }
 
+TEST_F(DigParty, AFollowerFarFromTheLeaderMakesForItsPlaceOnTheTrailEvenAboveIt)
+{
+    // The trail still holds where the party was: up in the air, above both the leader and the second member.
+    enterRoom({"XXXXXXX", "       ", "       ", "       ", "       ", "XXXXXXX"}, {3, 7});
+    party().getUnit(0)->setPos(5, 10);
+    party().getUnit(1)->setPos(1, 10);
+    step();
+    EXPECT_EQ(party().getUnit(1)->target(), (Cell{3, 7}));
+}
+
 TEST_F(DigParty, TheLeadPassesDownTheSlotsAsLifeFalls)
 {
     for (int slot = 0; slot < kPartySize; ++slot)
