@@ -98,6 +98,15 @@ TEST_F(TextEditor, ADialogThatOpenedBehindItIsThereWhenItCloses)
     EXPECT_TRUE(game.shows(velorn::message("GAME_MESS_0123")));
 }
 
+TEST_F(TextEditor, NoHeadingOpensNothing)
+{
+    openTextEditController("", &screen, 10, true, false);
+    EXPECT_FALSE(game.controller().isVisibleSystemLayer());
+    velorn::ted::resultTextEditController("stray");
+    game.step(2);
+    EXPECT_TRUE(screen.heard.empty());
+}
+
 TEST_F(TextEditor, NeitherALostObserverNorAMissingEditorDoesHarm)
 {
     auto doomed = std::make_unique<Screen>();

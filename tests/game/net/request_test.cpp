@@ -67,6 +67,19 @@ TEST(HttpProxy, AppliesTheServerInformationOnlyWhenItArrives)
     }
 }
 
+// There is one row. A negative index, as a damaged settings file may hold, would leave no address to ask.
+TEST(HttpProxy, ChoosesOnlyAServerSourceThatExists)
+{
+    test::BareGame game;
+    VnHttpProxy& proxy = VnHttpProxy::getInstance();
+    EXPECT_EQ(VnHttpProxy::getUrlInfoNums(), 1);
+    EXPECT_EQ(VnHttpProxy::getApiSettingName(1), "");
+    for (const int index : {1, -1, 0}) {
+        proxy.setServerSourceIndex(index);
+        EXPECT_EQ(proxy.getSettingServerName(), "本番環境") << index;
+    }
+}
+
 TEST(ResponseBody, CutsTheFirstBalancedValue)
 {
     const std::pair<const char*, const char*> cases[] = {

@@ -17,7 +17,14 @@ using VnLayerGradient = TouchAware<engine::GradientLayer>;
 using VnLayerMultiplex = TouchAware<engine::MultiplexLayer>;
 /// Every engine layer has a colour and an opacity.
 using VnLayerRGBA = TouchAware<engine::Layer>;
-using VnMenu = TouchRouted<engine::Menu>;
 using VnTableView = TouchRouted<engine::TableView>;
+
+/// A menu of items whose touches go through a VnTouchControl; below its parent by one, not two, as menus are.
+class VnMenu : public TouchRouted<engine::Menu> {
+public:
+    using TouchRouted::TouchRouted;
+
+    static VnMenu* createWithArray(const std::vector<engine::MenuItem*>& items) { return engine::make<VnMenu>(items); }
+};
 
 } // namespace velorn
