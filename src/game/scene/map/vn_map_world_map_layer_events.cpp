@@ -380,6 +380,7 @@ void VnMapWorldMapLayer::closeTutorial()
         closeCompulsoryTutorial(balloon.script());
         return;
     }
+    balloon.markSoloTutorialPending();
     // The ranking screen tells the rest, and reports the end.
     if (balloon.script() == kRankingScript) {
         followShortcut(VnShortcutId::Ranking);
@@ -389,7 +390,7 @@ void VnMapWorldMapLayer::closeTutorial()
         selections().newUnit = false;
         selections().save();
     }
-    balloon.completeSoloTutorial();
+    requests().requestTutorialComplete();
     whenAnswered([this] { goToEvent(EventState::Finish); });
 }
 
