@@ -293,12 +293,14 @@ bool VnMapWorldMapLayer::startLithographStory()
         return false;
     const int itemId = record->rewards.front().id;
     const auto* story = entity<VnScenarioScheduleMasterEntity>().getScenarioScheduleMasterWithConditionNu(itemId);
-    if (!story || !story->force)
+    if (!story)
+        return false;
+    entity<VnScenarioEntity>().scenarioMasterId = story->id;
+    if (!story->force)
         return false;
 
     busy_ = true;
     removeChildByTag(kTreasureDialogTag);
-    entity<VnScenarioEntity>().scenarioMasterId = story->id;
     VnScenarioEntity::startScenarioWithItemMasterID(getView(), itemId, NextScene::Stay, true);
     scheduleOnce(kEventTimer, kStoryDelaySeconds,
                  [this] { schedule(kStoryTimer, 0, [this](float) { watchLithographStory(); }); });
