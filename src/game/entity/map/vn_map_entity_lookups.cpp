@@ -21,6 +21,12 @@ const Record* withId(const std::vector<Record>& records, int id)
     return findBy(records, &Record::id, id);
 }
 
+/// Higher on the map first.
+bool sort_position_y(const Dungeon& a, const Dungeon& b)
+{
+    return a.y > b.y;
+}
+
 template <class Record>
 std::vector<Record> those(const std::vector<Record>& records, auto isWanted)
 {
@@ -180,7 +186,7 @@ std::vector<int> VnMapEntity::getDungeonSortIndexList(const std::vector<Dungeon>
 {
     std::vector<int> places(dungeons.size());
     std::iota(places.begin(), places.end(), 0);
-    std::ranges::stable_sort(places, std::greater(), [&](int place) { return dungeons[place].y; });
+    std::ranges::stable_sort(places, [&](int a, int b) { return sort_position_y(dungeons[a], dungeons[b]); });
     return places;
 }
 

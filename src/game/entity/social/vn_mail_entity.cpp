@@ -120,16 +120,4 @@ Mail* VnMailEntity::getMailByTag(int index)
     return elementAt(mails, index);
 }
 
-const Mail* VnMailEntity::selectMailByTag(int index)
-{
-    const Mail* mail = getMailByTag(index);
-    if (!mail)
-        return nullptr;
-    selectedPosition = index;
-    mailId = mail->id.id;
-    friendUid = mail->senderUid;
-    save();
-    return mail;
-}
-
 } // namespace velorn

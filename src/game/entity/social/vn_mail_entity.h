@@ -75,9 +75,6 @@ public:
     bool isExistUnreadMail() const;
     /// By its place in the page, which is also the tag of its cell; none outside the page.
     MailData* getMailByTag(int index);
-    /// Makes the mail at that place the one to open, delete or receive, with its sender, and saves the choice. Answers
-    /// that mail, or none and changes nothing.
-    const MailData* selectMailByTag(int index);
 
     std::vector<MailData> mails;
     std::vector<Accessories> accessories;

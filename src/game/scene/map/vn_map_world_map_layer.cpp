@@ -303,7 +303,7 @@ void VnMapWorldMapLayer::rescueSearchButtonEvent()
         mapView_->setTouchEnabled(false);
         enableButtons(false);
         mapView_->setMovingDungeonWithId(dungeonId);
-    } else if (map().isExistMapWithId(mapId)) {
+    } else {
         turnToMap(mapId, dungeonId);
     }
 }

@@ -293,12 +293,14 @@ bool VnMapWorldMapLayer::startLithographStory()
         return false;
     const int itemId = record->rewards.front().id;
     const auto* story = entity<VnScenarioScheduleMasterEntity>().getScenarioScheduleMasterWithConditionNu(itemId);
-    if (!story || !story->force)
+    if (!story)
+        return false;
+    entity<VnScenarioEntity>().scenarioMasterId = story->id;
+    if (!story->force)
         return false;
 
     busy_ = true;
     removeChildByTag(kTreasureDialogTag);
-    entity<VnScenarioEntity>().scenarioMasterId = story->id;
     VnScenarioEntity::startScenarioWithItemMasterID(getView(), itemId, NextScene::Stay, true);
     scheduleOnce(kEventTimer, kStoryDelaySeconds,
                  [this] { schedule(kStoryTimer, 0, [this](float) { watchLithographStory(); }); });
@@ -380,6 +382,7 @@ void VnMapWorldMapLayer::closeTutorial()
         closeCompulsoryTutorial(balloon.script());
         return;
     }
+    balloon.markSoloTutorialPending();
     // The ranking screen tells the rest, and reports the end.
     if (balloon.script() == kRankingScript) {
         followShortcut(VnShortcutId::Ranking);
@@ -389,7 +392,7 @@ void VnMapWorldMapLayer::closeTutorial()
         selections().newUnit = false;
         selections().save();
     }
-    balloon.completeSoloTutorial();
+    requests().requestTutorialComplete();
     whenAnswered([this] { goToEvent(EventState::Finish); });
 }
 

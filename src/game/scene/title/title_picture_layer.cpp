@@ -15,6 +15,7 @@ namespace velorn {
 
 void TitlePictureLayer::build(const Figures& models, std::function<void()> onStart)
 {
+    registerTerminateCommand();
     VnUILayer* root = VnUILayer::createIn(*this);
     footer_ = VnSnapTool::snap(root->addLayout("title/LOGIN_FOOTER.qvs"), VnSnapTool::PLACE::BottomCentre);
     onRelease(footer_, {}, whenArmed(std::move(onStart)));

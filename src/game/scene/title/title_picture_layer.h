@@ -20,6 +20,7 @@ protected:
     /// `onStart` runs when the footer is tapped while the screen is armed.
     void build(const Figures& models, std::function<void()> onStart);
     void onArmed() override;
+    void onExit() override { unregisterTerminateCommand(); }
     void stopFooterAnimation();
 
     Widget* footer() const { return footer_; }

@@ -67,6 +67,7 @@ void keepOnlyField(Widget* form, std::string_view kept, std::string_view dropped
 
 void VnTitleAccountSceneLayer::onEnter()
 {
+    registerTerminateCommand();
     const auto& user = entity<VnUserEntity>();
     underReview_ = VnGameManager::getInstance().isUnderReview();
     getView()->getWebLayer()->setListener(this);
@@ -85,6 +86,7 @@ void VnTitleAccountSceneLayer::onEnter()
 
 void VnTitleAccountSceneLayer::onExit()
 {
+    unregisterTerminateCommand();
     getView()->getWebLayer()->removeListener(this);
 }
 

@@ -12,7 +12,7 @@ public:
     void updateObserver(engine::Object* subject) override;
     void onCloseWebSceneLayer() override;
     void keyBackClickedWebView() override;
-    void keyBackClicked() override { keyBackToTerminate(); }
+    void keyBackClicked() override { keyBackToTerminate(true); }
     /// Opens the page for a transfer code as soon as the screen has faded in.
     void migrateOnceShown() { migrateOnceShown_ = true; }
 

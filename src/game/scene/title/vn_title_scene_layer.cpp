@@ -69,23 +69,49 @@ void VnTitleSceneLayer::keyBackClicked()
 
 void VnTitleSceneLayer::keyBackToTitle()
 {
-    if (isCovered() || openUnableTutorialDialog() || isHandlingBackKey())
+    if (isBusy() || isDialogShown() || openUnableTutorialDialog() || isHandlingBackKey())
         return;
     setHandlingBackKey(true);
     restartTitle();
 }
 
-void VnTitleSceneLayer::keyBackToTerminate()
+void VnTitleSceneLayer::keyBackToTerminate(bool evenWhileBusy)
 {
-    if (isCovered() || openUnableTutorialDialog() || isHandlingBackKey())
+    if ((!evenWhileBusy && isBusy()) || openUnableTutorialDialog() || isHandlingBackKey())
+        return;
+    // The question cannot open over another dialog, and a key that asked nothing must stay free for later.
+    if (!terminateCommand_ || isDialogShown())
         return;
     setHandlingBackKey(true);
     openTerminateDialog();
 }
 
-bool VnTitleSceneLayer::isCovered() const
+bool VnTitleSceneLayer::isBusy() const
 {
-    return !isRunning() || getView()->getLoadingLayer()->isVisible() || getView()->getDialogLayer()->isVisible();
+    return !isRunning() || getView()->getLoadingLayer()->isVisible();
+}
+
+bool VnTitleSceneLayer::isDialogShown() const
+{
+    return getView()->getDialogLayer()->isVisible();
+}
+
+void VnTitleSceneLayer::registerTerminateCommand()
+{
+    if (terminateCommand_)
+        return;
+    terminateCommand_ = VnDialogCommand::create(
+        this, [this] { cbTerminateOK(); }, [this] { cbTerminateNG(); });
+    getView()->registerCommand(terminateCommand_.get());
+}
+
+void VnTitleSceneLayer::unregisterTerminateCommand()
+{
+    if (!terminateCommand_)
+        return;
+    terminateCommand_->listener = nullptr;
+    getView()->unregisterCommand(terminateCommand_.get());
+    terminateCommand_ = nullptr;
 }
 
 bool VnTitleSceneLayer::openUnableTutorialDialog()
@@ -100,8 +126,9 @@ bool VnTitleSceneLayer::openUnableTutorialDialog()
 
 void VnTitleSceneLayer::openTerminateDialog()
 {
-    getView()->openYesNoDialog(message("GAME_WORD_CONFIRMATION"), message("GAME_MESS_0156"),
-                               makeCommand([this] { cbTerminateOK(); }, [this] { cbTerminateNG(); }));
+    if (terminateCommand_ && !isDialogShown())
+        getView()->openYesNoDialog(message("GAME_WORD_CONFIRMATION"), message("GAME_MESS_0156"),
+                                   terminateCommand_.get());
 }
 
 void VnTitleSceneLayer::cbTerminateOK()

@@ -2,6 +2,7 @@
 
 #include "game/framework/vn_scene_layer.h"
 #include "game/scene/title/vn_title_scene_view.h"
+#include "game/ui/vn_dialog_command.h"
 
 namespace velorn {
 
@@ -31,8 +32,13 @@ protected:
     /// Puts the status bar behind the dialogs and, in the title scene, adds a shortcut bar. Neither can be used.
     void showHubBars();
 
-    /// The back key of the screens that offer to quit.
-    void keyBackToTerminate();
+    /// The quitting question of a screen that offers it, from its entry until it leaves.
+    void registerTerminateCommand();
+    void unregisterTerminateCommand();
+
+    /// The back key of the screens that offer to quit. Unless `evenWhileBusy`, a screen that is leaving or waiting
+    /// for the server ignores it.
+    void keyBackToTerminate(bool evenWhileBusy = false);
     /// The back key of a screen that leads back to the title.
     void keyBackToTitle();
 
@@ -42,8 +48,10 @@ private:
     void openTerminateDialog();
     void cbTerminateOK();
     void cbTerminateNG() { setHandlingBackKey(false); }
-    bool isCovered() const;
+    bool isBusy() const;
+    bool isDialogShown() const;
 
+    engine::Ref<VnDialogCommand> terminateCommand_;
     bool armed_ = false;
 };
 

@@ -41,7 +41,8 @@ bool VnTitleSceneView::initWithControllerModel(VnSceneController* controller, Vn
     VnSceneView::initWithControllerModel(controller, model);
     registerUpdateLayer();
     registerWebLayer(false);
-    return addChildAsMainLayer(createWithView<VnTitleCompanySceneLayer>(this));
+    addChildAsMainLayer(createWithView<VnTitleCompanySceneLayer>(this));
+    return true;
 }
 
 VnTitleSceneModel& VnTitleSceneView::titleModel() const

@@ -225,11 +225,16 @@ void VnTutorialLayer::finishedTutorial()
         delegate_->closeTutorial();
 }
 
-void VnTutorialLayer::completeSoloTutorial()
+void VnTutorialLayer::markSoloTutorialPending()
 {
     auto& tutorials = entity<VnTutorialEntity>();
     if (const auto* tutorial = tutorials.tutorial(VnTutorialEntity::getTutorialIndex(script_)))
         tutorials.tutorialMasterId = tutorial->id;
+}
+
+void VnTutorialLayer::completeSoloTutorial()
+{
+    markSoloTutorialPending();
     model()->requestTutorialComplete();
 }
 

@@ -32,6 +32,8 @@ public:
     /// The layer must be running. Scripts count from 1 to 38; any other is ignored.
     void startTutorial(int script);
     int script() const { return script_; }
+    /// For closeTutorial(): makes this solo tutorial the one whose end is reported next.
+    void markSoloTutorialPending();
     /// For closeTutorial(): tells the server that this solo tutorial has been read.
     void completeSoloTutorial();
 

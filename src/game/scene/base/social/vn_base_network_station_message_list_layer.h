@@ -57,6 +57,9 @@ private:
     void setupMailList();
     Widget* createMailRow(const MailData& mail, int index);
     Widget* createRequestRow(const MailData& mail, int index);
+    /// Makes the mail at that place the one to open, delete or receive, with its sender as the one to answer, and
+    /// saves the choice. None, and nothing changed, outside the page.
+    const MailData* takeMail(int index) const;
     void selectMail(int index);
     void markRead(int index);
     void makeupMultiButtonDialog();

@@ -118,9 +118,22 @@ Widget* Screen::createRequestRow(const MailData& mail, int index)
     return row;
 }
 
+const Screen::MailData* Screen::takeMail(int index) const
+{
+    VnMailEntity& box = mails();
+    const MailData* mail = box.getMailByTag(index);
+    if (!mail)
+        return nullptr;
+    box.selectedPosition = index;
+    box.mailId = mail->id.id;
+    box.friendUid = mail->senderUid;
+    box.save();
+    return mail;
+}
+
 void Screen::selectMail(int index)
 {
-    const MailData* mail = mails().selectMailByTag(index);
+    const MailData* mail = takeMail(index);
     if (!mail)
         return;
     if (mail->readFlg)
@@ -245,7 +258,7 @@ void Screen::cbMailDelete_OK() const
 
 void Screen::openFriendQuestion(int index, bool accept)
 {
-    const MailData* mail = mails().selectMailByTag(index);
+    const MailData* mail = takeMail(index);
     if (!mail)
         return;
     if (accept) {
