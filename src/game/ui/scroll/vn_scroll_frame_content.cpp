@@ -144,11 +144,11 @@ bool VnScrollFrameContent::touchBegan(const Touch& touch)
 void VnScrollFrameContent::beginTouchOn(VnScrollFrameItem* item)
 {
     touched_ = item;
+    if (delegate)
+        delegate->touchedItemBegan(item);
     holdArmed_ = true;
     holdFired_ = false;
     holdTimer_ = 0;
-    if (delegate)
-        delegate->touchedItemBegan(item);
 }
 
 void VnScrollFrameContent::touchMoved(const Touch& touch)
@@ -191,7 +191,7 @@ void VnScrollFrameContent::unsettle()
 
 void VnScrollFrameContent::tickItems(float seconds)
 {
-    if (!isTouchEnabled())
+    if (!isTouchEnabled() || !isVisible())
         return;
     if (!frame().isDragging()) {
         settledOffset_ = position();
@@ -202,13 +202,13 @@ void VnScrollFrameContent::tickItems(float seconds)
         holdTimer_ += seconds;
         if (holdTimer_ < holdDuration)
             return;
+        if (const engine::Ref<VnScrollFrameItem> held = touched_) {
+            if (delegate)
+                delegate->selectedHoldItem(held);
+            holdFired_ = true;
+        }
         holdArmed_ = false;
         holdTimer_ = 0;
-        if (touched_) {
-            holdFired_ = true;
-            if (delegate)
-                delegate->selectedHoldItem(touched_);
-        }
     }
 }
 
