@@ -30,7 +30,7 @@ TEST_F(ScrollFrameGrid, ItemsFillTheWholeCellsInReadingOrder)
     const struct {
         Point point;
         int index;
-    } kPoints[] = {{{5, 315}, 0}, {{40, 280}, 4}, {{97, 315}, -1}, {{70, 200}, 11}};
+    } kPoints[] = {{{5, 315}, 0}, {{40, 280}, 4}, {{97, 315}, -1}, {{70, 200}, 11}, {{-5, 280}, -1}};
     for (const auto& [point, index] : kPoints)
         EXPECT_EQ(grid.getItemIndexAtPoint(point), index) << point.x << ", " << point.y;
 }
