@@ -26,6 +26,8 @@ TEST_F(ScrollFrameGrid, ItemsFillTheWholeCellsInReadingOrder)
     // Three whole cells across: the fifth item is in the second column of the second row.
     EXPECT_EQ(grid.items().at(4)->position(), (Point{32 + 11, 320 - 32 - 21}));
     EXPECT_EQ(grid.getContentSizeFromItemsVertical().height, 4 * 32);
+    grid.addItem(nullptr, true);
+    EXPECT_EQ(grid.items().size(), 10);
 
     const struct {
         Point point;
