@@ -100,8 +100,14 @@ void VnScrollFrame::onSliderBar(int percent)
 
 void VnScrollFrame::setTouchEnabled(bool enabled)
 {
-    VnScrollView::setTouchEnabled(enabled);
-    content_->setTouchEnabled(enabled);
+    touchEnabled_ = enabled;
+    updateEnableTouch();
+}
+
+void VnScrollFrame::updateEnableTouch()
+{
+    VnScrollView::setTouchEnabled(touchEnabled_);
+    content_->setTouchEnabled(touchEnabled_);
 }
 
 void VnScrollFrame::setTouchPriority(int priority)
@@ -141,6 +147,7 @@ void VnScrollFrame::correctShowsVerticalScrollIndicator()
     indicator_->setContentLength(getContentSizeFromItems());
     indicator_->correctIndivatorVisible();
     draggable_ = indicator_->isVisible();
+    updateEnableTouch();
 }
 
 void VnScrollFrame::setVerticalScrollIndicatorOffset(Point offset)

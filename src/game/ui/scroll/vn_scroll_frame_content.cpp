@@ -115,9 +115,10 @@ int VnScrollFrameContent::getItemIndexAtPoint(Point point) const
 
 VnScrollFrameItem* VnScrollFrameContent::itemUnder(const Touch& touch) const
 {
-    if (!frame().localBounds().contains(frame().toLocal(touch.location)))
+    const Point inFrame = frame().toLocal(touch.location);
+    if (!frame().localBounds().contains(inFrame))
         return nullptr;
-    const int index = getItemIndexAtPoint(toLocal(touch.location));
+    const int index = getItemIndexAtPoint(getClientPointAtScreenPoint(inFrame));
     return index >= 0 && index < std::ssize(items_) ? items_[index].get() : nullptr;
 }
 
