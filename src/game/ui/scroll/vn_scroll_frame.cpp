@@ -32,6 +32,7 @@ VnScrollFrame::VnScrollFrame(Size viewSize, Size contentSize)
     setDelegate(content_);
     setTouchPriority(0);
     setContentSize(contentSize);
+    setBounces(contentSize.height > viewSize.height);
     scrollToTop();
 }
 
@@ -67,10 +68,9 @@ void VnScrollFrame::refreshContents()
 void VnScrollFrame::setContentSize(Size size)
 {
     ScrollView::setContentSize(size);
-    const bool overflows = size.height > this->size().height;
-    setBounces(overflows);
     indicator_->setContentLength(size);
-    indicator_->enableSlider(overflows);
+    // A slider left off by a content that once fitted could not be moved once the content grows.
+    indicator_->enableSlider(size.height > this->size().height);
 }
 
 Size VnScrollFrame::getContentSizeFromItems() const
