@@ -64,6 +64,9 @@ TEST(StoredFile, RefusesDamagedFiles)
         EXPECT_FALSE(decodeResource(file));
     for (const std::string& file : damaged(encodeRepositoryFile(noise(100), key).value()))
         EXPECT_FALSE(decodeRepositoryFile(file, key));
+    // Without a key there is nothing to decode with, nor to encode with.
+    EXPECT_FALSE(decodeRepositoryFile(encodeRepositoryFile(noise(100), key).value(), ""));
+    EXPECT_FALSE(encodeRepositoryFile(noise(100), ""));
 }
 
 TEST(StoredFile, KnowsAResourceByItsExtension)

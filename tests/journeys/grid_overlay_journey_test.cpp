@@ -166,6 +166,15 @@ TEST_F(GridOverlayJourney, SliderAndListFollowEachOther)
     EXPECT_THAT(takeHeard(), testing::Contains("tap 59"));
 }
 
+TEST_F(GridOverlayJourney, TheSliderStandsAtTheRightOfAFrameThatWasScaledBeforeItEntered)
+{
+    VnScrollFrame* scaled = VnScrollFrame::createWithViewSize({200, 200}, {200, 400});
+    scaled->setPosition({100, 100});
+    scaled->setScale(0.5f);
+    game.screen().addChild(scaled);
+    EXPECT_EQ(scaled->indicator().position(), (Point{100 + 200 * 0.5f, 100}));
+}
+
 TEST_F(GridOverlayJourney, AGridThatShrinksStopsScrolling)
 {
     // Emptied under a resting finger, which then has nothing to hold or to tap.

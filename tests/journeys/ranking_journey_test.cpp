@@ -219,8 +219,8 @@ TEST(SocialJourney, TheFirstVisitExplainsTheRankingOnce)
     for (int page = 0; page < 5 && game.widgetInSight("tutoBalloon"); ++page) {
         game.readBalloon();
         game.tap(test::TitleGame::kMiddle);
-        game.wait(1);
     }
+    game.wait(1.1f);
     game.awaitAnswers();
     EXPECT_FALSE(game.widgetInSight("tutorialPanel"));
     EXPECT_TRUE(game.entity<VnTutorialEntity>().isFinishedSoloTutorial(Ranking::kTutorialScript));

@@ -76,8 +76,9 @@ void VnModel::notifyEach(const std::function<void(VnObserver&)>& tell)
     const engine::Ref<VnModel> keepAlive(this);
     const std::vector<Weak<VnObserver>> present = observers_;
     for (const Weak<VnObserver>& entry : present) {
+        // One removed during this notification is still called if it comes later; one destroyed is not.
         VnObserver* observer = entry.get();
-        if (checkContainObserver(observer) && !isOffStage(*observer))
+        if (observer && !isOffStage(*observer))
             tell(*observer);
     }
     isNetworkResult = false;

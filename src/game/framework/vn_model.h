@@ -37,8 +37,8 @@ public:
         return static_cast<Entity&>(*getEntity(Entity::kId));
     }
 
-    /// Both may be called during a notification: a new observer is first called in the next one, and a removed one is
-    /// not called again. Registering twice counts once.
+    /// Both may be called during a notification: a new observer is first called in the next one, and a removed one
+    /// may still be called in this one, but not in the next. Registering twice counts once.
     void registerObserver(VnObserver* observer);
     void removeObserver(VnObserver* observer);
     bool checkContainObserver(const VnObserver* observer) const;

@@ -8,17 +8,21 @@
 #include "game/framework/vn_scene_controller.h"
 #include "game/storage/vn_file_controller.h"
 #include "game/storage/vn_repository.h"
+#include "game/tools/text_format.h"
 
 #include <tuple>
 
 namespace velorn {
 namespace {
 
+/// The packaged master tables, one row for each master table: the unit levels share the units' file, and the gacha
+/// groups the gachas'.
 constexpr VnEntityId kMasterTables[] = {
     VnEntityId::ItemMaster,          VnEntityId::DigSkill,
-    VnEntityId::DigUnitMaster,       VnEntityId::QuestMaster,
-    VnEntityId::DungeonMaster,       VnEntityId::RouteMaster,
-    VnEntityId::LoadingTipsMaster,   VnEntityId::LoadingImageMaster,
+    VnEntityId::DigUnitMaster,       VnEntityId::DigUnitMaster,
+    VnEntityId::QuestMaster,         VnEntityId::DungeonMaster,
+    VnEntityId::RouteMaster,         VnEntityId::LoadingTipsMaster,
+    VnEntityId::LoadingImageMaster,  VnEntityId::GachaMaster,
     VnEntityId::GachaMaster,         VnEntityId::MissionMaster,
     VnEntityId::UserLevelMaster,     VnEntityId::MonsterMaster,
     VnEntityId::MapMaster,           VnEntityId::TreasureMaster,
@@ -68,7 +72,7 @@ void VnSceneModel::deployAllMasterData()
     const engine::Files& files = engine::Files::instance();
     for (const VnEntityId id : kMasterTables) {
         const std::string name = common::repositoryFileName(static_cast<int>(id));
-        const std::string packaged = "repo/" + name;
+        const std::string packaged = formatText("repo/%05d.bin", static_cast<int>(id));
         const auto bytes = files.exists(packaged) ? files.read(packaged) : std::nullopt;
         if (bytes && !VnRepository::writeFile(VnFileController::repositoryPath() + name, *bytes))
             engine::log("master file is NULL");

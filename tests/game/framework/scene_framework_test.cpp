@@ -42,7 +42,8 @@ TEST(SceneModel, ObserversMayChangeTheListWhileTheyAreNotified)
     EXPECT_EQ(added.calls, 0);
     model->notifyObserver();
     EXPECT_EQ(first.calls, 1);
-    EXPECT_EQ(removed.calls, 0);
+    // Taken off by an observer before it, it still hears the notification that was running.
+    EXPECT_EQ(removed.calls, 1);
     EXPECT_EQ(added.calls, 1);
     EXPECT_EQ(returning.calls, 2);
 }

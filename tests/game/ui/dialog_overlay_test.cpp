@@ -1,5 +1,7 @@
 #include "driver/overlay_game.h"
+#include "driver/temporary_directory.h"
 #include "engine/gui/panel.h"
+#include "engine/io/files.h"
 #include "game/scene/maintenance/vn_maintenance_scene_controller.h"
 #include "game/tools/messages.h"
 #include "game/tools/vn_snap_tool.h"
@@ -134,11 +136,42 @@ TEST(SystemOverlay, AnAnswerHidesTheDialogAndReachesOnlyARegisteredCommand)
     EXPECT_FALSE(game.widgetInSight("titleBase"));
     game.tapWidget("yesButton");
 
+    // Registered twice, it is held twice, and let go of entirely once it is taken off.
+    const int held = command->referenceCount();
+    game.system().registerCommand(command);
     game.system().unregisterCommand(command);
+    EXPECT_EQ(command->referenceCount(), held - 1);
     game.system().openDialog("Title", "Carry on?", "Yes", "No", command);
     game.tapWidget("yesButton");
     EXPECT_FALSE(game.system().isVisible());
     EXPECT_THAT(game.answers, ElementsAre("ng", "ok"));
+    EXPECT_TRUE(game.screenTakesTaps());
+}
+
+TEST(SystemOverlay, ADialogRaisedBeforeTheNewSceneHasEnteredIsShownWhenItHas)
+{
+    OverlayGame game;
+    ASSERT_TRUE(game.scenes().changeScene<VnSkeletonSceneController>());
+    ASSERT_FALSE(game.view().isRunning());
+    game.controller().showMaintenance();
+    game.wait(0.5f);
+    EXPECT_TRUE(game.system().isVisible());
+    EXPECT_TRUE(game.shows(message("GAME_MESS_0125")));
+}
+
+TEST(SystemOverlay, ADialogWhoseLayoutCannotBeReadLeavesTheScreenFree)
+{
+    OverlayGame game;
+    const test::TemporaryDirectory damaged;
+    damaged.write("sysm/attentionDialog.qvs", "not a layout");
+    engine::Files& files = engine::Files::instance();
+    const std::vector<std::string> searched = files.searchPaths();
+    files.setSearchPaths({damaged.path()});
+    game.expectMiss("unreadable: sysm/attentionDialog.qvs");
+    game.system().openDialog("Title", "Carry on?", "Return");
+    files.setSearchPaths(searched);
+
+    EXPECT_FALSE(game.system().isVisible());
     EXPECT_TRUE(game.screenTakesTaps());
 }
 

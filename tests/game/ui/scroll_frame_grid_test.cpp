@@ -26,11 +26,13 @@ TEST_F(ScrollFrameGrid, ItemsFillTheWholeCellsInReadingOrder)
     // Three whole cells across: the fifth item is in the second column of the second row.
     EXPECT_EQ(grid.items().at(4)->position(), (Point{32 + 11, 320 - 32 - 21}));
     EXPECT_EQ(grid.getContentSizeFromItemsVertical().height, 4 * 32);
+    grid.addItem(nullptr, true);
+    EXPECT_EQ(grid.items().size(), 10);
 
     const struct {
         Point point;
         int index;
-    } kPoints[] = {{{5, 315}, 0}, {{40, 280}, 4}, {{97, 315}, -1}, {{70, 200}, 11}};
+    } kPoints[] = {{{5, 315}, 0}, {{40, 280}, 4}, {{97, 315}, -1}, {{70, 200}, 11}, {{-5, 280}, -1}};
     for (const auto& [point, index] : kPoints)
         EXPECT_EQ(grid.getItemIndexAtPoint(point), index) << point.x << ", " << point.y;
 }

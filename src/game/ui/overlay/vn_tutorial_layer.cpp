@@ -19,54 +19,54 @@ namespace {
 enum class Mood { Explaining = 1, Cheering = 2, Worried = 3, Thinking = 4 };
 
 struct Script {
-    /// The message key of the first page; those of further pages add "_P2" and "_P3".
-    std::string_view message;
     /// Empty for none.
     std::string_view caption;
-    int pages = 1;
+    std::string_view message;
+    std::string_view page2;
+    std::string_view page3;
     Mood mood = Mood::Explaining;
 };
 
 /// From script 1.
 constexpr Script kScripts[] = {
-    {"TUTO1_MAP_SELECT_DUNGEON", "TUTO1_MAP_SELECT_DUNGEON_CAPTION"},
-    {"TUTO1_DUNGEON_START", "TUTO1_DUNGEON_START_CAPTION"},
-    {"TUTO1_DUNGEON_START_P2", ""},
-    {"TUTO1_DUNGEON_START_P3", "TUTO1_DUNGEON_START_CAPTION_P3"},
-    {"TUTO1_DUNGEON_HARD_BLOCK", "TUTO1_DUNGEON_HARD_BLOCK_CAPTION"},
-    {"TUTO1_DUNGEON_HALFWAY", "TUTO1_DUNGEON_HALFWAY_CAPTION"},
-    {"TUTO1_DUNGEON_MAGIC_STONE", "TUTO1_DUNGEON_MAGIC_STONE_CAPTION"},
-    {"TUTO1_DUNGEON_GAMEOVER", "TUTO1_DUNGEON_GAMEOVER_CAPTION", 1, Mood::Worried},
-    {"TUTO2_MAP_NEXT_MISSION", "TUTO2_MAP_NEXT_MISSION_CAPTION", 1, Mood::Cheering},
-    {"TUTO2_DUNGEON_ATTACK_MONSTER", "TUTO2_DUNGEON_ATTACK_MONSTER_CAPTION", 2},
-    {"TUTO2_DUNGEON_ENERGY_GET", "TUTO2_DUNGEON_ENERGY_GET_CAPTION", 2},
-    {"TUTO2_DUNGEON_LEGACY_SOUL", "TUTO2_DUNGEON_LEGACY_SOUL_CAPTION", 2},
-    {"TUTO3_MAP_NEXT_MISSION", "TUTO3_MAP_NEXT_MISSION_CAPTION", 1, Mood::Thinking},
-    {"TUTO3_DECK_SELECT_FIRST", "TUTO3_DECK_SELECT_FIRST_CAPTION"},
-    {"TUTO3_UNIT_CHANGE", "TUTO3_UNIT_CHANGE_CAPTION"},
-    {"TUTO3_UNIT_STATUS", "TUTO3_UNIT_STATUS_CAPTION"},
-    {"TUTO3_UNIT_TYPE", "TUTO3_UNIT_TYPE_CAPTION", 2},
-    {"TUTO3_DECK_START_DUNGEON", "TUTO3_DECK_START_DUNGEON_CAPTION", 1, Mood::Cheering},
-    {"TUTO3_DUNGEON_START", "TUTO3_DUNGEON_START_CAPTION"},
-    {"TUTO3_DUNGEON_END", "TUTO3_DUNGEON_END_CAPTION"},
-    {"TUTO3_DANGER_ZONE", "TUTO3_DANGER_ZONE_CAPTION"},
-    {"TUTO4_MAP_GACHA_START", "TUTO4_MAP_GACHA_START_CAPTION"},
-    {"TUTO4_MAP_GACHA_END", "TUTO4_MAP_GACHA_END_CAPTION", 2, Mood::Cheering},
-    {"TUTO_UNIT_COMPOSITION", "TUTO_UNIT_COMPOSITION_CAPTION"},
-    {"TUTO_MAP_LITHOGRAPH", "TUTO_MAP_LITHOGRAPH_CAPTION"},
-    {"TUTO_MAP_VEHICLE", "TUTO_MAP_VEHICLE_CAPTION"},
-    {"TUTO_MAP_SOUL", "TUTO_MAP_SOUL_CAPTION"},
-    {"TUTO_MAP_VICTIM_HELP", "TUTO_MAP_VICTIM_HELP_CAPTION"},
-    {"TUTO_DUNGEON_RESCUE", "TUTO_DUNGEON_RESCUE_CAPTION"},
-    {"TUTO_PARTNER_SELECT_SUBMEMBER", "TUTO_PARTNER_SELECT_SUBMEMBER_CAPTION"},
-    {"TUTO_SET_GACHA_UNIT", "TUTO_SET_GACHA_UNIT_CAPTION"},
-    {"TUTO_APPLY_FRIEND", "TUTO_APPLY_FRIEND_CAPTION"},
-    {"TUTO_RANKING_STEP1", "TUTO_RANKING_STEP1_CAPTION", 2},
-    {"TUTO_RANKING_STEP2", "TUTO_RANKING_STEP2_CAPTION", 2},
-    {"TUTO_ARTICLE_STEP1", "TUTO_ARTICLE_STEP1_CAPTION"},
-    {"TUTO_ARTICLE_STEP2", "", 2},
-    {"TUTO_ARTICLE_STEP3", ""},
-    {"TUTO_INFINITY_DUNGEON", "TUTO_INFINITY_DUNGEON_CAPTION", 3},
+    {"TUTO1_MAP_SELECT_DUNGEON_CAPTION", "TUTO1_MAP_SELECT_DUNGEON"},
+    {"TUTO1_DUNGEON_START_CAPTION", "TUTO1_DUNGEON_START"},
+    {"", "TUTO1_DUNGEON_START_P2"},
+    {"TUTO1_DUNGEON_START_CAPTION_P3", "TUTO1_DUNGEON_START_P3"},
+    {"TUTO1_DUNGEON_HARD_BLOCK_CAPTION", "TUTO1_DUNGEON_HARD_BLOCK"},
+    {"TUTO1_DUNGEON_HALFWAY_CAPTION", "TUTO1_DUNGEON_HALFWAY"},
+    {"TUTO1_DUNGEON_MAGIC_STONE_CAPTION", "TUTO1_DUNGEON_MAGIC_STONE"},
+    {"TUTO1_DUNGEON_GAMEOVER_CAPTION", "TUTO1_DUNGEON_GAMEOVER", "", "", Mood::Worried},
+    {"TUTO2_MAP_NEXT_MISSION_CAPTION", "TUTO2_MAP_NEXT_MISSION", "", "", Mood::Cheering},
+    {"TUTO2_DUNGEON_ATTACK_MONSTER_CAPTION", "TUTO2_DUNGEON_ATTACK_MONSTER", "TUTO2_DUNGEON_ATTACK_MONSTER_P2"},
+    {"TUTO2_DUNGEON_ENERGY_GET_CAPTION", "TUTO2_DUNGEON_ENERGY_GET", "TUTO2_DUNGEON_ENERGY_GET_P2"},
+    {"TUTO2_DUNGEON_LEGACY_SOUL_CAPTION", "TUTO2_DUNGEON_LEGACY_SOUL", "TUTO2_DUNGEON_LEGACY_SOUL_P2"},
+    {"TUTO3_MAP_NEXT_MISSION_CAPTION", "TUTO3_MAP_NEXT_MISSION", "", "", Mood::Thinking},
+    {"TUTO3_DECK_SELECT_FIRST_CAPTION", "TUTO3_DECK_SELECT_FIRST"},
+    {"TUTO3_UNIT_CHANGE_CAPTION", "TUTO3_UNIT_CHANGE"},
+    {"TUTO3_UNIT_STATUS_CAPTION", "TUTO3_UNIT_STATUS"},
+    {"TUTO3_UNIT_TYPE_CAPTION", "TUTO3_UNIT_TYPE", "TUTO3_UNIT_TYPE_P2"},
+    {"TUTO3_DECK_START_DUNGEON_CAPTION", "TUTO3_DECK_START_DUNGEON", "", "", Mood::Cheering},
+    {"TUTO3_DUNGEON_START_CAPTION", "TUTO3_DUNGEON_START"},
+    {"TUTO3_DUNGEON_END_CAPTION", "TUTO3_DUNGEON_END"},
+    {"TUTO3_DANGER_ZONE_CAPTION", "TUTO3_DANGER_ZONE"},
+    {"TUTO4_MAP_GACHA_START_CAPTION", "TUTO4_MAP_GACHA_START"},
+    {"TUTO4_MAP_GACHA_END_CAPTION", "TUTO4_MAP_GACHA_END", "TUTO4_MAP_GACHA_END_P2", "", Mood::Cheering},
+    {"TUTO_UNIT_COMPOSITION_CAPTION", "TUTO_UNIT_COMPOSITION"},
+    {"TUTO_MAP_LITHOGRAPH_CAPTION", "TUTO_MAP_LITHOGRAPH"},
+    {"TUTO_MAP_VEHICLE_CAPTION", "TUTO_MAP_VEHICLE"},
+    {"TUTO_MAP_SOUL_CAPTION", "TUTO_MAP_SOUL"},
+    {"TUTO_MAP_VICTIM_HELP_CAPTION", "TUTO_MAP_VICTIM_HELP"},
+    {"TUTO_DUNGEON_RESCUE_CAPTION", "TUTO_DUNGEON_RESCUE"},
+    {"TUTO_PARTNER_SELECT_SUBMEMBER_CAPTION", "TUTO_PARTNER_SELECT_SUBMEMBER"},
+    {"TUTO_SET_GACHA_UNIT_CAPTION", "TUTO_SET_GACHA_UNIT"},
+    {"TUTO_APPLY_FRIEND_CAPTION", "TUTO_APPLY_FRIEND"},
+    {"TUTO_RANKING_STEP1_CAPTION", "TUTO_RANKING_STEP1", "TUTO_RANKING_STEP1_P2"},
+    {"TUTO_RANKING_STEP2_CAPTION", "TUTO_RANKING_STEP2", "TUTO_RANKING_STEP2_P2"},
+    {"TUTO_ARTICLE_STEP1_CAPTION", "TUTO_ARTICLE_STEP1"},
+    {"", "TUTO_ARTICLE_STEP2", "TUTO_ARTICLE_STEP2_P2"},
+    {"", "TUTO_ARTICLE_STEP3"},
+    {"TUTO_INFINITY_DUNGEON_CAPTION", "TUTO_INFINITY_DUNGEON", "TUTO_INFINITY_DUNGEON_P2", "TUTO_INFINITY_DUNGEON_P3"},
 };
 
 /// Its balloon is short and low, to leave in sight the figures that it talks about.
@@ -109,6 +109,21 @@ void showText(Widget* balloon, std::string_view label, std::string_view text)
     showWidget(setText(balloon, label, text), {}, !text.empty());
 }
 
+std::string textOf(std::string_view key)
+{
+    return key.empty() ? std::string() : message(key);
+}
+
+/// The balloon grows about its middle; these two keep to its edges.
+void keepEdges(Widget* balloon)
+{
+    const float half = balloon->size().height / 2;
+    if (Widget* top = balloon->find("topEdge"))
+        top->setY(half);
+    if (Widget* bottom = balloon->find("bottomEdge"))
+        bottom->setY(-half);
+}
+
 } // namespace
 
 VnTutorialLayer* VnTutorialLayer::startOn(VnSceneLayer& screen, VnTutorialLayerDelegate* delegate, int script, int z)
@@ -144,7 +159,8 @@ void VnTutorialLayer::onEnter()
 
 void VnTutorialLayer::onExit()
 {
-    removeChild(std::exchange(root_, nullptr));
+    if (root_)
+        root_->removeAllChildren();
 }
 
 void VnTutorialLayer::startTutorial(int script)
@@ -160,39 +176,73 @@ void VnTutorialLayer::startTutorial(int script)
     setPicture(root_, "tutoChar", formatText("BaseLayout/texture/tuto_chr_%02d.qvp", static_cast<int>(mood)));
     disableWidget(root_, "tutoBalloon");
     gui::LayoutAnimation::play(kLayout, "tutoIn");
-    scheduleOnce(kSlideTimer, kSlideSeconds, [this] { displayMessage(0); });
+    scheduleOnce(kSlideTimer, kSlideSeconds, [this] { displayMessage(); });
     playSound(VnSeId::Slide);
 }
 
-void VnTutorialLayer::displayMessage(int page)
+Widget* VnTutorialLayer::openBalloon()
 {
+    // The page is taken once it has been up long enough to be read; readFor() says how long that is.
     acceptsTaps_ = false;
-    page_ = page;
-    const auto allowTaps = [this] { acceptsTaps_ = true; };
-    Widget* balloon = enableWidget(root_, "tutoBalloon");
+    unschedule(kReadTimer);
+    Widget* balloon = gui::findOptional<Widget>(root_, "tutoBalloon");
     if (!balloon) {
-        scheduleOnce(kReadTimer, kShortestRead, allowTaps);
-        return;
+        readFor({});
+        return nullptr;
     }
     playSound(VnSeId::Appear);
+    enableWidget(balloon, {});
+    return balloon;
+}
 
+void VnTutorialLayer::readFor(std::string_view text)
+{
+    scheduleOnce(kReadTimer, readingSeconds(text), [this] { acceptsTaps_ = true; });
+}
+
+void VnTutorialLayer::displayMessage()
+{
+    page_ = 0;
+    Widget* balloon = openBalloon();
+    if (!balloon)
+        return;
     const Script& script = kScripts[script_ - 1];
-    const std::string caption = page == 0 && !script.caption.empty() ? message(script.caption) : "";
-    const std::string key = std::string(script.message) + (page == 0 ? "" : formatText("_P%d", page + 1));
+    const std::string caption = textOf(script.caption);
+    const std::string text = textOf(script.message);
     place(balloon, script_ == kUnitStatusScript ? kLowBalloon : kBalloon);
     showText(balloon, "tutoCaption", caption);
     place(balloon->find("tutoMessage"), caption.empty() ? kTextAlone : kTextUnderCaption);
-    const std::string text = message(key);
     showText(balloon, "tutoMessage", text);
-    scheduleOnce(kReadTimer, readingSeconds(caption + text), allowTaps);
-    showWidget(balloon, "jobIcon", script_ == kUnitTypeScript && page > 0);
+    hideWidget(balloon, "jobIcon");
+    keepEdges(balloon);
+    readFor(caption + text);
+}
 
-    // The balloon grows about its middle; these two keep to its edges.
-    const float half = balloon->size().height / 2;
-    if (Widget* top = balloon->find("topEdge"))
-        top->setY(half);
-    if (Widget* bottom = balloon->find("bottomEdge"))
-        bottom->setY(-half);
+void VnTutorialLayer::displayMessage_p2()
+{
+    displayLaterPage(kScripts[script_ - 1].page2);
+}
+
+void VnTutorialLayer::displayMessage_p3()
+{
+    displayLaterPage(kScripts[script_ - 1].page3);
+}
+
+void VnTutorialLayer::displayLaterPage(std::string_view key)
+{
+    Widget* balloon = openBalloon();
+    if (!balloon)
+        return;
+    if (!kScripts[script_ - 1].caption.empty()) {
+        hideWidget(balloon, "tutoCaption");
+        place(balloon, script_ == kUnitStatusScript ? kLowBalloon : kBalloon);
+        place(balloon->find("tutoMessage"), kTextAlone);
+    }
+    const std::string text = textOf(key);
+    showText(balloon, "tutoMessage", text);
+    showWidget(balloon, "jobIcon", script_ == kUnitTypeScript);
+    keepEdges(balloon);
+    readFor(text);
 }
 
 float VnTutorialLayer::readingSeconds(std::string_view text)
@@ -205,10 +255,19 @@ void VnTutorialLayer::backButtonEvent(Widget* /*sender*/, gui::Event event)
 {
     if (event != gui::Event::Began || !acceptsTaps_)
         return;
-    if (page_ + 1 < kScripts[script_ - 1].pages) {
-        displayMessage(page_ + 1);
+    const Script& script = kScripts[script_ - 1];
+    if (page_ == 0 && !script.page2.empty()) {
+        displayMessage_p2();
+        page_ = 1;
         if (delegate_)
-            delegate_->stepPage(page_);
+            delegate_->stepPage(1);
+        return;
+    }
+    if (page_ == 1 && !script.page3.empty()) {
+        displayMessage_p3();
+        page_ = 2;
+        if (delegate_)
+            delegate_->stepPage(2);
         return;
     }
     acceptsTaps_ = false;

@@ -51,7 +51,15 @@ protected:
     void onExit() override;
 
 private:
-    void displayMessage(int page);
+    /// The first, second and third page of the script.
+    void displayMessage();
+    void displayMessage_p2();
+    void displayMessage_p3();
+    /// The balloon, shown for a new page; none when the layout lacks it.
+    Widget* openBalloon();
+    void displayLaterPage(std::string_view key);
+    /// Takes taps once a page with this text has been read.
+    void readFor(std::string_view text);
     void finishedTutorial();
 
     VnTutorialLayerDelegate* delegate_ = nullptr;

@@ -32,6 +32,7 @@ VnScrollFrame::VnScrollFrame(Size viewSize, Size contentSize)
     setDelegate(content_);
     setTouchPriority(0);
     setContentSize(contentSize);
+    setBounces(contentSize.height > viewSize.height);
     scrollToTop();
 }
 
@@ -67,10 +68,9 @@ void VnScrollFrame::refreshContents()
 void VnScrollFrame::setContentSize(Size size)
 {
     ScrollView::setContentSize(size);
-    const bool overflows = size.height > this->size().height;
-    setBounces(overflows);
     indicator_->setContentLength(size);
-    indicator_->enableSlider(overflows);
+    // A slider left off by a content that once fitted could not be moved once the content grows.
+    indicator_->enableSlider(size.height > this->size().height);
 }
 
 Size VnScrollFrame::getContentSizeFromItems() const
@@ -100,8 +100,14 @@ void VnScrollFrame::onSliderBar(int percent)
 
 void VnScrollFrame::setTouchEnabled(bool enabled)
 {
-    VnScrollView::setTouchEnabled(enabled);
-    content_->setTouchEnabled(enabled);
+    touchEnabled_ = enabled;
+    updateEnableTouch();
+}
+
+void VnScrollFrame::updateEnableTouch()
+{
+    VnScrollView::setTouchEnabled(touchEnabled_);
+    content_->setTouchEnabled(touchEnabled_);
 }
 
 void VnScrollFrame::setTouchPriority(int priority)
@@ -141,6 +147,7 @@ void VnScrollFrame::correctShowsVerticalScrollIndicator()
     indicator_->setContentLength(getContentSizeFromItems());
     indicator_->correctIndivatorVisible();
     draggable_ = indicator_->isVisible();
+    updateEnableTouch();
 }
 
 void VnScrollFrame::setVerticalScrollIndicatorOffset(Point offset)

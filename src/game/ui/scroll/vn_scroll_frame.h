@@ -58,6 +58,8 @@ public:
     void setHoldDuration(float seconds) { content_->holdDuration = seconds; }
     void setMovingHoldItem(bool moving) { content_->movingHold = moving; }
     void setTouchEnabled(bool enabled) override;
+    /// Gives the list and its items the frame's touch flag.
+    void updateEnableTouch();
     /// For the items and the slider too.
     void setTouchPriority(int priority) override;
     void addTouchPriorityFromParent();
@@ -95,6 +97,7 @@ private:
     engine::Point indicatorOffset_;
     bool showsIndicator_ = false;
     bool draggable_ = true;
+    bool touchEnabled_ = false;
 };
 
 } // namespace velorn

@@ -115,9 +115,10 @@ int VnScrollFrameContent::getItemIndexAtPoint(Point point) const
 
 VnScrollFrameItem* VnScrollFrameContent::itemUnder(const Touch& touch) const
 {
-    if (!frame().localBounds().contains(frame().toLocal(touch.location)))
+    const Point inFrame = frame().toLocal(touch.location);
+    if (!frame().localBounds().contains(inFrame))
         return nullptr;
-    const int index = getItemIndexAtPoint(toLocal(touch.location));
+    const int index = getItemIndexAtPoint(getClientPointAtScreenPoint(inFrame));
     return index >= 0 && index < std::ssize(items_) ? items_[index].get() : nullptr;
 }
 
@@ -144,11 +145,11 @@ bool VnScrollFrameContent::touchBegan(const Touch& touch)
 void VnScrollFrameContent::beginTouchOn(VnScrollFrameItem* item)
 {
     touched_ = item;
+    if (delegate)
+        delegate->touchedItemBegan(item);
     holdArmed_ = true;
     holdFired_ = false;
     holdTimer_ = 0;
-    if (delegate)
-        delegate->touchedItemBegan(item);
 }
 
 void VnScrollFrameContent::touchMoved(const Touch& touch)
@@ -191,7 +192,7 @@ void VnScrollFrameContent::unsettle()
 
 void VnScrollFrameContent::tickItems(float seconds)
 {
-    if (!isTouchEnabled())
+    if (!isTouchEnabled() || !isVisible())
         return;
     if (!frame().isDragging()) {
         settledOffset_ = position();
@@ -202,13 +203,13 @@ void VnScrollFrameContent::tickItems(float seconds)
         holdTimer_ += seconds;
         if (holdTimer_ < holdDuration)
             return;
+        if (const engine::Ref<VnScrollFrameItem> held = touched_) {
+            if (delegate)
+                delegate->selectedHoldItem(held);
+            holdFired_ = true;
+        }
         holdArmed_ = false;
         holdTimer_ = 0;
-        if (touched_) {
-            holdFired_ = true;
-            if (delegate)
-                delegate->selectedHoldItem(touched_);
-        }
     }
 }
 

@@ -23,6 +23,8 @@ public:
     float heightFor(std::size_t count) const;
     engine::Size getContentSizeFromItemsVertical() const { return {size().width, heightFor(items_.size())}; }
     engine::Size getContentSizeFromItemsHorizontal() const;
+    /// From the frame's space to the content's.
+    engine::Point getClientPointAtScreenPoint(engine::Point point) const { return point - position(); }
     /// The number of the cell at a point of the content, whether it holds an item or not; -1 beside the grid.
     int getItemIndexAtPoint(engine::Point point) const;
 

@@ -14,12 +14,17 @@ constexpr float kSliderThickness = 13;
 
 VnScrollFrameIndicator::VnScrollFrameIndicator(float viewLength, float contentLength,
                                                std::function<void(int percent)> onSlide)
-    : slider_(createListSlider(viewLength)), contentLength_(contentLength)
+    : contentLength_(contentLength)
 {
     setAnchor({});
-    setSize({kSliderThickness, viewLength});
     setVisible(false);
+    setSize({kSliderThickness, viewLength});
+    createVerticalSprites(std::move(onSlide));
+}
 
+void VnScrollFrameIndicator::createVerticalSprites(std::function<void(int percent)> onSlide)
+{
+    slider_ = createListSlider(size().height);
     slider_->setSizeReverce({kSliderThickness, slider_->getSizeReverce().height});
     slider_->setPosition(size().centre());
     slider_->setPercentListener([this, onSlide = std::move(onSlide)](engine::gui::Widget*, engine::gui::Event) {

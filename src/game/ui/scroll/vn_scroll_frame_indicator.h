@@ -23,7 +23,10 @@ public:
     bool touchBegan(const engine::Touch& touch) override { return isVisibleInTree() && VnUILayer::touchBegan(touch); }
 
 private:
-    VnSlider* slider_;
+    /// The slider, 0.9 of the view long, in the middle of the indicator.
+    void createVerticalSprites(std::function<void(int percent)> onSlide);
+
+    VnSlider* slider_ = nullptr;
     float contentLength_;
 };
 
