@@ -107,9 +107,10 @@ void dig_system::storeBlockList()
     SubMissionCounts& tally = missionMaps[missionSlot()];
     for (auto& [key, count] : dungeon.blockRecord.counts) {
         if (key.kind == SubMissonKind::Block) {
+            // A kind that the tally lacks joins it: it was registered after a continue, and its blocks count too.
             const auto [entry, isNew] = tally.try_emplace(key, count);
-            if (!isNew && count > 0)
-                entry->second = std::max(entry->second, 0) + count;
+            if (!isNew && count != MissionRecordSub::kRegistered)
+                entry->second = entry->second == MissionRecordSub::kRegistered ? count : entry->second + count;
         }
         if (count > 0)
             count = MissionRecordSub::kRegistered;
