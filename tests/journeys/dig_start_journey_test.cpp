@@ -254,6 +254,11 @@ TEST(DigJourney, AHeldPartnerOrMemberOpensItsDetailOverBothBars)
     game.drag(firstRow, firstRow + engine::Point{0, -400}, 0.8f);
     game.wait(1);
     ASSERT_TRUE(game.reachesLayer(LayerId::PartnerSelect)) << "a drag is no hold";
+    const Widget* partnerName = game.widgetInSight("nameLabel");
+    ASSERT_TRUE(partnerName);
+    game.hold(partnerName->toWorld(partnerName->size().centre()), 0.8f);
+    game.wait(1);
+    ASSERT_TRUE(game.reachesLayer(LayerId::PartnerSelect)) << "only the picture can be held";
 
     // Off the picture, but by less than half the cell: still a hold.
     const Widget* picture = game.widgetInSight("imagePanel");

@@ -225,6 +225,21 @@ TEST(SocialJourney, APictureThatIsMissingOrNoPictureIsNotKept)
     EXPECT_FALSE(game.shows(message("FAILED_DOWNLOAD_GACHA_BG")));
 }
 
+TEST(SocialJourney, AGachaThatHasLeftTheListGivesWayToThePremiumOne)
+{
+    BaseGame game;
+    game.enter();
+    std::string points = offer(2, "gacha/background_2.jpg");
+    points.replace(points.find(R"("type": 2)"), 9, R"("type": 1)");
+    game.answerWith("gacha/list", R"({"gachas": [)" + points + ", " + offer(1, "gacha/background_1.jpg") + "]}");
+    game.selections().gachaGroupId = 99;
+    game.view().nextLayer(Status::GachaMenu);
+    ASSERT_TRUE(game.reaches(Status::GachaMenu));
+    game.wait(1);
+    EXPECT_EQ(shownGacha(), 1);
+    EXPECT_TRUE(game.widgetInSight("GachaEventButton1"));
+}
+
 TEST(SocialJourney, EachWayToPayIsAskedForFirst)
 {
     BaseGame game;

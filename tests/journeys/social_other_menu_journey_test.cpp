@@ -240,6 +240,22 @@ TEST(SocialJourney, ABadCampaignCodeIsRefusedAndAGoodOneAccepted)
     EXPECT_TRUE(game.reaches(Status::OtherMenu));
 }
 
+TEST(SocialJourney, TheLastOfALongListOfCampaignsCanBeReached)
+{
+    BaseGame game;
+    std::string list;
+    for (int id = 1; id <= 9; ++id) {
+        list += std::string(list.empty() ? "[" : ", ") + R"({"id": )" + std::to_string(id) + R"(, "name": "Campaign )" +
+                std::to_string(id) + R"(", "message": "", "start": 0, "expire": 0, "can_use": 1})";
+    }
+    game.answerWith("campaign/list", list + "]");
+    openPage(game, "campaignCodeButton", Status::CampaignCode);
+    game.wait(0.5f);
+    const auto* frame = game.shown<VnScrollFrame>();
+    ASSERT_TRUE(frame);
+    EXPECT_GE(frame->getContentSize().height, 9 * frame->getGridSize().height) << "a campaign lies out of reach";
+}
+
 TEST(SocialJourney, ChoosingAServerStartsTheAccountOver)
 {
     test::BareGame game;

@@ -8,11 +8,7 @@ namespace velorn {
 
 VnDigSceneController::~VnDigSceneController()
 {
-    // The controller outlives the fade to the next scene, whose own music may have started by now.
-    VnAudioController& audio = VnAudioController::getInstance();
-    const VnBgmId music = audio.currentMusic();
-    if ((music >= VnBgmId::Dig && music <= VnBgmId::Record) || music == VnBgmId::Result)
-        audio.stopBackgroundMusic();
+    VnAudioController::getInstance().stopBackgroundMusic();
 }
 
 bool VnDigSceneController::init()

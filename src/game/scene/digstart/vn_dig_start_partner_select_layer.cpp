@@ -70,7 +70,6 @@ void VnDigStartPartnerSelectLayer::initPartnerCell()
         if (!row)
             break;
         row->setTag(partner.user.uid);
-        onTouch(row, {}, model.onIcon);
         onRelease(row, "btnDecide", [this, uid = partner.user.uid] { decideButtonEvent(uid); });
         for (const auto& [name, skillId] :
              {std::pair{"skillImageA", partner.unit.skillIds[0]}, std::pair{"skillImageB", partner.unit.skillIds[1]}}) {

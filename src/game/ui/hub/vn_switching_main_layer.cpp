@@ -109,6 +109,7 @@ void VnSwitchingMainLayer::fadeHalfwayRestart()
     const engine::Ref<VnHubLayer> screen = std::exchange(pendingScreen_, nullptr);
     if (!screen)
         return;
+    addChild(screen, 0, kScreenTag);
     getTransitionLayer()->setEnabled(!nextExtent_.overShortcutBar);
     if (VnStatusSceneLayer* statusBar = getView()->getStatusLayer()) {
         statusBar->setVisible(!nextExtent_.overStatusBar);
@@ -116,9 +117,6 @@ void VnSwitchingMainLayer::fadeHalfwayRestart()
     }
     placeCover();
     cover_->runAction(sequence({fadeOut(kFadeSeconds), delay(restSeconds_), call([this] { fadeFinish(); })}));
-
-    // Last, because the screen may ask for the next switch as it enters.
-    addChild(screen, 0, kScreenTag);
 }
 
 void VnSwitchingMainLayer::fadeFinish()

@@ -1,5 +1,6 @@
 #include "driver/dig_bot.h"
 #include "engine/gui/widget.h"
+#include "game/platform/vn_audio_controller.h"
 #include "game/scene/dig/vn_dig_scene_controller.h"
 #include "game/scene/dig/vn_dig_scene_layer_inventory.h"
 #include "game/scene/dig/vn_dig_scene_view.h"
@@ -128,6 +129,7 @@ TEST_F(DigPlayLayer, ADigThatCannotStartLeadsBackToTheMap)
         tapWidget("yesButton");
         ASSERT_TRUE(waitUntil([] { return dynamic_cast<VnMapSceneController*>(&controller()) != nullptr; }, 5));
         wait(1);
+        EXPECT_EQ(VnAudioController::getInstance().currentMusic(), VnBgmId::Map) << "the dig left the map's music on";
         goTo<VnSkeletonSceneController>();
     }
 }

@@ -46,7 +46,6 @@ constexpr float kSliderRaise = 100;
 constexpr float kListItemMargin = 6;
 constexpr float kTickerDelay = 1;
 
-constexpr std::string_view kNoBackground = "kit/bg_vault.qvp";
 constexpr float kDotSpacing = 40;
 constexpr std::string_view kDot = "BaseLayout/GUI/slider_bar_button.qvp";
 constexpr std::string_view kCurrentDot = "BaseLayout/GUI/slider_bar_button_on.qvp";
@@ -261,7 +260,6 @@ void VnBasePubLayer::onBackgroundsFetched(const std::vector<std::string>& paths,
     if (!isRunning())
         return;
     bool failed = false;
-    bool added = false;
     auto& gachas = entity<VnGachaEntity>();
     for (std::size_t at = 0; at < downloads.size(); ++at) {
         failed |= downloads[at] == Download::Refused;
@@ -269,10 +267,7 @@ void VnBasePubLayer::onBackgroundsFetched(const std::vector<std::string>& paths,
             std::ranges::find(gachas.downloadedBackgrounds, paths[at]) != gachas.downloadedBackgrounds.end())
             continue;
         gachas.downloadedBackgrounds.push_back(paths[at]);
-        added = true;
     }
-    if (added)
-        gachas.save();
     if (failed)
         getView()->openAttentionDialog(message("FAILED_DOWNLOAD_GACHA_BG"), drawErrorCommand_, nullptr, {}, true);
     changeGachaView(layout_.current);
@@ -473,8 +468,8 @@ void VnBasePubLayer::changeGachaView(Widget* button)
     const int index = button->tag();
     if (auto* picture = gui::find<gui::ImageView>(root_, "ImageBG"); picture && backgroundList_) {
         const std::string file = localBackground(*gacha);
-        // A picture that could not be fetched gives way to a plain wall, and the next visit tries again.
-        picture->setPicture(engine::Files::instance().exists(file) ? file : std::string(kNoBackground));
+        // A picture that could not be fetched is left out, and the next visit tries again.
+        picture->setPicture(engine::Files::instance().exists(file) ? file : std::string());
         backgroundList_->arrange();
         backgroundList_->jumpToTop();
         if (backgroundSlider_)
@@ -575,7 +570,7 @@ void VnBasePubLayer::showPremiumPanel(const Gacha& gacha, const GroupMaster& mas
     showWidget(root_, "ImageDiscount", gacha.discountPrice >= 1);
     setText(root_, "LabelDetail", message("GAME_MESS_0092"));
     hideWidget(root_, "Panel_Detail");
-    if (held.tickets < master.gachaTicket || master.gachaTicket <= 0) {
+    if (held.tickets < master.gachaTicket) {
         showWidget(root_, "normalPanel");
         hideWidget(root_, "eventPanel");
         setDrawButton("GachaButton", "images/gacha_buttons/gacha_btn_win_ombry.qvp", true);
@@ -617,7 +612,7 @@ void VnBasePubLayer::showEventPanel(const Gacha& gacha, const GroupMaster& maste
         hideWidget(root_, "Panel_Detail_3");
         showCoinCounts("Panel_Detail_4", held.coins, master.price);
     } else if (byItems && !byCoins) {
-        const bool enough = itemCost > 0 && owned >= itemCost;
+        const bool enough = owned >= itemCost;
         showWidget(root_, "normalPanel");
         hideWidget(root_, "eventPanel");
         hideWidget(root_, "ImageDiscount");

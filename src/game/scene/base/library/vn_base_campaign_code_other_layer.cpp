@@ -12,6 +12,8 @@
 #include "game/tools/vn_snap_tool.h"
 #include "game/ui/scroll/vn_scroll_frame.h"
 
+#include <cmath>
+
 namespace velorn {
 namespace {
 
@@ -82,7 +84,7 @@ void VnBaseCampaignCodeOtherLayer::createListCampaign()
     frame_ = VnScrollFrame::createWithViewSize(view, view);
     frame_->setGridSize(model->size());
     frame_->setDelegateItem(this);
-    frame_->setPosition({kListLeft * fit, kShortcutBarHeight * fit});
+    frame_->setPosition({kListLeft * fit, std::trunc(kShortcutBarHeight * fit)});
     VnSnapTool::adjustScreen(frame_);
     addChild(frame_);
 
