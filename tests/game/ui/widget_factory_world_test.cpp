@@ -146,6 +146,10 @@ TEST_F(WidgetFactory, FriendRowsAndQuestions)
     show(dialog, dialog->position());
     EXPECT_EQ(textIn(dialog, "AtlasLabel"), "MAX");
     EXPECT_TRUE(game.shows("Remove Friend") && game.shows("Are you sure?") && !game.shows("your friend?"));
+    // A question that has no wording of its own shows all of them.
+    Widget* unknown = Factory::createFriendDetailWidget({}, static_cast<Factory::FriendQuestion>(3));
+    for (const char* line : {"messageAcceptLabel", "messageDeclineLabel", "messageDeleteLabel", "messageConfirmLabel"})
+        EXPECT_TRUE(unknown->find(line)->isVisible()) << line;
     Widget* bare = Factory::createFriendListCell({3, "Marigold", "", 0, 9, 0}, nullptr);
     EXPECT_EQ(textIn(bare, "AtlasLabel") + textIn(bare, "levelLabel"), "(hidden)(hidden)");
     game.screenshot("widgets/friends");
