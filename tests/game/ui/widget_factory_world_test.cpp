@@ -59,7 +59,8 @@ TEST_F(WidgetFactory, ChipMarkersFollowTheDungeonAndAreMadeOnce)
         const bool timed = master.type != DungeonType::Normal;
         Widget* chip = gui::loadLayout(kChip);
         if (timed || shown < 2) {
-            show(chip, {shown % 2 == 0 ? 100.0f : 440.0f, static_cast<float>(980 - shown / 2 * 420)});
+            const int row = shown / 2;
+            show(chip, {shown % 2 == 0 ? 100.0f : 440.0f, static_cast<float>(980 - row * 420)});
             ++shown;
         }
         Factory::setMapChip(chip, dungeon, {.firstBuild = true});
