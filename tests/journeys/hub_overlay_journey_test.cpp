@@ -42,7 +42,7 @@ protected:
         game.request(VnAPI::TutorialList, VnEntityId::Tutorial);
     }
 
-    void addList(VnUILayer& root, int tag, int rows)
+    gui::ListView* addList(VnUILayer& root, int tag, int rows)
     {
         gui::ListView* list = screen.setupListView(780, engine::ScrollDirection::Vertical, gui::Gravity::Centre, tag);
         list->setItemMargin(8);
@@ -51,6 +51,7 @@ protected:
             setText(list->item(i), "Label_Name", formatText("Tab %d, row %d", tag, i + 1));
         }
         root.addWidget(list);
+        return list;
     }
 
     /// A button of that name in the middle of the screen.
@@ -78,8 +79,8 @@ TEST_F(HubOverlayJourney, TabsChooseTheListThatTheSliderFollows)
     screen.setVisibleExclamationMark(2, true);
     screen.setupSlider(&root);
     EXPECT_EQ(screen.slider(), nullptr) << "a slider needs a list to follow";
-    addList(root, 1, 20);
-    addList(root, 2, 2);
+    gui::ListView* longList = addList(root, 1, 20);
+    gui::ListView* shortList = addList(root, 2, 2);
     screen.setCurrentListView(1);
     screen.setupSlider(&root);
     game.view().setShortcutCurrentButton(VnShortcutId::Shop);
@@ -102,6 +103,10 @@ TEST_F(HubOverlayJourney, TabsChooseTheListThatTheSliderFollows)
     EXPECT_TRUE(game.shows("Tab 2, row 1"));
     EXPECT_FALSE(game.shows("Tab 1, row"));
     EXPECT_FALSE(tabs->find("Button_2")->isTouchEnabled());
+    // A list with nothing to scroll leaves the slider where it is.
+    screen.slider()->setPercent(40);
+    screen.onSlideScrollView(shortList, gui::Event::Scrolling);
+    EXPECT_EQ(screen.slider()->percent(), 40);
     screen.changeInvisibleSlider();
     EXPECT_FALSE(screen.slider()->isEnabled());
 
@@ -110,6 +115,12 @@ TEST_F(HubOverlayJourney, TabsChooseTheListThatTheSliderFollows)
     EXPECT_TRUE(screen.slider()->isEnabled());
     EXPECT_EQ(screen.slider()->percent(), 0);
     EXPECT_TRUE(game.shows("Tab 1, row 1"));
+    // Nor does a list that has been put aside.
+    screen.slider()->setPercent(40);
+    screen.onSlideScrollView(shortList, gui::Event::Scrolling);
+    EXPECT_EQ(screen.slider()->percent(), 40);
+    screen.onSlideScrollView(longList, gui::Event::Scrolling);
+    EXPECT_EQ(screen.slider()->percent(), 0);
 
     // A bar that is switched off takes its badges with it.
     const engine::Node* badge = game.shortcutBar().childByTag(1110000 + static_cast<int>(VnShortcutId::Gacha));

@@ -9,6 +9,8 @@
 #include "game/ui/widget/vn_unit_icon_sprite.h"
 #include "game/ui/widget_factory_test.h"
 
+#include <cmath>
+
 namespace velorn {
 namespace {
 
@@ -100,10 +102,21 @@ TEST_F(WidgetFactory, DeckNumbersTakeTurns)
         game.wait(1.75f);
     }
 
-    // The cell is filled again when the unit leaves a deck.
+    // The cell is filled again when the unit leaves a deck, and its pulses start over rather than add up.
     const int left[] = {1};
-    Factory::setUnitIconAllStatusForUnitSort(cell, unitOfRarity(1), Sort::Level, left, {}, false);
+    for (int fill = 0; fill < 2; ++fill)
+        Factory::setUnitIconAllStatusForUnitSort(cell, unitOfRarity(1), Sort::Level, left, {}, true);
     EXPECT_FALSE(cell->find("unitPartyLabel_5")->isVisible());
+    for (const char* badge : {"unitParty", "unitPartyLabel_2", "unitCostover"})
+        EXPECT_EQ(cell->find(badge)->runningActionCount(), 1) << badge;
+}
+
+TEST_F(WidgetFactory, APictureThatCannotBeFoundIsNotScaledToFit)
+{
+    game.expectMiss("file: item_icon/item_99999.qvp");
+    Widget* holder = showLayout(kCell, {});
+    const Widget* icon = Factory::createDungeonItemIcon(99999, holder);
+    EXPECT_TRUE(std::isfinite(icon->scaleX()) && std::isfinite(icon->scaleY()));
 }
 
 TEST_F(WidgetFactory, DetailShowsValuesExperienceAndSkills)

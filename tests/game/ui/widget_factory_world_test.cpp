@@ -59,7 +59,8 @@ TEST_F(WidgetFactory, ChipMarkersFollowTheDungeonAndAreMadeOnce)
         const bool timed = master.type != DungeonType::Normal;
         Widget* chip = gui::loadLayout(kChip);
         if (timed || shown < 2) {
-            show(chip, {shown % 2 == 0 ? 100.0f : 440.0f, static_cast<float>(980 - shown / 2 * 420)});
+            const int row = shown / 2;
+            show(chip, {shown % 2 == 0 ? 100.0f : 440.0f, static_cast<float>(980 - row * 420)});
             ++shown;
         }
         Factory::setMapChip(chip, dungeon, {.firstBuild = true});
@@ -146,6 +147,10 @@ TEST_F(WidgetFactory, FriendRowsAndQuestions)
     show(dialog, dialog->position());
     EXPECT_EQ(textIn(dialog, "AtlasLabel"), "MAX");
     EXPECT_TRUE(game.shows("Remove Friend") && game.shows("Are you sure?") && !game.shows("your friend?"));
+    // A question that has no wording of its own shows all of them.
+    Widget* unknown = Factory::createFriendDetailWidget({}, static_cast<Factory::FriendQuestion>(3));
+    for (const char* line : {"messageAcceptLabel", "messageDeclineLabel", "messageDeleteLabel", "messageConfirmLabel"})
+        EXPECT_TRUE(unknown->find(line)->isVisible()) << line;
     Widget* bare = Factory::createFriendListCell({3, "Marigold", "", 0, 9, 0}, nullptr);
     EXPECT_EQ(textIn(bare, "AtlasLabel") + textIn(bare, "levelLabel"), "(hidden)(hidden)");
     game.screenshot("widgets/friends");

@@ -170,7 +170,7 @@ public:
         int unitLevel = 0;
         int unitLevelMax = 0;
     };
-    enum class FriendQuestion { Accept, Decline, Delete };
+    enum class FriendQuestion { Accept = 0, Decline = 1, Delete = 2 };
     /// What all rows of a friend or partner list are made with.
     struct FriendRowModel {
         /// Both are cloned for each row.

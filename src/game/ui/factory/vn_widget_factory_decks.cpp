@@ -8,6 +8,7 @@
 #include "game/ui/factory/vn_widget_factory.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace velorn {
 namespace {
@@ -17,12 +18,13 @@ constexpr engine::Color kShortOfCoins{255, 0, 0};
 constexpr engine::Color kShortOfJewels{166, 166, 166};
 
 /// Answers the icon; none without a holder.
-Widget* addUnitIcon(Widget* holder, int masterId, int tag, const gui::Listener& listener)
+Widget* addUnitIcon(Widget* holder, int masterId, std::optional<int> tag, const gui::Listener& listener)
 {
     if (!holder)
         return nullptr;
     Widget* icon = VnWidgetFactory::createUnitIconWithWidget(masterId, holder);
-    icon->setTag(tag);
+    if (tag)
+        icon->setTag(*tag);
     if (listener)
         onTouch(icon, {}, listener);
     holder->addChild(icon);
@@ -45,8 +47,10 @@ Widget* VnWidgetFactory::createClassUpWidget(const VnDigUnitEntity& units, int m
     setNumber(panel, "lvValueLabel", unit.level);
     setNumber(panel, "hpValueLabel", result ? unit.vitMin : unit.vital);
     setNumber(panel, "attackValueLabel", result ? unit.atkMin : unit.attack);
-    Widget* icon = addUnitIcon(gui::find(panel, "unitPanel"), unit.masterId, result ? masterId : 0, listener);
-    if (icon && !result)
+    // Only an icon that takes taps says which unit it is.
+    const std::optional<int> tag = listener ? std::optional{result ? masterId : 0} : std::nullopt;
+    Widget* icon = addUnitIcon(gui::find(panel, "unitPanel"), unit.masterId, tag, listener);
+    if (icon && listener && !result)
         icon->setUserObject(engine::make<engine::Boxed<VnID>>(unitId));
     return panel;
 }

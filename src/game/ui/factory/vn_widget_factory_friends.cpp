@@ -117,12 +117,16 @@ Widget* VnWidgetFactory::createFriendDetailWidget(const FriendCard& card, Friend
         holder->addChild(createFriendListCell(card, holder));
 
     using enum FriendQuestion;
-    setText(panel, "titleBase/titleLabel",
-            message(question == Delete ? "GAME_WORD_FRIEND_DELETION" : "GAME_WORD_FRIEND_REGISTRATION"));
-    showWidget(panel, "messageAcceptLabel", question == Accept);
-    showWidget(panel, "messageDeclineLabel", question == Decline);
-    showWidget(panel, "messageDeleteLabel", question == Delete);
-    showWidget(panel, "messageConfirmLabel", question != Accept);
+    const bool known = question == Accept || question == Decline || question == Delete;
+    // Any other question keeps the layout's title and shows every line.
+    if (known) {
+        setText(panel, "titleBase/titleLabel",
+                message(question == Delete ? "GAME_WORD_FRIEND_DELETION" : "GAME_WORD_FRIEND_REGISTRATION"));
+    }
+    showWidget(panel, "messageAcceptLabel", !known || question == Accept);
+    showWidget(panel, "messageDeclineLabel", !known || question == Decline);
+    showWidget(panel, "messageDeleteLabel", !known || question == Delete);
+    showWidget(panel, "messageConfirmLabel", !known || question != Accept);
     return dialog;
 }
 

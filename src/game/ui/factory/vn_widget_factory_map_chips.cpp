@@ -142,8 +142,10 @@ void VnWidgetFactory::setMapChipArrow(Widget* chip, bool show)
     Widget* arrow = showWidget(chip, "rightArrow", show);
     if (!arrow || !show)
         return;
-    if (auto* marker = dynamic_cast<VnArmature*>(arrow->nodeByTag(kMarkerTag)))
+    if (auto* marker = dynamic_cast<VnArmature*>(arrow->nodeByTag(kMarkerTag))) {
+        marker->setVisible(true);
         marker->playAnimation("loop");
+    }
     addMarker(*arrow, "map_arrow_place", {});
 }
 

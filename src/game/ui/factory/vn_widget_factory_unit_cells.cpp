@@ -18,7 +18,7 @@ constexpr float kPartyPulseSeconds = 1.75f;
 
 std::string levelText(const Unit& unit)
 {
-    return unit.level >= unit.lvMax ? message("GAME_PARAM_SSMEBQ") : message("GAME_PARAM_S_SM_INT", unit.level);
+    return unit.level == unit.lvMax ? message("GAME_PARAM_SSMEBQ") : message("GAME_PARAM_S_SM_INT", unit.level);
 }
 
 /// What a list in that order shows under each unit; empty where the icon says it already.

@@ -29,7 +29,7 @@ void showExperience(Widget* panel, const VnWidgetFactory::Unit& unit)
 {
     const auto& masters = VnEntityManager::master<VnDigUnitMasterEntity>();
     const auto* current = masters.getUnitLevelMaster(unit.lvGrowType, unit.level);
-    const auto* next = masters.getUnitLevelMaster(unit.lvGrowType, unit.level + (unit.level < unit.lvMax ? 1 : 0));
+    const auto* next = masters.getUnitLevelMaster(unit.lvGrowType, unit.level + (unit.level == unit.lvMax ? 0 : 1));
     if (!current || !next)
         return;
     const long long span = next->exp - current->exp;
@@ -93,6 +93,8 @@ Widget* VnWidgetFactory::createSkillWidget(const VnDigSkillEntity& skills, int s
 Widget* VnWidgetFactory::createUnitDetailWidget(const Unit& unit, bool masterValues)
 {
     Widget* root = gui::loadLayout("BaseLayout/unitDetailWidget.qvs");
+    if (!gui::find(root, "statusPanel"))
+        return nullptr;
     setUnitDetailValues(root, unit, masterValues);
     return root;
 }

@@ -192,9 +192,14 @@ void VnHubLayer::dropCommand(engine::Ref<VnDialogCommand>& command)
     command = nullptr;
 }
 
+bool VnHubLayer::hasDialogLayer() const
+{
+    return getView() && getView()->getDialogLayer();
+}
+
 void VnHubLayer::registerReturnTitleCommand()
 {
-    if (!returnTitleCommand_)
+    if (!returnTitleCommand_ && hasDialogLayer())
         returnTitleCommand_ = makeCommand([this] { cbReturnTitleOK(); }, [this] { cbReturnTitleNG(); });
 }
 
@@ -216,7 +221,7 @@ void VnHubLayer::cbReturnTitleOK()
 
 void VnHubLayer::registerUnitOverCommand()
 {
-    if (unitOverCommand_)
+    if (unitOverCommand_ || !hasDialogLayer())
         return;
     unitOverCommand_ = makeCommand();
     unitOverCommand_->selectHandler = [this](engine::Object* button) { cbUnitOver_Select(button); };

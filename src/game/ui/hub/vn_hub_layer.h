@@ -143,6 +143,7 @@ private:
     void cbReturnTitleOK();
     void cbReturnTitleNG() { setHandlingBackKey(false); }
     virtual void cbUnitOver_Select(engine::Object* button);
+    bool hasDialogLayer() const;
     void dropCommand(engine::Ref<VnDialogCommand>& command);
     void adoptListView(gui::ListView& list, int tag);
 
