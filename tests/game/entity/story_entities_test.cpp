@@ -59,7 +59,7 @@ TEST_F(StoryEntity, TheFirstDueStoryIsTheOneReported)
     EXPECT_EQ(request(scenario, VnAPI::ScenarioRead), R"({"sm_id":12})");
 
     answer(scenario, VnAPI::ScenarioCheck, "");
-    EXPECT_EQ(scenario.startScenario(nullptr, NextScene::Stay, true), nullptr);
+    EXPECT_EQ(scenario.startScenario(nullptr, VnLayerDemo::NEXT_SCENE::Stay, true), nullptr);
 }
 
 TEST_F(StoryEntity, RewardsFlagTheListsThatTheyChange)

@@ -22,7 +22,7 @@ constexpr engine::Point kSkipButtonCorner{20, 1270};
 
 } // namespace
 
-void VnLayerDemo::begin(const std::string& script, NextScene next, VnSceneView* view, bool showNarrator)
+void VnLayerDemo::begin(const std::string& script, VnLayerDemo::NEXT_SCENE next, VnSceneView* view, bool showNarrator)
 {
     next_ = next;
     showNarrator_ = showNarrator;
@@ -88,7 +88,7 @@ void VnLayerDemo::finish()
         delegate_->onDemoFinished();
 
     VnAudioController& audio = VnAudioController::getInstance();
-    if (next_ == NextScene::Stay) {
+    if (next_ == VnLayerDemo::NEXT_SCENE::Stay) {
         if (musicBefore_ == VnBgmId::None)
             audio.stopBackgroundMusic();
         else
@@ -125,7 +125,8 @@ void VnLayerDemo::touchEnded(const engine::Touch& touch)
 {
     if (finished_ || messages_->lift())
         return;
-    if (skipButton_->isVisible() && skipButton_->bounds().contains(toLocal(touch.location))) {
+    // The button's corner belongs to it even while skipping is off.
+    if (skipButton_->bounds().contains(toLocal(touch.location))) {
         onSkip();
         return;
     }

@@ -202,7 +202,7 @@ void VnDigSceneLayer_inventory::cbRetire()
 void VnDigSceneLayer_inventory::updateObserver(engine::Object* subject)
 {
     if (answeredApi(subject) == VnAPI::DungeonRetire)
-        changeToNextScene(NextScene::Map);
+        changeToNextScene(VnLayerDemo::NEXT_SCENE::Map);
 }
 
 void VnDigSceneLayer_inventory::cbSkill(const VnDigUnitEntity::Unit& unit, const Widget& sender, gui::Event event)
