@@ -32,7 +32,7 @@ TEST_F(StoryEntity, TheTutorialResumesWhereTheServerSaysAndNeverGoesBack)
     for (const int script : {23, 23, 5})
         tutorial.setTutorialScript(script);
     answer(tutorial, VnAPI::TutorialList, "");
-    EXPECT_EQ((*tutorial.encodeToDictionary())["tutorial_script"], engine::Value(23));
+    EXPECT_EQ(tutorial.encodeToDictionary().value_or(engine::Dictionary())["tutorial_script"], engine::Value(23));
     EXPECT_THAT(javaCalls, testing::ElementsAre("promoTutorial tutorial finish"));
 }
 

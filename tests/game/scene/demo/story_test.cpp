@@ -19,7 +19,7 @@ protected:
 
     void write(const std::string& name, std::string_view text)
     {
-        scripts_.write("demo/script/" + name + ".qvc", common::encodeResource(text).value());
+        scripts_.write("demo/script/" + name + ".qvc", common::encodeResource(text).value_or(""));
     }
 
     VnLayerDemo& play(const std::string& name, bool showNarrator = true)
