@@ -117,8 +117,10 @@ TEST(BaseJourney, QuestListsAreFilledOnEntryAndFollowEachNewList)
     BaseGame game;
     game.enter();
     game.answerWith("quest/list", R"({"received": []})");
-    game.selections().selectedTabQuest = 2;
+    // A stored tab that names none opens the accepted quests.
+    game.selections().selectedTabQuest = 7;
     game.open(Status::Quests);
+    EXPECT_EQ(game.screen().currentListView()->tag(), 2);
     // Having no quest at all is told once, and not again on every tab.
     ASSERT_TRUE(game.shows(message("GAME_MESS_0026")));
     game.tapWidget("yesButton");
