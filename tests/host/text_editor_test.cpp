@@ -80,9 +80,15 @@ TEST_F(TextEditor, ALongMessageWrapsAndATapPlacesTheCaret)
     openTextEditController("Marla", &screen, 256, false, false);
     EXPECT_EQ(game.editorHeading(), "To Marla");
     game.type("Thank you for");
-    const engine::Point afterFor = editor().caretRect()->centre();
+    const auto caretAfterFor = editor().caretRect();
+    if (!caretAfterFor)
+        return ADD_FAILURE() << "no caret";
+    const engine::Point afterFor = caretAfterFor->centre();
     game.type(" pulling us out of the copper seam! Shall we try the deep shaft together tomorrow?");
-    EXPECT_LT(editor().caretRect()->centre().y, afterFor.y);
+    const auto caretAtEnd = editor().caretRect();
+    if (!caretAtEnd)
+        return ADD_FAILURE() << "no caret";
+    EXPECT_LT(caretAtEnd->centre().y, afterFor.y);
     game.tap(afterFor);
     game.type(" bravely");
     game.wait(0.2f);
@@ -96,6 +102,15 @@ TEST_F(TextEditor, ADialogThatOpenedBehindItIsThereWhenItCloses)
     game.controller().showOverTheDay();
     game.enterText("Marlow");
     EXPECT_TRUE(game.shows(velorn::message("GAME_MESS_0123")));
+}
+
+TEST_F(TextEditor, NoHeadingOpensNothing)
+{
+    openTextEditController("", &screen, 10, true, false);
+    EXPECT_FALSE(game.controller().isVisibleSystemLayer());
+    velorn::ted::resultTextEditController("stray");
+    game.step(2);
+    EXPECT_TRUE(screen.heard.empty());
 }
 
 TEST_F(TextEditor, NeitherALostObserverNorAMissingEditorDoesHarm)

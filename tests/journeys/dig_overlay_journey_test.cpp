@@ -4,16 +4,19 @@
 #include "engine/gui/panel.h"
 #include "game/dig/dig_item.h"
 #include "game/dig/dig_skill.h"
+#include "game/entity/story/vn_tutorial_entity.h"
 #include "game/entity/unit/vn_dig_skill_entity.h"
 #include "game/platform/vn_audio_controller.h"
 #include "game/scene/dig/vn_dig_scene_controller.h"
 #include "game/storage/vn_file_controller.h"
 #include "game/ui/overlay/vn_purchase_product_scene_layer.h"
+#include "game/ui/widget/vn_slider.h"
 #include "server/adventure/progress.h"
 #include "server/adventure/rescues.h"
 #include "server/player/simulated_players.h"
 
 #include <filesystem>
+#include <set>
 
 namespace velorn {
 namespace {
@@ -69,18 +72,20 @@ TEST(DigJourney, TheBriefingACheckPointAndAFirstGoal)
     ASSERT_TRUE(DigBot(game).digToGoal());
     ASSERT_TRUE(game.awaits("returnButton"));
     game.screenshot("dig_ui/goal");
-    // A skill that becomes ready under the goal's screen cannot be fired, and its frame does not flicker there.
+    // A skill that becomes ready under the goal's screen flickers there as anywhere, though it cannot be fired.
     game.system().skill->addActiveSkillPoint(dig_skill::kMaxEnergy, false);
     const auto* frame = dynamic_cast<engine::gui::Panel*>(game.shownWidgets("SKILL_COLOR_01").at(0));
     ASSERT_NE(frame, nullptr);
     game.wait(0.1f);
     ASSERT_TRUE(game.system().getActiveSkillActive(0));
-    const engine::Color held = frame->backgroundColor();
-    EXPECT_NE(held, engine::kClear);
+    std::set<std::uint32_t> colours;
     for (int step = 0; step < 10; ++step) {
         game.wait(1.0f / 60);
-        EXPECT_EQ(frame->backgroundColor(), held);
+        const engine::Color colour = frame->backgroundColor();
+        EXPECT_EQ(colour.a, engine::kOpaque);
+        colours.insert(colour.r << 16 | colour.g << 8 | colour.b);
     }
+    EXPECT_GT(colours.size(), 1U);
     EXPECT_EQ(game.textOf("HISCORE"), "New best! 420 m");
     EXPECT_EQ(game.shownWidgets("ItemCellContainer/ItemImage").size(), 2U);
     EXPECT_FALSE(game.offers("continueButton"));
@@ -187,7 +192,7 @@ TEST(DigJourney, AnEndlessDungeonOffersOneContinueAndNoRescue)
     game.pressBack();
     ASSERT_TRUE(game.awaits("BackButton"));
     game.screenshot("dig_ui/pause_endless");
-    EXPECT_TRUE(game.shows("Nothing found yet.")) << "an empty finds box says so";
+    EXPECT_EQ(game.shown<VnSlider>(), nullptr) << "a list that fits has no slider";
     game.tapWidget("BackButton");
 
     setCoins(game, 10);
@@ -277,13 +282,13 @@ TEST(DigJourney, ALostDigCallsForRescueAndRestartsFromThatDepth)
     game.screenshot("dig_ui/game_over");
     game.tapWidget("BTN_RESCUE");
 
-    const auto write = [&](std::string text) {
-        game.choose("rescueMassagePanel2");
+    const auto write = [&](std::string text, std::string_view field = "rescueMassagePanel2") {
+        game.choose(field);
         game.enterText(std::move(text));
         return game.textOf("rescueMassageValueLabel");
     };
     EXPECT_EQ(write("Hurry!"), "Hurry!");
-    EXPECT_EQ(write("\u3000\u3000"), message("GAME_WORD_THANK_YOU"));
+    EXPECT_EQ(write("\u3000\u3000", "rescueMassageValueLabel"), message("GAME_WORD_THANK_YOU"));
     write("Down here");
     EXPECT_EQ(write("Help \U0001F600"), "Down here");
     game.answer(message("GAME_MESS_0070"));
@@ -312,6 +317,25 @@ TEST(DigJourney, ALostDigCallsForRescueAndRestartsFromThatDepth)
     EXPECT_TRUE(game.awaits("BTN_RESCUE"));
 }
 
+TEST(DigJourney, TheRescueLessonInADungeonThatNoRescuerReachesLeavesTheButtonDark)
+{
+    constexpr int kDailyDungeon = 12;
+    Game game;
+    game.prepare({.dungeon = kDailyDungeon});
+    game.selections().firstHelpFlag = true;
+    game.selections().save();
+    game.forgetLesson(kRescueScript);
+    game.load();
+    game.passBriefing();
+    game.lose();
+    game.readBalloon(kRescueScript);
+    game.awaitAnswers();
+    game.wait(1);
+    ASSERT_TRUE(game.entity<VnTutorialEntity>().isFinishedSoloTutorial(kRescueScript));
+    EXPECT_FALSE(game.offers("BTN_RESCUE"));
+    EXPECT_TRUE(game.shows(message("GAME_MESS_0164")));
+}
+
 TEST(DigJourney, ThePauseMenuExplainsSkillsResumesAndRetires)
 {
     Game game;
@@ -322,7 +346,7 @@ TEST(DigJourney, ThePauseMenuExplainsSkillsResumesAndRetires)
     game.enterForeground();
     ASSERT_TRUE(game.awaits("BackButton"));
     game.screenshot("dig_ui/pause");
-    EXPECT_FALSE(game.shows("Nothing found yet."));
+    EXPECT_EQ(game.shown<VnSlider>(), nullptr);
     const int depth = game.depth();
     EXPECT_EQ(game.textOf("missionValueLabel"), message("GAME_PARAM_INT_METER_PER_INT_METER", depth, 60, 60 - depth));
 

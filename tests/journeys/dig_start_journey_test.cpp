@@ -1,9 +1,13 @@
 #include "driver/dig_game.h"
 #include "driver/dig_start_game.h"
+#include "driver/map_game.h"
+#include "game/entity/local/vn_fllow_entity.h"
 #include "game/entity/story/vn_tutorial_entity.h"
 #include "game/entity/unit/auto_deck.h"
 #include "game/entity/unit/vn_dig_skill_entity.h"
+#include "game/framework/vn_scene_manager.h"
 #include "game/scene/demo/vn_layer_demo.h"
+#include "game/scene/map/vn_map_scene_controller.h"
 #include "game/ui/overlay/vn_tutorial_layer.h"
 #include "game/ui/scroll/vn_scroll_frame.h"
 #include "server/core/context.h"
@@ -183,6 +187,38 @@ TEST(DigJourney, APartyWhoseFilesAreMissingSaysSoAndGoesBackToTheTitle)
     EXPECT_TRUE(game.waitUntil([] { return Game::scenes().isNowTitleController(); }));
 }
 
+TEST(DigJourney, AStoredDeckNumberPastTheLastPageShowsAndStartsTheLastDeck)
+{
+    Game game;
+    game.selections().selectDeckIndex = VnDigDeckEntity::kDeckCount + 2;
+    game.selections().save();
+    game.enterDigStart();
+    game.choosePartner();
+    EXPECT_EQ(game.textOf("deckValueLabel"), std::to_string(VnDigDeckEntity::kDeckCount));
+    game.tapWidget("startButton");
+    ASSERT_TRUE(game.waitUntil([] { return test::DigGame::findLayer() != nullptr; }));
+    EXPECT_EQ(game.selections().selectDeckIndex, VnDigDeckEntity::kDeckCount - 1);
+}
+
+TEST(DigJourney, AStartReleasedAfterTheSceneHasBeenLeftStartsNoDig)
+{
+    Game game;
+    game.enterDigStart();
+    game.choosePartner();
+    const Widget* start = game.widgetInSight("startButton");
+    const engine::Point middle = start->toWorld(start->size().centre());
+    game.press(middle);
+    VnSceneManager::getInstance().changeScene<VnMapSceneController>();
+    game.takeRequests();
+    game.lift(middle);
+    ASSERT_TRUE(game.waitUntil([] { return test::MapGame::worldMap() != nullptr; }));
+    game.awaitAnswers();
+    game.wait(3);
+    EXPECT_NE(test::MapGame::worldMap(), nullptr);
+    EXPECT_EQ(test::DigGame::findLayer(), nullptr);
+    EXPECT_FALSE(Game::entity<VnFllowEntity>().needsUpdate(NeedUpdateKind::UnitList)) << "nothing was started";
+}
+
 TEST(DigJourney, TheDeckCheckNamesTheMissionsConditionAndExplainsSkills)
 {
     Game game;
@@ -246,6 +282,11 @@ TEST(DigJourney, AHeldPartnerOrMemberOpensItsDetailOverBothBars)
     ASSERT_TRUE(game.reachesLayer(LayerId::ReadyToStart));
     EXPECT_TRUE(game.widgetInSight("homeButton"));
     EXPECT_TRUE(game.widgetInSight("shortcutShopButton")->isTouchEnabled());
+
+    // The finger that held a member is lifted once the detail is on its way, which leaves it on its way.
+    const Widget* member = game.widgetInSight("Panel_7");
+    game.hold(member->toWorld(member->size().centre()), 1.1f);
+    ASSERT_TRUE(game.reachesLayer(LayerId::DetailFromReadyToStart));
 }
 
 TEST(DigJourney, AnEmptySlotIsFilledFromTheUnitListAndThePartnerStays)

@@ -216,7 +216,8 @@ TEST(SocialJourney, TheFirstVisitExplainsTheRankingOnce)
     openRanking(game);
     ASSERT_TRUE(game.waitUntil([&] { return game.shows(message("TUTO_RANKING_STEP2_CAPTION")); }));
     game.screenshot("ranking/tutorial");
-    for (int page = 0; page < 5 && game.widgetInSight("tutorialPanel"); ++page) {
+    for (int page = 0; page < 5 && game.widgetInSight("tutoBalloon"); ++page) {
+        game.readBalloon();
         game.tap(test::TitleGame::kMiddle);
         game.wait(1);
     }

@@ -75,7 +75,10 @@ public class LinkTest {
         act("frame", "");
         expect(ask("heard"), TEXT);
 
+        // Without a heading no editor opens.
         act("edit", "");
+        expectCalls();
+        act("edit", TEXT);
         calls.clear();
         VnTextEditView.endEditText(TEXT);
         act("frame", "");

@@ -15,12 +15,11 @@ void dig_rescue::initialize()
 
 void dig_rescue::setVictim(int uid, int depth, int unitMasterId, std::string victimMessage)
 {
-    const auto free = std::ranges::find_if(victims, [](const Slot& slot) { return slot.uid < 0; });
-    if (free == victims.end())
-        return;
-    *free = {uid, depth, unitMasterId, std::move(victimMessage)};
     if (uid > 0)
         rescueMode = true;
+    const auto free = std::ranges::find_if(victims, [](const Slot& slot) { return slot.uid < 0; });
+    if (free != victims.end())
+        *free = {uid, depth, unitMasterId, std::move(victimMessage)};
 }
 
 void dig_rescue::rescue(int slot)

@@ -73,6 +73,7 @@ void dig_skill::initSkillParam()
             if (id >= kFirstActiveId) {
                 active.skillId = id;
                 setSkillParam(id, active.record);
+                active.coolDownTotal = stepsOf(active.record.coolDownMilliseconds());
             } else if (id > 0) {
                 setSkillParam(id, passiveSkills[slot][index]);
             }

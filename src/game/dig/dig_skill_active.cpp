@@ -36,8 +36,11 @@ void dig_skill::addActiveSkillPoint(int amount, bool counted)
         energyGained += amount;
     if (std::ranges::any_of(activeStates, [](const ActiveState& state) { return state.lock > 0; }))
         return;
-    const int gain = static_cast<int>(static_cast<float>(amount) * system_.timerEffect->getEnergyRate());
-    energy_ = std::min(kMaxEnergy, energy_ + gain);
+    for (const dig_timerEffect::Slot& slot : system_.timerEffect->slots()) {
+        if (slot.runs(SkillKind::EnergyUp))
+            amount = amount * slot.value / 100;
+    }
+    energy_ = std::min(kMaxEnergy, energy_ + amount);
 }
 
 const tagDigSkill* dig_skill::getActiveSkillParam(int slot) const
@@ -52,19 +55,20 @@ int dig_skill::getActiveSkillCost(int slot) const
     const tagDigSkill* skill = getActiveSkillParam(slot);
     if (!skill)
         return 0;
-    return std::max(0, skill->energyCost() * (100 + getSkillValue(SkillEffect::ActiveSkill, kCostTarget)) / 100);
+    return skill->energyCost() * (100 + getSkillValue(SkillEffect::ActiveSkill, kCostTarget)) / 100;
 }
 
 float dig_skill::getActiveSkillPoint(int slot) const
 {
+    // A skill that costs nothing is always paid for.
     const int cost = getActiveSkillCost(slot);
-    return cost > 0 ? static_cast<float>(energy_) / static_cast<float>(cost) : 1;
+    return cost != 0 ? static_cast<float>(energy_) / static_cast<float>(cost) : 1;
 }
 
 float dig_skill::getActiveSkillCoolRate(int slot) const
 {
     const ActiveState& state = activeStates[slot];
-    if (state.coolDownTotal <= 0)
+    if (state.coolDownTotal == 0)
         return 1;
     return 1 - static_cast<float>(state.coolDownLeft) / static_cast<float>(state.coolDownTotal);
 }
@@ -85,7 +89,7 @@ void dig_skill::execActiveSkill(int slot, engine::Point leader)
     act(slot, state.record, leader);
 
     const int bonus = getSkillValue(SkillEffect::ActiveSkill, kCoolDownTarget);
-    state.coolDownTotal = std::max(0, stepsOf(state.record.coolDownMilliseconds()) + stepsOf(bonus));
+    state.coolDownTotal = stepsOf(state.record.coolDownMilliseconds()) + stepsOf(bonus);
     state.coolDownLeft = state.coolDownTotal;
     ++state.useCount;
 }

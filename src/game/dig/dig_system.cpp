@@ -48,7 +48,7 @@ dig_system::~dig_system()
 void dig_system::initialize()
 {
     deck.initialize();
-    initializeDeckStatus();
+    deckStatus.fill(0);
     resource.initialize_dungeon();
     timerEffect = std::make_unique<dig_timerEffect>();
     timerEffect->initialize(*this);
@@ -107,9 +107,10 @@ void dig_system::storeBlockList()
     SubMissionCounts& tally = missionMaps[missionSlot()];
     for (auto& [key, count] : dungeon.blockRecord.counts) {
         if (key.kind == SubMissonKind::Block) {
+            // A kind that the tally lacks joins it: it was registered after a continue, and its blocks count too.
             const auto [entry, isNew] = tally.try_emplace(key, count);
-            if (!isNew && count > 0)
-                entry->second = std::max(entry->second, 0) + count;
+            if (!isNew && count != MissionRecordSub::kRegistered)
+                entry->second = entry->second == MissionRecordSub::kRegistered ? count : entry->second + count;
         }
         if (count > 0)
             count = MissionRecordSub::kRegistered;
@@ -118,9 +119,10 @@ void dig_system::storeBlockList()
 
 void dig_system::addCriticalRewards(int id, int weight)
 {
-    // A slot of weight 0 is a free one.
-    if (weight != 0 && criticalRewards_.size() < kMaxCriticalRewards)
-        criticalRewards_.push_back({id, weight});
+    const auto free =
+        std::ranges::find_if(criticalRewards_, [](const CriticalReward& slot) { return slot.weight <= 0; });
+    if (free != criticalRewards_.end())
+        *free = {id, weight};
 }
 
 int dig_system::getCriticalRewards() const

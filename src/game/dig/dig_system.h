@@ -10,6 +10,7 @@
 #include "game/entity/map/vn_map_entity.h"
 #include "game/platform/sound_ids.h"
 
+#include <array>
 #include <memory>
 
 namespace engine {
@@ -167,7 +168,7 @@ public:
 
     // Rewards.
 
-    void initCriticalRewards() { criticalRewards_.clear(); }
+    void initCriticalRewards() { criticalRewards_.fill({}); }
     void addCriticalRewards(int id, int weight);
     /// Draws a reward id by weight; 0 when there is none.
     int getCriticalRewards() const;
@@ -376,7 +377,8 @@ private:
     int shield_ = 0;
     std::vector<Hit> hits_;
     std::vector<LoopingSound> loopSe_;
-    std::vector<CriticalReward> criticalRewards_;
+    /// A slot whose weight is 0 or less is free.
+    std::array<CriticalReward, kMaxCriticalRewards> criticalRewards_{};
 
     GET_COIN coin_;
     int gachaPt_ = 0;

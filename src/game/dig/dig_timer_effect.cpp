@@ -73,6 +73,7 @@ void dig_timerEffect::setTimerSkill(int partySlot, SkillKind kind)
 {
     const tagDigSkill* skill = system_->skill->getActiveSkillParam(partySlot);
     const int steps = skill ? stepsOf(skill->p2()) : 0;
+    // One that lasts no step would put out the effect that runs and start a looping sound that nothing stops.
     if (steps <= 0)
         return;
 
@@ -178,11 +179,6 @@ float dig_timerEffect::getAtkRate() const
 float dig_timerEffect::getDamageRate() const
 {
     return system_->stepsSinceRespawn < kRespawnGrace ? 0 : rateOf(SkillKind::Guard);
-}
-
-float dig_timerEffect::getEnergyRate() const
-{
-    return rateOf(SkillKind::EnergyUp);
 }
 
 int dig_timerEffect::getKillRate() const

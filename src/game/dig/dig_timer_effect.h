@@ -48,7 +48,6 @@ public:
     float getSpeedRate() const { return 1; }
     float getAtkRate() const;
     float getDamageRate() const;
-    float getEnergyRate() const;
     /// The chance, per mille, that a hit kills outright.
     int getKillRate() const;
     /// The life that a hit by hand on an enemy gives.

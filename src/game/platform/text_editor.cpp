@@ -64,7 +64,7 @@ void setRectJNI(engine::java::Instance& editor, int left, int top, int width, in
 
 void openTextEditController(std::string_view text, VnObserver* observer, int maxLength, bool isPrompt, bool digitsOnly)
 {
-    if (!observer)
+    if (text.empty() || !observer)
         return;
     const auto editor = createTextEditViewJNI(text, maxLength, isPrompt, digitsOnly);
     // Without an editor no result would ever turn the touches on again.

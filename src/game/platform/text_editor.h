@@ -22,7 +22,8 @@ namespace velorn::ted {
 
 /// Opens an empty editor under the heading `text`, which is a prompt or else the name of whoever the player writes to.
 /// `maxLength` counts characters. The scene takes no touches until the editor closes. The observer then gets what was
-/// typed, which is empty after a cancel; it replaces one that is still waiting, and may be destroyed meanwhile.
+/// typed, which is empty after a cancel; it replaces one that is still waiting, and may be destroyed meanwhile. Nothing
+/// opens without a heading or an observer.
 void openTextEditController(std::string_view text, VnObserver* observer, int maxLength, bool isPrompt, bool digitsOnly);
 
 /// What was typed, when the subject of an updateObserver() is the editor's result; none for any other subject.

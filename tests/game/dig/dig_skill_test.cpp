@@ -99,6 +99,22 @@ TEST_F(DigSkill, ATimedSkillRestartsItsSlotAndCoolsOnlyOnceItIsOver)
     EXPECT_EQ(timers().getScrollRate(), 1);
 }
 
+TEST_F(DigSkill, ATimedSkillThatLastsNoStepLeavesTheRunningOneAlone)
+{
+    // Its looping sound would start, and only a running effect that runs out stops one.
+    auto& record = skills().activeStates[0].record;
+    skills().activeStates[0].skillId = dig_skill::kFirstActiveId;
+    record.effects[0] = {static_cast<int>(SkillKind::TimeStop), 0, 60000};
+    timers().setTimerSkill(0, SkillKind::TimeStop);
+    step(10);
+    const int left = timers().slots()[0].stepsLeft;
+
+    record.effects[0] = {static_cast<int>(SkillKind::TimeStop), 0, 10};
+    timers().setTimerSkill(0, SkillKind::TimeStop);
+    EXPECT_TRUE(timers().checkSkill(SkillKind::TimeStop));
+    EXPECT_EQ(timers().slots()[0].stepsLeft, left);
+}
+
 TEST_F(DigSkill, EveryActiveSkillShowsItsCutInAndThenActs)
 {
     // The pictured cut-ins show the digger who owns the skill, so that each picture shows its own portrait.
@@ -158,6 +174,14 @@ TEST_F(DigSkill, ReadyButtonsMakeMoreRoomInTheStepInWhichTheyStartToBlink)
     ASSERT_GT(gaps.size(), static_cast<std::size_t>(ReadyBar::kBlinkAt));
     EXPECT_EQ(std::ranges::count(gaps, 160.0f), 1);
     EXPECT_EQ(std::ranges::count(gaps, 134.0f), std::ssize(gaps) - 1);
+}
+
+TEST_F(DigSkill, TheHudShowsAFatalBlowAsNoLifeLeft)
+{
+    system().die();
+    ASSERT_EQ(system().getLife(), -1);
+    step();
+    EXPECT_EQ(textOf("LIFE_VALUE"), "   0");
 }
 
 TEST(DigHud, ReadyButtonsCanBeMadeToLetTapsThrough)

@@ -25,8 +25,6 @@ constexpr float kCatchDistance = 0.8f * kCellSize;
 constexpr float kSpin = 30;
 constexpr Point kGaugeStart{59, 1230};
 constexpr float kGaugeLength = 462;
-/// An orb whose block is this many rows above the view is lost with it.
-constexpr float kLeftBehind = 10;
 constexpr engine::Rect kFrame{192, 0, 64, 64};
 
 } // namespace
@@ -78,7 +76,7 @@ bool dig_effect_element::update()
         steer(aim);
     if ((aim - place_).length() < kCatchDistance)
         age_ = kOldestAge;
-    return block_->y >= system_->getDepth() - kLeftBehind;
+    return true;
 }
 
 void dig_effect_element::steer(Point aim)

@@ -9,7 +9,6 @@ using engine::Point;
 using engine::Rect;
 
 constexpr int kLifetime = 32;
-constexpr int kFadeSteps = 6;
 constexpr float kRunStart = 6.4f;
 constexpr float kRunSteps = 12;
 constexpr Point kPlaceInCell{0.5f, 0.3f};
@@ -41,7 +40,7 @@ bool dig_effect_gauge::update()
 
 void dig_effect_gauge::render(float depth) const
 {
-    const engine::Color color = fadingOut(kLifetime, kFadeSteps);
+    constexpr engine::Color color = engine::kWhite;
     const Point centre = fieldPoint(position_, depth);
     const Point left = centre - Point{kFill.width * scale_ / 2, 0};
     Rect fill = kFill;

@@ -60,7 +60,6 @@ void dig_normal_effect::set(Point cell)
     rotation_ = param_.rotation + randomShare() * param_.rotationRandom;
     velocity_ = param_.velocity;
     acceleration_ = param_.acceleration;
-    cell_ = param_.frameDuration < 0 ? param_.frames.front() : 0;
     startMotion(scatter);
     start_ = position_;
 }
@@ -103,18 +102,22 @@ void dig_normal_effect::startMotion(Point scatter)
 
 void dig_normal_effect::setTarget(Point target)
 {
-    if (target.x < 0)
-        return;
     const auto number = static_cast<int>(target.x);
     switch (param_.motion) {
-    case EffectMotion::Tinted: color_ = number < std::ssize(kTints) ? kTints[number] : engine::kWhite; break;
+    case EffectMotion::Tinted:
+        if (number >= 0 && number < std::ssize(kTints))
+            color_ = kTints[number];
+        break;
     case EffectMotion::Shield: scale_ = shieldScale(number); break;
     case EffectMotion::Follow:
+        // A slot that holds nobody, or none at all, leaves the effect nowhere to be seen.
         followedSlot_ = number;
-        if (target.y > 0)
+        if (target.y != 0)
             lifetime_ = static_cast<int>(target.y);
         break;
-    default: target_ = target + kHalfCell;
+    default:
+        if (target.x >= 0)
+            target_ = target + kHalfCell;
     }
 }
 

@@ -8,7 +8,6 @@ namespace {
 using engine::Point;
 
 constexpr int kLifetime = 32;
-constexpr int kFadeSteps = 8;
 constexpr float kRiseSpeed = 0.03f;
 constexpr float kScale = 0.5f;
 
@@ -62,12 +61,11 @@ void dig_number_effect::render(float depth) const
     for (const Glyph& glyph : line_)
         width += glyph.advance * kScale;
     Point pen = fieldPoint(position_, depth);
-    pen.x = std::max(0.0f, std::min(pen.x - width / 2, kFieldWidth - width));
+    pen.x -= width / 2;
 
     for (const Glyph& glyph : line_) {
         const float advance = glyph.advance * kScale;
-        draw({glyph.source, pen + Point{advance / 2, 0}, glyph.source.size() * kScale, 0,
-              fadingOut(kLifetime, kFadeSteps)});
+        draw({glyph.source, pen + Point{advance / 2, 0}, glyph.source.size() * kScale});
         pen.x += advance;
     }
 }

@@ -9,12 +9,10 @@ namespace {
 using engine::Point;
 
 constexpr int kLifetime = 60;
-constexpr int kFadeSteps = 24;
 constexpr engine::Rect kFirstGlyph{0, 64, 51, 64};
 constexpr int kNoEffectGlyph = 10;
 constexpr float kScale = 0.7f;
 constexpr float kAdvance = 28;
-constexpr float kLeftLimit = 10;
 constexpr float kRightLimit = 710;
 constexpr float kHopDelay = 6;
 constexpr float kHopSpeed = 0.25f;
@@ -43,14 +41,14 @@ void dig_number_effect2::render(float depth) const
 {
     const float width = kAdvance * static_cast<float>(glyphs_.size());
     Point pen = fieldPoint(position_, depth);
-    pen.x = std::min(std::max(pen.x - width / 2, kLeftLimit), kRightLimit - width) + kAdvance / 2;
+    pen.x = std::min(pen.x - width / 2, kRightLimit - width) + kAdvance / 2;
 
     float time = age_;
     for (const int glyph : glyphs_) {
         engine::Rect source = kFirstGlyph;
         source.x = source.width * static_cast<float>(glyph);
         const float hop = std::sin(std::clamp(time * kHopSpeed, 0.0f, kHopEnd)) * kHopHeight;
-        draw({source, pen + Point{0, hop}, source.size() * kScale, 0, fadingOut(kLifetime, kFadeSteps)});
+        draw({source, pen + Point{0, hop}, source.size() * kScale});
         pen.x += kAdvance;
         time -= kHopDelay;
     }

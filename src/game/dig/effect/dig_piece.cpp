@@ -12,11 +12,8 @@ namespace {
 using engine::Point;
 
 constexpr int kLifetime = 60;
-constexpr float kShrinkSteps = 20;
 constexpr Point kTopSpeed{0.05f, 0.15f};
 constexpr float kGravity = 0.008f;
-/// Degrees for each cell that a fragment goes sideways.
-constexpr float kSpin = 400;
 constexpr float kBounce = -0.6f;
 constexpr float kFriction = 0.8f;
 /// How far the middle of a lying fragment is above the ground, in cells.
@@ -52,7 +49,6 @@ bool dig_piece::update()
         if (index >= kFragmentCount / 2)
             collide(fragment);
         fragment.position += fragment.velocity;
-        fragment.rotation += fragment.velocity.x * kSpin;
     }
     return growOlder(kLifetime);
 }
@@ -75,13 +71,12 @@ void dig_piece::render(float depth) const
     if (graphic_ < 0)
         return;
     const Point corner = Cell{graphic_ % kSheetColumns, graphic_ / kSheetColumns}.point() * kGraphicSize;
-    const float side = kCellSize / kFragmentsAcross * param_.scale * std::min((kLifetime - age_) / kShrinkSteps, 1.0f);
+    const float side = kCellSize / kFragmentsAcross * param_.scale;
     for (int index = 0; index < kFragmentCount; ++index) {
         const Point within = Cell{index % kFragmentsAcross, index / kFragmentsAcross}.point() * kFragmentSize;
         draw({engine::Rect::of(corner + within, {kFragmentSize, kFragmentSize}),
               fieldPoint(fragments_[index].position, depth),
-              {side, side},
-              fragments_[index].rotation});
+              {side, side}});
     }
 }
 

@@ -19,7 +19,6 @@ private:
     struct Fragment {
         engine::Point position;
         engine::Point velocity;
-        float rotation = 0;
     };
 
     void collide(Fragment& fragment) const;

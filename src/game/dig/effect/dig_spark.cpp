@@ -8,7 +8,6 @@ namespace {
 using engine::Point;
 
 constexpr int kLifetime = 12;
-constexpr int kFadeSteps = 9;
 constexpr Point kTopSpeed{0.4f, 0.5f};
 constexpr float kTopSidewaysSpeed = 0.2f;
 constexpr float kDamping = 0.4f;
@@ -50,7 +49,6 @@ void dig_spark::render(float depth) const
               .at = fieldPoint(spark.position, depth),
               .size = {spark.velocity.length() * kStretch * param_.scale * kCellSize, source.height},
               .rotation = std::atan2(spark.velocity.y, spark.velocity.x) / engine::radians(1),
-              .color = fadingOut(kLifetime, kFadeSteps),
               .anchor = {1, 0.5f}});
     }
 }

@@ -22,13 +22,13 @@ constexpr float kButtonPitch = 134;
 /// The room that a button takes in the one step in which it starts to blink.
 constexpr float kBlinkingPitch = 160;
 constexpr engine::Point kParked{0, -1000};
+constexpr engine::Point kBarPlace{0, 600};
 constexpr int kFlyingZ = 11;
 
 constexpr std::string_view kDigitSheet = "effect/effect_skillnum.qvp";
 /// The sheet has the digits from 1 on, and then a multiplication mark.
 constexpr engine::Size kDigit{33.6f, 39};
 constexpr engine::Rect kTimesMark{336, 0, 22, 39};
-constexpr int kHighestLevel = 9;
 constexpr int kMarkZ = 480;
 
 void addMark(Widget& button, engine::Rect part, engine::Point anchor, float x)
@@ -40,17 +40,18 @@ void addMark(Widget& button, engine::Rect part, engine::Point anchor, float x)
     }
 }
 
-Widget* makeButton(const tagDigSkill& skill)
+Widget* makeButton(tagDigSkill& skill)
 {
     auto* button = engine::make<gui::Button>();
     button->setPictures(skill.iconFile());
     button->setSize({kButtonSide, kButtonSide});
-    button->setScale(kButtonScale);
     button->setEnabled(false);
 
-    const auto level = static_cast<float>(std::clamp(skill.level, 1, kHighestLevel));
+    // The cut-in shows the same level.
+    skill.level = std::max(skill.level, 1);
     addMark(*button, kTimesMark, {1, 0}, 4);
-    addMark(*button, engine::Rect::of({(level - 1) * kDigit.width, 0}, kDigit), {0, 0}, -2);
+    addMark(*button, engine::Rect::of({static_cast<float>(skill.level - 1) * kDigit.width, 0}, kDigit), {0, 0}, -2);
+    button->setScale(kButtonScale);
     return button;
 }
 
@@ -70,18 +71,21 @@ void ReadyBar::initActiveSkillBar(engine::Node& uiLayer, const dig_system& syste
     takesTouches_ = takesTouches;
     skillBar_ = engine::make<Widget>();
     skillBar_->setScale(kBarScale);
+    skillBar_->setTouchEnabled(false);
+    skillBar_->setPosition(kBarPlace);
     uiLayer.addChild(skillBar_);
 
     for (int slot = 0; slot < kPartySize; ++slot) {
-        const tagDigSkill* skill = system.skill->getActiveSkillParam(slot);
-        if (!skill)
+        if (!system.skill->getActiveSkillParam(slot))
             continue;
+        tagDigSkill& skill = system.skill->activeStates[slot].record;
         Entry& entry = entries_[slot];
-        setPicture(entry.home.flashIcon, {}, skill->iconFile());
-        entry.button = makeButton(*skill);
+        setPicture(entry.home.flashIcon, {}, skill.iconFile());
+        entry.button = makeButton(skill);
         entry.button->setName("readyButton");
         entry.button->setTouchListener(listener);
         skillBar_->addChild(entry.button, 1, kFirstButtonTag + slot);
+        entry.button->setPosition({static_cast<float>(slot) * kButtonSide + kButtonSide / 2, 0});
 
         engine::Node* panel = engine::Sprite::create("dig/dig_skill_possible_panel.qvp");
         entry.readyPanel = panel ? panel : engine::make<engine::Node>();
@@ -119,8 +123,8 @@ void ReadyBar::updateActiveSkillBar(const dig_system& system)
             continue;
         if (system.getActiveSkillActive(slot)) {
             x += advance(entry, x);
-        } else if (std::exchange(entry.counter, kNotUsable) != kNotUsable) {
-            entry.button->stopAllActions();
+        } else {
+            entry.counter = kNotUsable;
             entry.button->setPosition(kParked);
             entry.button->setTouchEnabled(false);
             entry.button->setEnabled(false);
@@ -140,6 +144,10 @@ float ReadyBar::advance(Entry& entry, float x)
         return 0;
     }
 
+    if (entry.counter == kFlyHomeAt) {
+        flyHome(entry, x);
+        return kButtonPitch;
+    }
     if (entry.counter == 0)
         popUp(entry);
     entry.button->setPosition({x, 0});
@@ -149,8 +157,6 @@ float ReadyBar::advance(Entry& entry, float x)
         entry.button->runAction(blink());
         return kBlinkingPitch;
     }
-    if (entry.counter == kFlyHomeAt)
-        flyHome(entry);
     return kButtonPitch;
 }
 
@@ -167,25 +173,22 @@ void ReadyBar::popUp(const Entry& entry)
     button.runAction(sequence({scaleTo(0.2f, 1.2f), scaleTo(0.05f, kButtonScale)}));
 
     if (Widget* aura = enableWidget(entry.home.aura, {})) {
-        aura->stopAllActions();
         aura->setScale(1);
         aura->runAction(sequence({scaleTo(0.1f, 2.2f), scaleTo(0.3f, 2.5f), scaleTo(0.1f, 0)}));
     }
     if (Widget* flash = enableWidget(entry.home.flashIcon, {})) {
-        flash->stopAllActions();
         flash->setScale(0);
         flash->setOpacity(engine::kOpaque);
         flash->runAction(sequence({delay(0.1f), scaleTo(0.1f, 1), scaleTo(0.05f, 0.8f), fadeOut(0.3f)}));
     }
 }
 
-void ReadyBar::flyHome(const Entry& entry)
+void ReadyBar::flyHome(const Entry& entry, float x)
 {
     Widget& button = *entry.button;
-    const engine::Point start = button.worldPosition();
     button.removeFromParent();
     uiLayer_->addChild(&button, kFlyingZ);
-    button.setPosition(start);
+    button.setPosition({x + skillBar_->position().x, skillBar_->position().y});
     button.setOpacity(engine::kOpaque);
     button.runAction(sequence(
         {together({moveTo(0.5f, entry.home.position), sequence({scaleTo(0.2f, 2.5f), scaleTo(0.3f, 0.1f)})}), hide()}));

@@ -54,7 +54,7 @@ private:
 
     void followLeader(const dig_system& system);
     void popUp(const Entry& entry);
-    void flyHome(const Entry& entry);
+    void flyHome(const Entry& entry, float x);
     /// Answers the room that the button takes in the bar.
     float advance(Entry& entry, float x);
 

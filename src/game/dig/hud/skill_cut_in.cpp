@@ -51,13 +51,15 @@ engine::Sprite* makeSkillText(const std::string& text)
 
 void SkillCutIn::openCutIn(VnUILayer& uiLayer, int masterId, const tagDigSkill& skill)
 {
-    closeCutIn();
+    if (layout_)
+        closeCutIn();
     state_ = State::Shown;
     frame_ = 0;
     layout_ = uiLayer.addLayout(kFile);
     if (!layout_)
         return;
     layout_->setPosition(kPlace);
+    opening_ = gui::LayoutAnimation::play(kFile, "open");
     layout_->setZOrder(kZ);
 
     if (engine::Sprite* unit = VnWidgetFactory::getUnitCutInSprite(masterId)) {
@@ -70,7 +72,6 @@ void SkillCutIn::openCutIn(VnUILayer& uiLayer, int masterId, const tagDigSkill& 
         star->setMargin({.left = title->size().width - kStarOverlap});
     setNumber(layout_, "SKILL_VALUE_LABEL", skill.level);
     addTo(layout_, "CUTIN_TXT", makeSkillText(skill.text));
-    gui::LayoutAnimation::play(kFile, "open");
 }
 
 void SkillCutIn::updateCutIn()
@@ -81,8 +82,12 @@ void SkillCutIn::updateCutIn()
 
 void SkillCutIn::closeCutIn()
 {
-    if (layout_)
+    if (opening_)
+        std::exchange(opening_, nullptr)->stop();
+    if (layout_) {
+        setTouchable(layout_, "CUTIN_ALL", false);
         std::exchange(layout_, nullptr)->removeFromParent();
+    }
     state_ = State::Finished;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/gui/layout_animation.h"
 #include "engine/gui/widget.h"
 
 namespace velorn {
@@ -26,6 +27,7 @@ public:
 
 private:
     engine::gui::Widget* layout_ = nullptr;
+    engine::Ref<engine::gui::LayoutAnimation> opening_;
     State state_ = State::None;
     int frame_ = 0;
 };

@@ -38,14 +38,27 @@ constexpr Color kUnshielded{255, 0, 0};
 // of the game: danger, sky, gold, leaf and violet.
 constexpr std::array<Color, 5> kFlicker{
     {{217, 80, 63}, {76, 155, 224}, {245, 184, 61}, {116, 184, 74}, {155, 107, 219}}};
-/// Once the goal is reached or the party has fallen a skill can no longer be fired, and its frame holds still in gold
-/// under the screens that follow.
-constexpr Color kHeld = kFlicker[2];
 
 // The skill's icon fills its button while the skill is usable, and otherwise sits in a corner of the unit's picture.
 constexpr float kUsableScale = 0.9375f;
 constexpr float kCornerScale = 0.458f;
 constexpr engine::Point kCorner{28, -28};
+
+/// The panel keeps its colour and its opacity apart.
+void setBackground(engine::gui::Panel* panel, Color color)
+{
+    if (panel)
+        panel->setBackgroundColor({color.r, color.g, color.b, panel->backgroundColor().a});
+}
+
+void setBackgroundOpacity(engine::gui::Panel* panel, std::uint8_t opacity)
+{
+    if (panel) {
+        Color color = panel->backgroundColor();
+        color.a = opacity;
+        panel->setBackgroundColor(color);
+    }
+}
 
 } // namespace
 
@@ -85,9 +98,15 @@ void StatusArea::bindSlot(int slot)
                     .colourPanel = gui::find<gui::Panel>(layout_, nameOf("SKILL_COLOR_%02d")),
                     .heatBar = gui::find<gui::LoadingBar>(layout_, nameOf("HEAT_%02d")),
                     .costLabel = gui::find(layout_, nameOf("SKILL_NUM%02d"))};
-    Widget* icon = setTouchable(onTouch(slots_[slot].icon, {}, onSkillButton_), {}, false);
-    if (icon)
-        icon->setTag(ReadyBar::kFirstButtonTag + slot);
+    const Slot& widgets = slots_[slot];
+    setTouchable(widgets.heatBar, {}, false);
+    setTouchable(widgets.skillIcon, {}, false);
+    setTouchable(widgets.colourPanel, {}, false);
+    Widget* icon = widgets.icon;
+    if (icon) {
+        setBackgroundOpacity(widgets.colourPanel, 0);
+        setTouchable(onTouch(icon, {}, onSkillButton_), {}, false);
+    }
     readyBar_.setHome(slot, {.position = icon ? icon->worldPosition() : engine::Point{},
                              .aura = disableWidget(layout_, nameOf("AURA_%02d")),
                              .flashIcon = disableWidget(layout_, nameOf("SKILL_ICON_C%02d"))});
@@ -108,12 +127,17 @@ void StatusArea::initActiveSkill(const dig_system& system)
     for (int slot = 0; slot < kPartySize; ++slot) {
         const Slot& widgets = slots_[slot];
         const tagDigSkill* skill = system.skill->getActiveSkillParam(slot);
-        setPercent(widgets.heatBar, {}, 0);
-        setText(widgets.costLabel, {}, skill ? std::to_string(system.skill->getActiveSkillCost(slot)) : "");
-        setTint(widgets.icon, {}, skill ? engine::kWhite : kUnavailable);
-        enableWidget(widgets.colourPanel, {}, skill != nullptr);
-        if (!skill)
+        if (!skill) {
+            setTint(widgets.icon, {}, kUnavailable);
+            setBackground(widgets.colourPanel, kUnavailable);
+            setText(widgets.costLabel, {}, "");
+            setPercent(widgets.heatBar, {}, 0);
+            disableWidget(widgets.colourPanel, {});
             continue;
+        }
+        setText(widgets.costLabel, {}, std::to_string(system.skill->getActiveSkillCost(slot)));
+        setTint(widgets.icon, {}, engine::kWhite);
+        setBackground(widgets.colourPanel, engine::kWhite);
         addTo(widgets.icon, {}, VnWidgetFactory::createUnitIconSprite(system.deck.units[slot].masterId));
         setPicture(widgets.skillIcon, {}, skill->iconFile());
     }
@@ -122,6 +146,7 @@ void StatusArea::initActiveSkill(const dig_system& system)
 
 void StatusArea::update(const dig_system& system)
 {
+    // A fatal blow leaves life at -1, which shows as none left.
     setText(lifeLabel_, {}, formatText("%4d", std::max(0, system.getLife())));
     setText(depthLabel_, {}, formatText(depthFormat_, std::max(0, static_cast<int>(system.getDigDepth()))));
     updateEnergy(system);
@@ -136,7 +161,7 @@ void StatusArea::update(const dig_system& system)
 
 void StatusArea::updateEnergy(const dig_system& system)
 {
-    const int percent = system.skill->getEnergy() * 100 / dig_skill::kMaxEnergy;
+    const auto percent = static_cast<int>(system.skill->getActiveSkillEnergyRate() * 100);
     setPercent(energyBar_, {}, static_cast<float>(percent));
     setText(energyLabel_, {}, formatText("%3d", system.skill->getEnergy()));
     if (std::exchange(lastEnergyPercent_, percent) < 100 && percent >= 100) {
@@ -147,24 +172,28 @@ void StatusArea::updateEnergy(const dig_system& system)
 
 void StatusArea::updateSlot(int slot, const dig_system& system)
 {
-    if (!system.skill->getActiveSkillParam(slot))
+    // A lost member's slot is left as it was.
+    if (!system.deck.isPresent(slot) || !system.skill->getActiveSkillParam(slot))
         return;
     const Slot& widgets = slots_[slot];
-    if (widgets.heatBar)
-        widgets.heatBar->setPercent(100 - static_cast<int>(system.skill->getActiveSkillCoolRate(slot) * 100));
-    if (!widgets.icon || !widgets.skillIcon || !widgets.colourPanel)
+    setPercent(widgets.heatBar, {},
+               100.0f - static_cast<float>(static_cast<int>(system.skill->getActiveSkillCoolRate(slot) * 100)));
+    if (!widgets.skillIcon)
         return;
 
     const bool usable = system.getActiveSkillActive(slot);
-    // The play layer disables a button when it takes its skill.
-    widgets.icon->setEnabled(true);
-    widgets.icon->setTouchEnabled(usable);
+    if (widgets.icon) {
+        // The play layer disables a button when it takes its skill, and it comes back here.
+        widgets.icon->setEnabled(true);
+        widgets.icon->setTouchEnabled(usable);
+        if (usable)
+            widgets.icon->setTag(ReadyBar::kFirstButtonTag + slot);
+    }
     if (usable) {
-        // The colour is drawn even when held, so that the dig's random numbers run as they always do.
-        const Color flicker = kFlicker[VnRandTool::randFromRange(0, kFlicker.size())];
-        widgets.colourPanel->setBackgroundColor(system.goalReached || system.getLife() <= 0 ? kHeld : flicker);
+        setBackground(widgets.colourPanel, kFlicker[VnRandTool::randFromRange(0, kFlicker.size())]);
+        setBackgroundOpacity(widgets.colourPanel, engine::kOpaque);
     } else {
-        widgets.colourPanel->setBackgroundColor(engine::kClear);
+        setBackgroundOpacity(widgets.colourPanel, 0);
     }
     widgets.skillIcon->setScale(usable ? kUsableScale : kCornerScale);
     widgets.skillIcon->setPosition(usable ? engine::Point{} : kCorner);
@@ -199,11 +228,8 @@ void StatusArea::hideActiveSkill(int slot)
         return;
     const Slot& widgets = slots_[slot];
     disableWidget(widgets.skillIcon, {});
-    disableWidget(widgets.colourPanel, {});
-    setPercent(widgets.heatBar, {}, 0);
     setTint(widgets.costLabel, {}, kUnavailable);
     if (widgets.icon) {
-        widgets.icon->setTouchEnabled(false);
         widgets.icon->setSharesColor(true);
         widgets.icon->setColor(kUnavailable);
     }

@@ -37,6 +37,8 @@ void WarningBanner::initWarning(VnUILayer& uiLayer, float iconY)
     openingY_ = std::trunc(2 * iconY / 3);
     restingY_ = std::trunc(iconY - kRoomBelowIcons);
     layout_ = disableWidget(uiLayer.addLayout(kFile), {});
+    if (layout_)
+        layout_->setPosition({0, openingY_});
     program_ = engine::ShaderProgram::create(fsh_warning);
     if (auto* text = gui::find<gui::ImageView>(layout_, "TEXT"))
         text->setShader(program_);
@@ -70,8 +72,7 @@ void WarningBanner::play(std::string_view animation)
 void WarningBanner::open()
 {
     looping_ = false;
-    if (enableWidget(layout_, {}))
-        layout_->setPosition({0, openingY_});
+    enableWidget(layout_, {});
     play("open");
     VnAudioController::getInstance().stopBackgroundMusic();
     playSound(VnSeId::Warning);

@@ -10,8 +10,6 @@ namespace velorn {
 namespace {
 
 constexpr float kGravity = 0.006f;
-/// Faster, and it could pass through a block within one step.
-constexpr float kTopSpeed = 0.9f;
 constexpr float kWallBounce = -0.6f;
 constexpr float kCeilingBounce = -0.4f;
 /// How near its middle comes to a block, in cells.
@@ -65,7 +63,7 @@ bool dig_grenade::update(dig_stage& stage)
     }
     moveSideways(stage);
     moveUpOrDown(stage);
-    velocity_.y = std::min(velocity_.y + kGravity, kTopSpeed);
+    velocity_.y += kGravity;
     rotation_ += velocity_.x * kSpin;
     return true;
 }

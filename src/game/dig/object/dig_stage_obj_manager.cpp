@@ -45,6 +45,7 @@ void dig_stageObjManager::initialize(dig_system& system)
 {
     system_ = &system;
     objects_.clear();
+    objects_.resize(kMaxObjects);
     resourceSheet_ = engine::Sprite::create("dig/resource.qvp");
     grenadeSprite_ = engine::Sprite::create("dig/grenade.qvp");
     if (grenadeSprite_)
@@ -55,30 +56,39 @@ void dig_stageObjManager::set(int value, int parameter, float x, float y)
 {
     const bool isGrenade = value == stage_object::kGrenade;
     std::unique_ptr<dig_stageObj> object = isGrenade ? std::make_unique<dig_grenade>() : makeDrop(value);
-    if (!object || objects_.size() >= kMaxObjects)
+    const auto free = std::ranges::find_if(objects_, [](const auto& slot) { return slot == nullptr; });
+    if (!object || free == objects_.end())
         return;
     object->initialize(*system_);
     object->setGrp(isGrenade ? grenadeSprite_ : resourceSheet_);
     object->setParam(parameter);
     object->set(x, y);
-    objects_.push_back(std::move(object));
+    *free = std::move(object);
 }
 
 void dig_stageObjManager::update(dig_stage& stage)
 {
     // An object only queues its blows, so none is added meanwhile.
-    std::erase_if(objects_, [&](const auto& object) { return !object->update(stage); });
+    for (auto& object : objects_) {
+        if (object && !object->update(stage))
+            object.reset();
+    }
 }
 
 void dig_stageObjManager::take(float x, float y)
 {
-    std::erase_if(objects_, [&](const auto& object) { return object->take(x, y); });
+    for (auto& object : objects_) {
+        if (object && object->take(x, y))
+            object.reset();
+    }
 }
 
 void dig_stageObjManager::render(float cameraDepth)
 {
-    for (const auto& object : objects_)
-        object->render(cameraDepth);
+    for (const auto& object : objects_) {
+        if (object)
+            object->render(cameraDepth);
+    }
 }
 
 } // namespace velorn

@@ -2,6 +2,7 @@
 
 #include "engine/base/object.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -43,12 +44,17 @@ public:
     /// Offers the objects to a party that stands there, and ends those that it picks up.
     void take(float x, float y);
 
-    std::size_t count() const { return objects_.size(); }
+    std::size_t count() const
+    {
+        return static_cast<std::size_t>(
+            std::ranges::count_if(objects_, [](const auto& object) { return object != nullptr; }));
+    }
 
 private:
     dig_system* system_ = nullptr;
     engine::Ref<engine::Sprite> grenadeSprite_;
     engine::Ref<engine::Sprite> resourceSheet_;
+    /// A finished object frees its slot, and the first free slot takes the next.
     std::vector<std::unique_ptr<dig_stageObj>> objects_;
 };
 

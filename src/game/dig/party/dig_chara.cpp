@@ -43,8 +43,6 @@ void dig_chara::initialize(int modelId, engine::ShaderProgram* shader)
     digman_->armature().setShader(shader);
     selectEffect(EffectSet::Small);
     setMotion(Motion::Wait, true);
-    // So that a party does not breathe in time.
-    digman_->armature().advance(static_cast<float>(animationSteps_) * kSecondsPerStep);
 }
 
 dig_chara::Motion dig_chara::motion() const
@@ -77,9 +75,8 @@ void dig_chara::update(bool isLeader, float waterTint)
     ++motionSteps_;
     if (!digman_)
         return;
-    if (motion() == Motion::Damage && motionSteps_ > kFlashSteps)
-        setMotion(Motion::Wait, true);
-    damageRate_ = motion() == Motion::Damage && motionSteps_ / kFlashSpan % 2 == 0 ? kFlashRate : 0;
+    const bool flashes = motion() == Motion::Damage && motionSteps_ <= kFlashSteps;
+    damageRate_ = flashes && motionSteps_ / kFlashSpan % 2 == 0 ? kFlashRate : 0;
 
     digman_->setZOrder(isLeader ? kLeaderZ : 0);
     digman_->armature().setColor(waterTint < kTintBelow ? kUnderWater : engine::kWhite);

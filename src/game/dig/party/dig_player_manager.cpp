@@ -95,17 +95,9 @@ int dig_playerManager::checkLeader() const
 
 void dig_playerManager::chooseLeader()
 {
-    int slot = checkLeader();
-    if (slot == system_->capturedSlot)
-        slot = presentSlotFrom(slot + 1);
-    if (slot == leaderSlot_)
-        return;
-
-    // The tap that is under way goes with the lead.
-    const dig_unit* former = getUnit(std::exchange(leaderSlot_, slot));
-    const std::optional<Cell> formerTarget = former ? former->target() : std::nullopt;
-    const engine::Point target = formerTarget ? formerTarget->point() : kNowhere;
-    setTargetPos(slot, target.x, target.y);
+    leaderSlot_ = checkLeader();
+    if (leaderSlot_ == system_->capturedSlot)
+        leaderSlot_ = presentSlotFrom(leaderSlot_ + 1);
 }
 
 void dig_playerManager::updateHolds()
@@ -189,11 +181,7 @@ void dig_playerManager::follow(int slot, int order)
     const float distance = (leader - position).length();
     const bool takesTrail = distance > 1 || distance > (trailPoint - position).length();
     const engine::Point goal = rounded(takesTrail ? trailPoint : leader);
-    // A follower that has overtaken its place on the trail does not climb back to it.
-    if (goal.y < position.y && leader.y >= position.y)
-        setTargetPos(slot, kNowhere.x, kNowhere.y);
-    else
-        setTargetPos(slot, goal.x, goal.y);
+    setTargetPos(slot, goal.x, goal.y);
 }
 
 void dig_playerManager::updateAtGoal()

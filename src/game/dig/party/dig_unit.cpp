@@ -89,7 +89,7 @@ dig_unit::Action dig_unit::update(int environment, bool isLeader, bool held)
         speedFactor_ = speedFactorIn(environment);
 
         const engine::Point wind = push();
-        const auto walked = dead_ || held ? std::nullopt : walk(isLeader && !system_->goalReached);
+        const auto walked = dead_ || held ? std::nullopt : walk(isLeader, isLeader && !system_->goalReached);
         action = walked.value_or(Action::None);
         if (!drift(wind) && !walked)
             action_fall(isLeader, wind.y < 0);
@@ -104,7 +104,7 @@ float dig_unit::speedFactorIn(int environment) const
         system_->timerEffect->getResist(DamageKind::Water))
         return 1;
     const float resist =
-        std::clamp(static_cast<float>(system_->skill->getGimmickResistValue(DamageKind::Water)) / 100, 0.0f, 1.0f);
+        std::min(static_cast<float>(system_->skill->getGimmickResistValue(DamageKind::Water)) / 100, 1.0f);
     return resist + (1 - resist) / kWaterSlowDown;
 }
 
@@ -135,7 +135,7 @@ bool dig_unit::drift(engine::Point push)
     return true;
 }
 
-std::optional<dig_unit::Action> dig_unit::walk(bool digs)
+std::optional<dig_unit::Action> dig_unit::walk(bool isLeader, bool digs)
 {
     if (!target_)
         return std::nullopt;
@@ -159,7 +159,8 @@ std::optional<dig_unit::Action> dig_unit::walk(bool digs)
     const float speed = kWalkSpeed * speedFactor_;
     // Water slows a walk, but a tap never slows a fall.
     const bool descends = next.x == here.x && static_cast<float>(next.y) > position_.y;
-    fallSpeed_ = descends ? std::min(fallSpeed_ + kLeaderGravity.gain, kLeaderGravity.limit) : 0;
+    const Gravity gravity = isLeader ? kLeaderGravity : kFollowerGravity;
+    fallSpeed_ = descends ? std::min(fallSpeed_ + gravity.gain, gravity.limit) : 0;
     moveTowards(next, std::max(speed, fallSpeed_));
     chara_.setMotion(descends ? Motion::Fall : Motion::Walk);
     return Action::None;

@@ -55,7 +55,7 @@ private:
     /// Answers whether the unit was carried off.
     bool drift(engine::Point push);
     /// None when the unit has nowhere to go.
-    std::optional<Action> walk(bool digs);
+    std::optional<Action> walk(bool isLeader, bool digs);
     void action_up();
     void action_fall(bool isLeader, bool holdsHeight);
     void action_end();

@@ -56,7 +56,7 @@ void dig_unit::emitSparkle(bool isLeader)
         return;
     sparkles_.update();
     const bool isAtStart = static_cast<int>(system_->getDigDepth()) == system_->getMissionStart();
-    if (system_->getLife() <= 0 || !(goalSteps_ ? *goalSteps_ < kTakeOffAt : isLeader || isAtStart))
+    if (system_->getLife() <= 0 || !(isLeader || isAtStart || (goalSteps_ && *goalSteps_ < kTakeOffAt)))
         return;
 
     const int colour = rarity_ > kRainbowAboveRarity

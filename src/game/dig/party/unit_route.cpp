@@ -26,9 +26,8 @@ bool UnitRoute::setRoute(const dig_stage& stage, Cell from, Cell target)
             break;
         for (const Cell step : kNeighbours) {
             const Cell neighbour = cell + step;
-            // A unit that a block has closed around can still walk out of it.
             if (contains(neighbour) && distanceAt(neighbour) == kUnreachable &&
-                (neighbour == from || stage.isSpace(neighbour.x, neighbour.y))) {
+                stage.isSpace(neighbour.x, neighbour.y)) {
                 distances_[indexOf(neighbour)] = distance + 1;
                 queue.push_back(neighbour);
             }

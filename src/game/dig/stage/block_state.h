@@ -52,7 +52,7 @@ inline bool isDrawn(int value)
     const int kind = dig_block::kindOf(value);
     const int hitPoints = dig_block::hitPointsOf(value);
     return kind != block_kind::kEmpty && kind != block_kind::kEnemyPart && kind != block_kind::kVictim &&
-           kind != block_kind::kPassable && hitPoints != 0 && dig_block::getGrpNo(kind, hitPoints) >= 0;
+           hitPoints != 0 && dig_block::getGrpNo(kind, hitPoints) >= 0;
 }
 
 } // namespace velorn::block_state

@@ -192,7 +192,7 @@ int dig_stage::strike(const Blow& blow, MoveDirection direction)
         }
     }
     if (blow.hitPoints == 0)
-        return 0;
+        return blow.cost;
 
     const auto left = static_cast<int>(std::clamp<std::int64_t>(blow.hitPoints - loss, 0, dig_block::kMaxHitPoints));
     if (left == 0) {
@@ -234,8 +234,7 @@ void dig_stage::breakBlock(const Blow& blow)
         killEnemy(blow.dig, blow.damage, x, y);
     }
 
-    if (const int graphic = dig_block::getGrpNo(blow.kind, 1); graphic >= 0)
-        spawn(blow.main.point(), effect_row::kDebris, graphic);
+    spawn(blow.main.point(), effect_row::kDebris, dig_block::getGrpNo(blow.kind, 1));
     openBlock(x, y);
     if (system_->goalReached)
         return;

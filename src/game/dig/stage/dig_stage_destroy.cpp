@@ -210,7 +210,7 @@ std::vector<Cell> dig_stage::cellsOfEnemy(Cell main) const
 {
     std::vector<Cell> cells;
     for (int y = main.y - 2; y <= main.y + 1; ++y) {
-        for (int x = 0; x < kGridColumns; ++x) {
+        for (int x = std::max(0, main.x - 6); x <= std::min(kGridColumns - 1, main.x + 5); ++x) {
             if (isInside(x, y) && mainCellOf(x, y) == main)
                 cells.push_back({x, y});
         }
@@ -234,10 +234,9 @@ void dig_stage::replaceBlock(DIG_TYPE dig, int x, int y, int kind)
 {
     if (!isInside(x, y) || kindAt(x, y) == block_kind::kEmpty || !dig_block::isKind(kind))
         return;
-    if (typeAt(x, y) == block_type::kEnemy) {
-        enemies_->kill(x, y);
-        openEnemyParts({x, y});
-    }
+    enemies_->kill(x, y);
+    // The other cells of a large enemy would be left as parts of nothing, which nothing could dig or walk through.
+    openEnemyParts({x, y});
 
     setBlock(x, y, dig_block::get(kind));
     if (const int type = dig_block::getType(kind); type == block_type::kEnemy || type == block_type::kLooseEnemy)

@@ -91,7 +91,7 @@ int percentOf(int amount, int percent)
 std::vector<Cell> dig_stage::skillCells(int rowsAbove, int rowsBelow) const
 {
     std::vector<Cell> cells;
-    for (int y = std::max(0, cameraRow() - rowsAbove); y <= cameraRow() + rowsBelow && y < end_ && !isLineRow(y); ++y) {
+    for (int y = cameraRow() - rowsAbove; y <= cameraRow() + rowsBelow && y < end_ && !isLineRow(y); ++y) {
         for (int x = 0; x < kGridColumns; ++x)
             cells.push_back({x, y});
     }
@@ -152,10 +152,13 @@ void dig_stage::fireHorizontalLasers(int count, int hit)
         const bool fromRight = randomBelow(2) == 0;
         spawn(Cell{fromRight ? kLaserRightEnd : kLaserLeftEnd, row}.point(), effect_row::kLaserHorizontal,
               fromRight ? 0 : 1);
+        // It sweeps in from its side, and so reaches the far columns last.
         const int origin = leader.x + (fromRight ? kLaserRunUp : -kLaserRunUp);
-        for (int x = 0; x < kGridColumns; ++x) {
-            const int delay = kHorizontalLaserDelay + std::abs(x - origin) * kLaserStepsPerCell;
-            digBlockList(DIG_TYPE::Chain, kLaserPower, hit, x, row, delay);
+        const int step = fromRight ? -1 : 1;
+        for (int x = origin, delay = kHorizontalLaserDelay; fromRight ? x >= 0 : x < kGridColumns;
+             x += step, delay += kLaserStepsPerCell) {
+            if (isColumn(x))
+                digBlockList(DIG_TYPE::Chain, kLaserPower, hit, x, row, delay);
         }
     }
 }
@@ -181,9 +184,17 @@ void dig_stage::changeBlock(Cell cell, int kind)
 
 void dig_stage::shuffleBlocks(int percent)
 {
-    const std::vector<Cell> window = skillCells(kRowsAbove, kShuffledRowsBelow);
+    // The window runs on past a check point or goal line, whose rows and those below it stay as they are.
+    std::vector<Cell> window;
+    for (int y = cameraRow() - kRowsAbove; y <= cameraRow() + kShuffledRowsBelow && y < end_; ++y) {
+        for (int x = 0; x < kGridColumns; ++x)
+            window.push_back({x, y});
+    }
+    int lineRow = end_;
     std::vector<bool> movable;
     for (const Cell cell : window) {
+        if (isLineRow(cell.y))
+            lineRow = std::min(lineRow, cell.y);
         const int type = typeAt(cell.x, cell.y);
         const int kind = kindAt(cell.x, cell.y);
         // A hollow stays even where nobody has seen it, for a change leaves it empty and so would only wipe out the
@@ -191,8 +202,8 @@ void dig_stage::shuffleBlocks(int percent)
         // So does every cell of an enemy, loose ones too, for the enemy manager holds the enemy at that cell.
         const bool enemy =
             type == block_type::kEnemy || type == block_type::kLooseEnemy || type == block_type::kEnemyPart;
-        movable.push_back(cell.y > 1 && !isSpace(cell.x, cell.y) && kind != block_kind::kEmpty && !enemy &&
-                          kind != block_kind::kVictim);
+        movable.push_back(cell.y > 1 && cell.y < lineRow && !isSpace(cell.x, cell.y) && kind != block_kind::kEmpty &&
+                          !enemy && kind != block_kind::kVictim);
         deleteEffect(cell, effect_row::kAny);
     }
 

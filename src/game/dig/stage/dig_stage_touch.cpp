@@ -5,7 +5,6 @@
 #include "game/dig/stage/dig_stage.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace velorn {
 namespace {
@@ -20,7 +19,7 @@ constexpr engine::Point kNoTarget{-1, -1};
 int dig_stage::touch(engine::Point& place, engine::Point leader)
 {
     const engine::Point tap = std::exchange(place, kNoTarget);
-    Cell target{static_cast<int>(std::floor(tap.x / kCellSize)),
+    Cell target{static_cast<int>(tap.x / kCellSize),
                 static_cast<int>((system_->getDepth() * kCellSize + tap.y) / kCellSize)};
     if (target.y <= kLastDeafRow)
         return block_kind::kEmpty;

@@ -26,6 +26,10 @@ constexpr Rect kField{0, 0, kFieldWidth, kFieldHeight};
 /// The first few graphics, and those of ore, have a twin in the sheet's next row for every other cell.
 constexpr int kChequeredGraphics = 3;
 constexpr float kShakePerStep = 0.0035f * kCellSize;
+/// Half a cell, as the batches round it.
+constexpr float kHalfCell = 51.43f;
+/// A single block sprite shows a little more than its graphic, at the sheet's scale.
+constexpr float kSpriteSide = 128.8f * block_sheet::kScale;
 constexpr float kTiltPerStep = 0.5f;
 
 constexpr std::string_view fsh_magma = R"(
@@ -67,6 +71,16 @@ std::array<Point, 6> cornersOf(Rect rect)
 Rect around(Point centre, float side)
 {
     return Rect::of(centre - Point{side, side} / 2, {side, side});
+}
+
+/// The quads of the batches have whole corners.
+Rect wholeAround(Point centre, float half)
+{
+    const auto left = static_cast<float>(static_cast<int>(centre.x - half));
+    const auto right = static_cast<float>(static_cast<int>(centre.x + half));
+    const auto bottom = static_cast<float>(static_cast<int>(centre.y - half));
+    const auto top = static_cast<float>(static_cast<int>(centre.y + half));
+    return Rect::of({left, bottom}, {right - left, top - bottom});
 }
 
 engine::Color warningColor(float clock)
@@ -129,13 +143,14 @@ void StageRenderer::renderAtRow(engine::Sprite* sprite, int row) const
 
 // Blocks
 
+Point StageRenderer::centreOf(int x, int y) const
+{
+    return fieldPoint(Cell{x, y}.point() + engine::kCentreAnchor, system_.getDepth());
+}
+
 Rect StageRenderer::placeOf(int x, int y) const
 {
-    // Whole points, so that neighbours meet without a seam.
-    const Point low = fieldPoint(Cell{x, y + 1}.point(), system_.getDepth());
-    const Point high = fieldPoint(Cell{x + 1, y}.point(), system_.getDepth());
-    const Point origin{std::round(low.x), std::floor(low.y)};
-    return Rect::of(origin, {std::round(high.x) - origin.x, std::floor(high.y) - origin.y});
+    return wholeAround(centreOf(x, y), kHalfCell);
 }
 
 int StageRenderer::graphicAt(int x, int y) const
@@ -154,7 +169,10 @@ void StageRenderer::renderBlockLayer(bool darknessIsOpaque)
     const dig_stage::Rows rows = stage_.visibleRows();
     for (int y = rows.first; y < rows.end; ++y) {
         for (int x = 0; x < kGridColumns; ++x) {
-            if (darknessIsOpaque && !stage_.isOpened(x, y) && isDeepInTheDark(x, y))
+            // Such a cell is painted black over all of this.
+            if (darknessIsOpaque && isDeepInTheDark(x, y))
+                continue;
+            if (stage_.kindAt(x, y) == block_kind::kPassable)
                 continue;
             if (const int graphic = graphicAt(x, y); graphic >= 0 && stage_.getBlockState(x, y) <= dig_stage::kOpen)
                 addBlockVertex(placeOf(x, y), graphic);
@@ -173,7 +191,7 @@ void StageRenderer::renderBlock()
             if (graphic < 0)
                 continue;
 
-            Point centre = placeOf(x, y).centre();
+            Point centre = centreOf(x, y);
             float tilt = 0;
             float scale = 1;
             if (block_state::isPopping(state)) {
@@ -184,7 +202,7 @@ void StageRenderer::renderBlock()
                 tilt = steps * stage_.wobbleOffset() * kTiltPerStep;
             }
             const engine::DrawTransformScope scope(engine::Transform::of(centre, tilt, scale, scale));
-            engine::Graphics::instance().drawQuad({.texture = blockSheet_}, around({}, kCellSize),
+            engine::Graphics::instance().drawQuad({.texture = blockSheet_}, around({}, kSpriteSide),
                                                   block_sheet::spriteRect(graphic));
         }
     }
@@ -194,13 +212,15 @@ void StageRenderer::renderBlock()
 
 bool StageRenderer::isDeepInTheDark(int x, int y) const
 {
-    // Beyond the walls it is dark too.
-    return std::ranges::none_of(kNeighbours, [&](Cell offset) { return stage_.isOpened(x + offset.x, y + offset.y); });
+    // Closed, and closed on all four sides. A wall is no closed neighbour, and neither are the two top rows.
+    const auto isClosed = [this](int column, int row) { return !stage_.isOpened(column, row); };
+    return isClosed(x, y) && x > 0 && isClosed(x - 1, y) && x + 1 < kGridColumns && isClosed(x + 1, y) &&
+           isClosed(x, y + 1) && y - 1 >= 1 && isClosed(x, y - 1);
 }
 
 void StageRenderer::renderShadow()
 {
-    const float shadowSide = shadow_ ? shadow_->size().width * block_sheet::kScale : 0;
+    const float shadowHalf = shadow_ ? shadow_->size().width * 0.5f * block_sheet::kScale : 0;
     const int top = static_cast<int>(system_.getDepth());
     for (int y = std::max(0, top); y < top + dig_stage::kVisibleRows; ++y) {
         for (int x = 0; x < kGridColumns; ++x) {
@@ -209,7 +229,7 @@ void StageRenderer::renderShadow()
             if (isDeepInTheDark(x, y))
                 addVertexRect(placeOf(x, y));
             else
-                addVertexRectVCT(around(placeOf(x, y).centre(), shadowSide), {0, 0, 1, 1});
+                addVertexRectVCT(wholeAround(centreOf(x, y), shadowHalf), {0, 0, 1, 1});
         }
     }
     DrawPoly(engine::kBlack, engine::kBlendReplace);

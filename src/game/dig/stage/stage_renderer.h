@@ -42,6 +42,7 @@ public:
 
 private:
     /// On the field.
+    engine::Point centreOf(int x, int y) const;
     engine::Rect placeOf(int x, int y) const;
     int graphicAt(int x, int y) const;
     bool isDeepInTheDark(int x, int y) const;

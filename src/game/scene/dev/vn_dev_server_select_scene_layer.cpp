@@ -49,7 +49,7 @@ void VnDevServerSelectSceneLayer::onEnter()
                                                        nullptr, actApi));
         items.back()->setTag(index);
     }
-    auto* menu = engine::make<VnMenu>(items);
+    VnMenu* menu = VnMenu::createWithArray(items);
     menu->arrangeInColumn(kItemGap);
     menu->setY(menu->position().y + kMenuLift);
     addChild(menu);

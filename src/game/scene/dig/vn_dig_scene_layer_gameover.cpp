@@ -32,6 +32,7 @@ constexpr int kRescueScript = 29;
 constexpr int kRescueDialogPriority = -3008;
 constexpr int kPopUpZ = 2;
 constexpr int kMessageLength = 10;
+constexpr int kMessageZ = 10;
 
 /// The first of the server's offers is the one continue of a dungeon that allows no more.
 constexpr std::size_t kSingleOffer = 0;
@@ -41,11 +42,16 @@ constexpr std::size_t kSingleOffer = 0;
 void VnDigSceneLayer_gameover::onEnter()
 {
     setupSystem(kOverlayPriority);
-    panel_ = VnSnapTool::snap(uiLayer_->addLayout(kLayout), VnSnapTool::PLACE::Centre);
+    cooldown_ = system_->getNextRescueTime() > 0;
+    firstHelp_ = entity<VnFllowEntity>().firstHelpFlag;
+    requestDone_ = entity<VnVictimEntity>().status.status == VnVictimEntity::RequestState::Rescued;
+    panel_ = uiLayer_->addLayout(kLayout);
+    VnSnapTool::deployWithinScreen(panel_, VnSnapTool::PLACE::Centre);
     getView()->getDialogLayer()->addDialogBehind(panel_);
     onRelease(panel_, "BTN_END", [this] { cbEndDungeon(); });
     onRelease(panel_, "BTN_RESPAWN", [this] { cbRespawnDungeon(); });
-    onRelease(panel_, "BTN_RESCUE", [this] { initRescueSetting(); });
+    onRelease(panel_, "BTN_RESCUE", [this] { cbRescue(); });
+    showWidget(panel_, "LABEL_CAN_RESCUE", cooldown_);
     scheduleUpdate();
 }
 
@@ -57,12 +63,12 @@ bool VnDigSceneLayer_gameover::isSingleChance() const
 void VnDigSceneLayer_gameover::openGameOver()
 {
     setVisible(true);
-    const bool knowsRescue = isRescueUnlocked() && entity<VnTutorialEntity>().isFinishedSoloTutorial(kRescueScript);
+    const bool knowsRescue = firstHelp_ && entity<VnTutorialEntity>().isFinishedSoloTutorial(kRescueScript);
+    player_.play(kLayout, knowsRescue ? "open" : "cantRescueOpen", [this] { endOpen(); });
     checkCanRescue();
     if (!checkCanContinue())
         setContinueTexts();
     setRescueRemainTime();
-    player_.play(kLayout, knowsRescue ? "open" : "cantRescueOpen", [this] { endOpen(); });
 }
 
 void VnDigSceneLayer_gameover::endOpen()
@@ -79,9 +85,12 @@ void VnDigSceneLayer_gameover::closeTutorial()
 
 void VnDigSceneLayer_gameover::endtuto()
 {
-    checkCanRescue();
-    if (mayCallForRescue())
-        VnWidgetFactory::setTutorialButonAnimation(gui::find(panel_, "BTN_RESCUE"), true, "tutoFlame", true);
+    player_.stop();
+    // The lesson may come in a dungeon that no rescuer reaches, or after the call has been answered: the button stays
+    // as dark as its label says.
+    if (!mayCallForRescue())
+        return;
+    VnWidgetFactory::setTutorialButonAnimation(setTouchable(panel_, "BTN_RESCUE", true), true, "tutoFlame", true);
 }
 
 void VnDigSceneLayer_gameover::updateObserver(engine::Object* subject)
@@ -104,14 +113,13 @@ void VnDigSceneLayer_gameover::cbEndDungeon()
     std::string_view question = "GAME_MESS_0097";
     if (isSingleChance())
         question = system_->dungeonKind == DungeonType::Endless ? "GAME_MESS_0179" : "GAME_MESS_0182";
-    getView()->openYesNoDialog(message("GAME_MESS_0096"), message(question), makeCommand([this] { endRun(); }), nullptr,
-                               message("GAME_WORD_THE_RETURN"), message("TXT_EDIT_BT_CANCAL"));
+    getView()->openYesNoDialog(message("GAME_MESS_0096"), message(question), makeCommand([this] { cbRetireYes(); }),
+                               nullptr, message("GAME_WORD_THE_RETURN"), message("TXT_EDIT_BT_CANCAL"));
 }
 
-void VnDigSceneLayer_gameover::endRun()
+void VnDigSceneLayer_gameover::cbRetireYes()
 {
     unscheduleUpdate();
-    closeRescueDialog();
     system_->die();
     mainLayer_->toGameOver();
 }
@@ -126,21 +134,28 @@ void VnDigSceneLayer_gameover::setContinueTexts()
 
 void VnDigSceneLayer_gameover::cbRespawnDungeon()
 {
+    Widget* dialog = createContinueWidget();
+    getView()->openDialogWithWidget(nullptr, dialog, nullptr,
+                                    gui::findOptional(dialog, "window_base/blank_btn/yesButton"));
+}
+
+Widget* VnDigSceneLayer_gameover::createContinueWidget()
+{
     Widget* dialog =
         gui::loadLayout(formatText("dig_layout/%s.qvs", isSingleChance() ? "continueDialog2" : "continueDialog"));
     Widget* window = gui::find(dialog, "window_base");
     if (!window)
-        return;
-    getView()->openDialogWithWidget(nullptr, dialog, nullptr, window->find("blank_btn/yesButton"));
-    setText(window, "hpLavel/hpValueLabel",
-            formatText("%d/%d", std::max(0, system_->getLife()), system_->deck.getLifeMax()));
+        return dialog;
+    setText(window, "hpLavel/hpValueLabel", formatText("%d/%d", system_->getLife(), system_->deck.getLifeMax()));
+    // Each layout has the panels of its own offers.
     if (isSingleChance()) {
         setUpOffer(window, "ombryInfinitePanel", "Infinite", kSingleOffer);
-        return;
+        return dialog;
     }
     setUpOffer(window, "MISSION_INFO/ombry10Panel", "10", kSingleOffer + 1);
     setUpOffer(window, "MISSION_INFO/ombry50Panel", "50", kSingleOffer + 2);
     setUpOffer(window, "MISSION_INFO/ombry100Panel", "100", kSingleOffer + 3);
+    return dialog;
 }
 
 void VnDigSceneLayer_gameover::setUpOffer(Widget* dialog, std::string_view panel, std::string_view suffix,
@@ -152,46 +167,67 @@ void VnDigSceneLayer_gameover::setUpOffer(Widget* dialog, std::string_view panel
         return;
     const dig_system::ContinuePrices& offer = system_->continuePrices[index];
     const auto named = [suffix](std::string name) { return name.append(suffix); };
+    // The one continue is bought at once, without a question, and its panel says that it gives all life back.
+    const bool isOnlyOffer = index == kSingleOffer;
     setNumber(cell, named("AtlasLabel_Ombry_"), offer.price);
     setText(cell, named("Label_Stamina_"),
-            offer.hitPoints == dig_system::kFull ? message("DIG_LIFE_RECOVER_FULL")
-                                                 : message("GAME_PARAM_HP_RECOVER", offer.hitPoints));
+            isOnlyOffer && offer.hitPoints == dig_system::kFull ? message("DIG_LIFE_RECOVER_FULL")
+                                                                : message("GAME_PARAM_HP_RECOVER", offer.hitPoints));
     setText(cell, named("Label_Enagy_"),
             offer.energy == dig_system::kFull ? message("GAME_PARAM_ENERGY_RECOVER_FULL")
                                               : message("GAME_PARAM_ENERGY_RECOVER", offer.energy));
 
-    VnSceneDialogLayer* dialogs = getView()->getDialogLayer();
-    const auto listener = [this, dialogs, type = offer.continueType](Widget*, gui::Event event) {
-        if (event == gui::Event::Began || event == gui::Event::Cancelled)
-            dialogs->changeEnableWidgets(event == gui::Event::Cancelled);
-        if (event != gui::Event::Ended)
+    const auto listener = [this, isOnlyOffer, index](Widget*, gui::Event event) {
+        if (isOnlyOffer) {
+            if (event == gui::Event::Ended)
+                cbContinueInfinite();
             return;
-        dialogs->closeUILayer(true);
-        if (isSingleChance())
-            buyContinue(type);
-        else
-            confirmContinue(type);
+        }
+        if (event == gui::Event::Began || event == gui::Event::Cancelled)
+            changeTouchEnableUseButtons(event == gui::Event::Cancelled);
+        else if (event == gui::Event::Ended)
+            cbContinueOffer(index);
     };
-    dialogs->addEnableWidget(onTouch(cell, "useButton", listener));
+    // The dialog keeps the list of the buttons that one held button locks, its own close button among them.
+    getView()->getDialogLayer()->addEnableWidget(onTouch(cell, "useButton", listener));
 }
 
-void VnDigSceneLayer_gameover::confirmContinue(int continueType)
+void VnDigSceneLayer_gameover::changeTouchEnableUseButtons(bool enabled)
 {
+    getView()->getDialogLayer()->changeEnableWidgets(enabled);
+}
+
+void VnDigSceneLayer_gameover::cbContinueOffer(std::size_t index)
+{
+    chosenOffer_ = index;
     getView()->openYesNoDialog(message("GAME_WORD_CONFIRMATION"), message("GAME_MESS_0036"),
-                               makeCommand([this, continueType] { buyContinue(continueType); }));
+                               makeCommand([this] { cbConfirmYes(); }, [this] { cbConfirmNo(); }));
 }
 
-void VnDigSceneLayer_gameover::buyContinue(int continueType)
+void VnDigSceneLayer_gameover::cbConfirmYes()
 {
-    system_->continueType = continueType;
+    const std::optional<std::size_t> chosen = std::exchange(chosenOffer_, std::nullopt);
+    if (!chosen || *chosen >= system_->continuePrices.size())
+        return;
+    system_->continueType = system_->continuePrices[*chosen].continueType;
+    model<VnDigSceneModel>()->continueDungeon();
+}
+
+void VnDigSceneLayer_gameover::cbConfirmNo()
+{
+    chosenOffer_.reset();
+}
+
+void VnDigSceneLayer_gameover::cbContinueInfinite()
+{
+    system_->continueType = system_->continuePrices[kSingleOffer].continueType;
     model<VnDigSceneModel>()->continueDungeon();
 }
 
 void VnDigSceneLayer_gameover::takeContinueAnswer()
 {
     if (!system_->continueOk) {
-        const auto goToShop = [this] { VnPurchaseProductSceneLayer::openPopUp(*this, kPopUpZ, false); };
-        getView()->openYesNoDialog(message("INSUFFICIENCY_OMBRY_COIN"), makeCommand(goToShop));
+        getView()->openYesNoDialog(message("INSUFFICIENCY_OMBRY_COIN"), makeCommand([this] { cbGoToShopYes(); }));
         return;
     }
     const auto& offers = system_->continuePrices;
@@ -203,6 +239,11 @@ void VnDigSceneLayer_gameover::takeContinueAnswer()
                                    message("GAME_WORD_RETURN_TO_DUNGEON"));
 }
 
+void VnDigSceneLayer_gameover::cbGoToShopYes()
+{
+    VnPurchaseProductSceneLayer::openPopUp(*this, kPopUpZ, false);
+}
+
 void VnDigSceneLayer_gameover::cbDecideContinue()
 {
     setVisible(false);
@@ -212,16 +253,10 @@ void VnDigSceneLayer_gameover::cbDecideContinue()
     continued_ = true;
 }
 
-bool VnDigSceneLayer_gameover::isRescueUnlocked() const
-{
-    return entity<VnFllowEntity>().firstHelpFlag;
-}
-
 bool VnDigSceneLayer_gameover::isRescueLessonDue() const
 {
     const auto& tutorials = entity<VnTutorialEntity>();
-    return isRescueUnlocked() && tutorials.isFinishedCompulsionTutorial() &&
-           !tutorials.isFinishedSoloTutorial(kRescueScript);
+    return firstHelp_ && tutorials.isFinishedCompulsionTutorial() && !tutorials.isFinishedSoloTutorial(kRescueScript);
 }
 
 bool VnDigSceneLayer_gameover::dungeonAllowsRescue() const
@@ -231,29 +266,33 @@ bool VnDigSceneLayer_gameover::dungeonAllowsRescue() const
 
 bool VnDigSceneLayer_gameover::mayCallForRescue() const
 {
-    return dungeonAllowsRescue() && isRescueUnlocked() &&
-           entity<VnVictimEntity>().status.status != VnVictimEntity::RequestState::Rescued;
+    return dungeonAllowsRescue() && firstHelp_ && !requestDone_;
 }
 
 void VnDigSceneLayer_gameover::checkCanRescue()
 {
-    setUsable(panel_, "BTN_RESCUE", mayCallForRescue() && system_->getNextRescueTime() <= 0);
-    hideWidget(panel_, "LABEL_CAN_RESCUE");
+    if (cooldown_ || !mayCallForRescue()) {
+        setUsable(panel_, "BTN_RESCUE", false);
+        hideWidget(panel_, "LABEL_CAN_RESCUE");
+    }
     if (!dungeonAllowsRescue())
         setText(panel_, "LABEL_RESCUE", message("GAME_MESS_0164"));
-    else if (!mayCallForRescue())
-        setText(panel_, "LABEL_RESCUE", message("DIG_RESCUE_NOT_NOW"));
 }
 
 void VnDigSceneLayer_gameover::setRescueRemainTime()
 {
-    if (!isVisible() || system_->getNextRescueTime() <= 0 || !mayCallForRescue())
+    if (!mayCallForRescue() || !isVisible() || !cooldown_)
         return;
     const std::int64_t remaining = system_->getNextRescueTime() - VnGameManager::getInstance().getServerTime();
     const bool waits = remaining > 0;
     setUsable(panel_, "BTN_RESCUE", !waits);
     setText(panel_, "LABEL_RESCUE", waits ? VnDateTool::convertRestDateString2(remaining) : message("GAME_MESS_0099"));
     showWidget(panel_, "LABEL_CAN_RESCUE", waits);
+}
+
+void VnDigSceneLayer_gameover::cbRescue()
+{
+    initRescueSetting();
 }
 
 void VnDigSceneLayer_gameover::initRescueSetting()
@@ -264,8 +303,9 @@ void VnDigSceneLayer_gameover::initRescueSetting()
     getView()->getDialogLayer()->addDialogBehind(dialog);
     setText(dialog, "rescueMassageValueLabel", system_->rescue.message);
     onRelease(dialog, "yesButton", [this] { confirmRescue(); });
-    onRelease(dialog, "noButton", [this] { closeRescueDialog(); });
+    onRelease(dialog, "noButton", [this] { backRescue(); });
     onRelease(dialog, "rescueMassagePanel2", [this] { editMessage(); });
+    onRelease(dialog, "rescueMassageValueLabel", [this] { editMessage(); });
 }
 
 void VnDigSceneLayer_gameover::armRescueDialog(bool armed)
@@ -274,8 +314,9 @@ void VnDigSceneLayer_gameover::armRescueDialog(bool armed)
     setTouchable(rescueDialog_, "noButton", armed);
 }
 
-void VnDigSceneLayer_gameover::closeRescueDialog()
+void VnDigSceneLayer_gameover::backRescue()
 {
+    armRescueDialog(false);
     removeChild(std::exchange(rescueDialog_, nullptr));
 }
 
@@ -299,14 +340,18 @@ void VnDigSceneLayer_gameover::takeMessage(const std::string& typed)
         return;
     }
     system_->rescue.message = VnStringTool::trim(typed).empty() ? message("GAME_WORD_THANK_YOU") : typed;
-    setText(rescueDialog_, "rescueMassageValueLabel", system_->rescue.message);
+    if (Widget* label = setText(rescueDialog_, "rescueMassageValueLabel", system_->rescue.message))
+        label->setZOrder(kMessageZ);
 }
 
 void VnDigSceneLayer_gameover::takeRescueAnswer()
 {
     const int wait = system_->rescueRequestWait;
     if (wait < 1) {
-        const auto pushEndRescue = [this] { endRun(); };
+        const auto pushEndRescue = [this] {
+            backRescue();
+            cbRetireYes();
+        };
         getView()->openAttentionDialog(message("GAME_MESS_0100"), makeCommand(pushEndRescue, pushEndRescue), nullptr,
                                        message("GAME_WORD_TO_NEXT"));
         return;

@@ -4,6 +4,8 @@
 #include "game/scene/dig/vn_dig_hub_scene_layer.h"
 #include "game/ui/overlay/vn_tutorial_layer.h"
 
+#include <optional>
+
 namespace velorn {
 
 /// Opens when the party is lost, and offers three ways on: to end the run, to buy a continue, or to call for rescue,
@@ -25,28 +27,34 @@ private:
     void endOpen();
     void endtuto();
     void cbEndDungeon();
-    void endRun();
+    void cbRetireYes();
 
     // The continue.
     bool checkCanContinue() const { return !continued_ || !isSingleChance(); }
     void setContinueTexts();
     void cbRespawnDungeon();
+    Widget* createContinueWidget();
     void setUpOffer(Widget* dialog, std::string_view panel, std::string_view suffix, std::size_t index);
-    void confirmContinue(int continueType);
-    void buyContinue(int continueType);
+    void changeTouchEnableUseButtons(bool enabled);
+    /// The player chose one of the offers: a question first.
+    void cbContinueOffer(std::size_t index);
+    void cbConfirmYes();
+    void cbConfirmNo();
+    void cbContinueInfinite();
     void takeContinueAnswer();
+    void cbGoToShopYes();
     void cbDecideContinue();
 
     // The call for rescue.
-    bool isRescueUnlocked() const;
     bool isRescueLessonDue() const;
     bool dungeonAllowsRescue() const;
     bool mayCallForRescue() const;
     void checkCanRescue();
     void setRescueRemainTime();
+    void cbRescue();
     void initRescueSetting();
     void armRescueDialog(bool armed);
-    void closeRescueDialog();
+    void backRescue();
     void confirmRescue();
     void editMessage();
     void takeMessage(const std::string& typed);
@@ -57,6 +65,14 @@ private:
     VnUILayer* rescueDialog_ = nullptr;
     LayoutPlayer player_;
     bool continued_ = false;
+    /// The offer that awaits the player's confirmation.
+    std::optional<std::size_t> chosenOffer_;
+    /// The server named a time before which no new call for rescue is taken.
+    bool cooldown_ = false;
+    /// The rescue has been unlocked on the map.
+    bool firstHelp_ = false;
+    /// The last call for rescue has been answered.
+    bool requestDone_ = false;
     /// The rescue tutorial has been read, and the server is being told.
     bool isReportingLesson_ = false;
 };

@@ -5,6 +5,7 @@
 #include "game/entity/map/vn_mission_master_entity.h"
 #include "game/entity/story/vn_tutorial_entity.h"
 #include "game/framework/vn_scene_model.h"
+#include "game/platform/vn_device.h"
 #include "game/scene/dig/vn_dig_scene_layer_main.h"
 #include "game/tools/messages.h"
 #include "game/tools/vn_snap_tool.h"
@@ -12,6 +13,7 @@
 #include "game/ui/touch/vn_ui_layer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace velorn {
 namespace {
@@ -46,24 +48,24 @@ const std::vector<Reward>* rewardsOf(const dig_system& system, int mission)
 void VnDigSceneLayer_halfway::onEnter()
 {
     setupSystem(kOverlayPriority);
-    point_ = VnSnapTool::snap(uiLayer_->addLayout(kPointLayout), VnSnapTool::PLACE::Centre);
+    point_ = uiLayer_->addLayout(kPointLayout);
     onRelease(point_, {}, [this] { skipScene(); });
     disableWidget(point_, {});
+    VnSnapTool::deployWithinScreen(point_, VnSnapTool::PLACE::Centre);
 
-    newMission_ = VnSnapTool::snap(uiLayer_->addLayout(kNewMissionLayout), VnSnapTool::PLACE::Centre);
-    onRelease(newMission_, "dialog/returnButton", [this] { cbBack(); });
-    onRelease(newMission_, "dialog/continueButton", [this] { cbContinue(); });
-    closeNewMission();
+    newMission_ = hideWidget(uiLayer_->addLayout(kNewMissionLayout), {});
+    VnSnapTool::deployWithinScreen(newMission_, VnSnapTool::PLACE::Centre);
+    setTouchable(onRelease(newMission_, "dialog/returnButton", [this] { cbBack(); }), {}, false);
+    setTouchable(onRelease(newMission_, "dialog/continueButton", [this] { cbContinue(); }), {}, false);
+    if (system_->missionRewards.empty())
+        hideWidget(newMission_, "dialog/MISSION_INFO");
+
+    isInTutorial_ = !entity<VnTutorialEntity>().isFinishedCompulsionTutorial();
 }
 
 bool VnDigSceneLayer_halfway::isEndless() const
 {
     return system_->dungeonKind == DungeonType::Endless;
-}
-
-bool VnDigSceneLayer_halfway::isInTutorial() const
-{
-    return !entity<VnTutorialEntity>().isFinishedCompulsionTutorial();
 }
 
 void VnDigSceneLayer_halfway::openCheckPoint(bool goal, bool goOn)
@@ -72,8 +74,6 @@ void VnDigSceneLayer_halfway::openCheckPoint(bool goal, bool goOn)
     goOn_ = goOn;
     setVisible(true);
     setTouchable(enableWidget(point_, {}), {}, false);
-    hideWidget(point_, "tapHint");
-    enableWidget(point_, "PanelImage", !goal && !isEndless());
     setNumber(point_, "MISSION_CLEAR_TITLE/AtlasLabel_Mission", depth);
     if (goal)
         openGoal(depth);
@@ -83,7 +83,9 @@ void VnDigSceneLayer_halfway::openCheckPoint(bool goal, bool goOn)
 
 void VnDigSceneLayer_halfway::openHalfway(int depth)
 {
-    if (!isEndless()) {
+    if (isEndless()) {
+        disableWidget(point_, "PanelImage");
+    } else {
         const int remaining = system_->getMissionGoal() - depth;
         setText(point_, "Label_Remain", message("GAME_PARAM_INT_METER_TO_MISSION_CLEAR", remaining));
     }
@@ -92,7 +94,7 @@ void VnDigSceneLayer_halfway::openHalfway(int depth)
 
 void VnDigSceneLayer_halfway::cbDigPointOpenEnd()
 {
-    showWidget(point_, "tapHint", isEndless());
+    player_.stop();
     onRelease(point_, isEndless() ? "" : "restartButton", [this] { cbDigPointEnd(); });
 }
 
@@ -100,12 +102,12 @@ void VnDigSceneLayer_halfway::cbDigPointEnd()
 {
     setTouchable(point_, {}, false);
     setTouchable(point_, "restartButton", false);
-    hideWidget(point_, "tapHint");
     player_.play(kPointLayout, "close", [this] { cbContinueOne(); });
 }
 
 void VnDigSceneLayer_halfway::cbContinueOne()
 {
+    player_.stop();
     setVisible(false);
     mainLayer_->clearCheckPoint();
 }
@@ -137,22 +139,24 @@ void VnDigSceneLayer_halfway::enter(State state)
 
 void VnDigSceneLayer_halfway::update(float seconds)
 {
-    timer_ += seconds > kLongestFrame ? 0 : seconds;
+    const float frame = seconds > kLongestFrame ? 0 : seconds;
+    timer_ += frame;
     switch (state_) {
     case State::Title:
         if (!isActionPlaying()) {
-            setText(mainLayer_->getRecordWidget(), "record/LABEL_RECORD", message("GAME_PARAM_FLOAT_METER", 0.0));
             player_.play(kRecordLayout, "open_record");
             enter(State::RecordBoard);
         }
         break;
     case State::RecordBoard:
         if (!isActionPlaying()) {
+            // Taps now skip the count-up, which starts on this frame.
             setTouchable(point_, {}, true);
-            enter(State::CountUp);
+            state_ = State::CountUp;
+            countUp(frame);
         }
         break;
-    case State::CountUp: countUp(); break;
+    case State::CountUp: countUp(frame); break;
     case State::BeforeNewMission:
         if (timer_ > kNewMissionDelay)
             openNewMission();
@@ -163,6 +167,7 @@ void VnDigSceneLayer_halfway::update(float seconds)
             VnTutorialLayer::startOn(*this, this, kSoulScript);
         }
         break;
+    case State::ButtonsIn: bringInButtons(); break;
     case State::Buttons:
         if (!isActionPlaying())
             armButtons();
@@ -172,14 +177,17 @@ void VnDigSceneLayer_halfway::update(float seconds)
     }
 }
 
-void VnDigSceneLayer_halfway::countUp()
+void VnDigSceneLayer_halfway::countUp(float frame)
 {
-    const double shown = std::min<double>(record_, record_ * double{timer_} / kCountUpTime);
+    // The shown record is kept from one goal to the next, so only the first count-up of a run starts from nothing.
+    if (shownRecord_ <= 0)
+        timer_ = frame;
+    shownRecord_ = std::min<float>(static_cast<float>(record_), static_cast<float>(record_) * timer_ / kCountUpTime);
     Widget* board = mainLayer_->getRecordWidget();
-    setText(board, "record/LABEL_RECORD", message("GAME_PARAM_FLOAT_METER", shown));
-    if (shown > previousBest_)
-        setText(board, "record/HISCORE", message("GAME_PARAM_BEST_RECORD_FLOAT_METER", shown));
-    if (shown >= record_)
+    setText(board, "record/LABEL_RECORD", message("GAME_PARAM_FLOAT_METER", double{shownRecord_}));
+    if (shownRecord_ > static_cast<float>(previousBest_))
+        setText(board, "record/HISCORE", message("GAME_PARAM_BEST_RECORD_FLOAT_METER", double{shownRecord_}));
+    if (shownRecord_ >= static_cast<float>(record_))
         endCountUp();
 }
 
@@ -204,7 +212,6 @@ void VnDigSceneLayer_halfway::endCountUp()
     }
     enter(State::Idle);
     unscheduleUpdate();
-    showWidget(point_, "tapHint");
     onRelease(point_, {}, [this] { cbBack(); });
 }
 
@@ -212,15 +219,23 @@ void VnDigSceneLayer_halfway::openNewMission()
 {
     enter(State::Idle);
     showWidget(newMission_, {});
-    showWidget(newMission_, "ImageView_SubMission", hasRewards_);
-    showWidget(newMission_, "MISSION_INFO", hasRewards_);
-    Widget* news = showWidget(newMission_, "MISSION_INFO2", !hasRewards_);
     if (hasRewards_) {
         setRewardImage(system_->missionIndex);
+        showWidget(newMission_, "MISSION_INFO");
+        hideWidget(newMission_, "MISSION_INFO2");
+        showWidget(newMission_, "ImageView_SubMission");
         showWidget(newMission_, "title", hasNextMission_);
-    } else if (news) {
-        news->setOpacity(0);
-        news->runAction(engine::action::fadeIn(kFadeTime));
+    } else {
+        hideWidget(newMission_, "ImageView_SubMission");
+        if (hasNextMission_) {
+            hideWidget(newMission_, "MISSION_INFO");
+            if (Widget* news = showWidget(newMission_, "MISSION_INFO2")) {
+                news->setOpacity(0);
+                news->runAction(engine::action::fadeIn(kFadeTime));
+            }
+        } else {
+            hideWidget(newMission_, "title2");
+        }
     }
     player_.play(kNewMissionLayout, hasRewards_ ? "open" : "notRewardOpen", [this] { cbNewMission(); });
 }
@@ -234,7 +249,9 @@ void VnDigSceneLayer_halfway::setRewardImage(int mission)
     const std::vector<Reward>* rewards = rewardsOf(*system_, mission);
     if (!rewards)
         return;
-    engine::Point offset{-(static_cast<float>(rewards->size()) - 1) * kRewardSpacing / 2, 0};
+    // The spacing follows the design width.
+    const float scale = VnDevice::getScreenScaleWidthFit();
+    engine::Point offset{std::trunc(-(static_cast<float>(rewards->size()) - 1) * scale * kRewardSpacing / 2), 0};
     for (const Reward& reward : *rewards) {
         Widget* cell = VnWidgetFactory::createItemInventoryCell();
         if (!cell)
@@ -243,28 +260,28 @@ void VnDigSceneLayer_halfway::setRewardImage(int mission)
         VnWidgetFactory::setRewardImage(cell->find("ItemImage"), reward);
         setText(cell, "CountLabel", message("GAME_PARAM_S_INT", reward.num));
         container->addChild(cell);
-        offset.x += kRewardSpacing;
+        offset.x = std::trunc(offset.x + scale * kRewardSpacing);
     }
 }
 
 void VnDigSceneLayer_halfway::cbNewMission()
 {
-    if (system_->dungeonId == kSoulDungeon && system_->missionNo == kSoulMission && isInTutorial())
+    player_.stop();
+    if (system_->dungeonId == kSoulDungeon && system_->missionNo == kSoulMission && isInTutorial_)
         enter(State::BeforeBalloon);
     else
-        bringInButtons();
+        state_ = State::ButtonsIn;
 }
 
 void VnDigSceneLayer_halfway::updateObserver(engine::Object* subject)
 {
     if (answeredApi(subject) == VnAPI::TutorialComplete)
-        closeTutorial();
+        state_ = State::ButtonsIn;
 }
 
 void VnDigSceneLayer_halfway::closeTutorial()
 {
-    if (state_ == State::Balloon)
-        bringInButtons();
+    state_ = State::ButtonsIn;
 }
 
 void VnDigSceneLayer_halfway::bringInButtons()
@@ -278,7 +295,7 @@ void VnDigSceneLayer_halfway::armButtons()
     enter(State::Idle);
     unscheduleUpdate();
     Widget* home = setTouchable(newMission_, "returnButton", true);
-    if (isInTutorial())
+    if (isInTutorial_)
         VnWidgetFactory::setTutorialButonAnimation(home, true, "tutoFlame", true);
     setTouchable(newMission_, "continueButton", goOn_);
 }
@@ -286,10 +303,14 @@ void VnDigSceneLayer_halfway::armButtons()
 void VnDigSceneLayer_halfway::closeNewMission()
 {
     hideWidget(newMission_, {});
-    // The buttons and their frames come in again with the next goal's buttons.
-    for (const std::string_view name : {"returnButton", "continueButton", "returnButtonframe", "continueButtonframe"}) {
-        if (Widget* widget = setTouchable(newMission_, name, false))
-            widget->setOpacity(0);
+    // The buttons and their frames come in again with the next goal's buttons. A button's labels fade with it.
+    for (const std::string_view name : {"returnButton", "continueButton"}) {
+        if (Widget* button = setTouchable(newMission_, name, false))
+            button->setOpacity(0);
+    }
+    for (const std::string_view name : {"returnButtonframe", "continueButtonframe"}) {
+        if (Widget* frame = gui::find(newMission_, name))
+            frame->setOpacity(0);
     }
 }
 

@@ -22,7 +22,17 @@ protected:
 
 private:
     /// What the goal's presentation is waiting for.
-    enum class State { Idle, Title, RecordBoard, CountUp, BeforeNewMission, BeforeBalloon, Balloon, Buttons };
+    enum class State {
+        Idle,
+        Title,
+        RecordBoard,
+        CountUp,
+        BeforeNewMission,
+        BeforeBalloon,
+        Balloon,
+        ButtonsIn,
+        Buttons
+    };
 
     void openHalfway(int depth);
     void cbDigPointOpenEnd();
@@ -32,7 +42,7 @@ private:
     void openGoal(int depth);
     void enter(State state);
     bool isActionPlaying() { return player_.playsAt(timer_); }
-    void countUp();
+    void countUp(float frame);
     void skipScene();
     void endCountUp();
     void openNewMission();
@@ -47,7 +57,6 @@ private:
     void cbNone() {}
 
     bool isEndless() const;
-    bool isInTutorial() const;
 
     Widget* point_ = nullptr;
     Widget* newMission_ = nullptr;
@@ -60,6 +69,9 @@ private:
     bool hasRewards_ = false;
     bool hasNextMission_ = false;
     int record_ = 0;
+    float shownRecord_ = 0;
+    /// The compulsory tutorial was still running when the dig began.
+    bool isInTutorial_ = false;
     int previousBest_ = 0;
 };
 

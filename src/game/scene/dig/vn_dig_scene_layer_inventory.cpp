@@ -14,6 +14,7 @@
 #include "game/entity/unit/vn_dig_deck_entity.h"
 #include "game/entity/unit/vn_dig_skill_entity.h"
 #include "game/framework/vn_scene_view.h"
+#include "game/platform/vn_device.h"
 #include "game/scene/dig/bonus_mission.h"
 #include "game/scene/dig/vn_dig_scene_layer_main.h"
 #include "game/scene/dig/vn_dig_scene_model.h"
@@ -54,7 +55,8 @@ void VnDigSceneLayer_inventory::onEnter()
 {
     addChild(engine::make<engine::ColorLayer>(kDim));
     setupSystem(kPausePriority);
-    panel_ = VnSnapTool::snap(uiLayer_->addLayout(kLayout), VnSnapTool::PLACE::Centre);
+    panel_ = uiLayer_->addLayout(kLayout);
+    VnSnapTool::deployWithinScreen(panel_, VnSnapTool::PLACE::Centre);
     if (!panel_)
         return;
     getView()->getDialogLayer()->addDialogBehind(panel_);
@@ -68,14 +70,13 @@ void VnDigSceneLayer_inventory::onEnter()
     for (const std::string_view name : {"infinityTitleImage", "infinityPanel"})
         showWidget(panel_, name, endless);
 
-    setUsable(onRelease(panel_, "RetireButton", [this] { cbRetire(); }), {}, mayRetire());
-    onRelease(panel_, "BackButton", [this] { cbResume(); });
+    // During the compulsory tutorial the dig cannot be left: the button is dark and does nothing.
+    if (entity<VnTutorialEntity>().isFinishedCompulsionTutorial())
+        setTouchable(onRelease(panel_, "RetireButton", [this] { cbRetire(); }), {}, false);
+    else
+        setUsable(panel_, "RetireButton", false);
+    setTouchable(onRelease(panel_, "BackButton", [this] { cbResume(); }), {}, false);
     setUpItemList();
-}
-
-bool VnDigSceneLayer_inventory::mayRetire() const
-{
-    return entity<VnTutorialEntity>().isFinishedCompulsionTutorial();
 }
 
 void VnDigSceneLayer_inventory::setUpParty()
@@ -129,7 +130,10 @@ void VnDigSceneLayer_inventory::setVisible(bool visible)
         return;
     refreshContents();
     setReady(false);
-    player_.play(kLayout, "open", [this] { setReady(true); });
+    player_.play(kLayout, "open", [this] {
+        player_.stop();
+        setReady(true);
+    });
 }
 
 void VnDigSceneLayer_inventory::refreshContents()
@@ -167,7 +171,6 @@ void VnDigSceneLayer_inventory::refreshItems()
         return;
     list_->removeAllItems();
     dig_item::setItemList(*list_, {}, system_->item->items(), true);
-    showWidget(panel_, "emptyLabel", list_->itemCount() == 0);
     list_->jumpToTop();
     slider_->setEnabled(list_->innerSize().height > list_->size().height);
     slider_->setPercent(0);
@@ -175,22 +178,28 @@ void VnDigSceneLayer_inventory::refreshItems()
 
 void VnDigSceneLayer_inventory::setReady(bool ready)
 {
-    setTouchable(panel_, "RetireButton", ready && mayRetire());
+    ready_ = ready;
+    setTouchable(panel_, "RetireButton", ready);
     setTouchable(panel_, "BackButton", ready);
 }
 
 void VnDigSceneLayer_inventory::cbResume()
 {
+    if (!ready_)
+        return;
     setReady(false);
     disableWidget(slider_, {});
     player_.play(kLayout, "close", [this] {
         setVisible(false);
         mainLayer_->doResume();
+        player_.stop();
     });
 }
 
 void VnDigSceneLayer_inventory::cbRetire()
 {
+    if (!ready_)
+        return;
     setReady(false);
     // Staying is the main action, and so has the yes button.
     const auto stay = [this] { setReady(true); };
@@ -201,8 +210,10 @@ void VnDigSceneLayer_inventory::cbRetire()
 
 void VnDigSceneLayer_inventory::updateObserver(engine::Object* subject)
 {
-    if (answeredApi(subject) == VnAPI::DungeonRetire)
-        changeToNextScene(VnLayerDemo::NEXT_SCENE::Map);
+    if (answeredApi(subject) != VnAPI::DungeonRetire)
+        return;
+    ready_ = false;
+    changeToNextScene(VnLayerDemo::NEXT_SCENE::Map);
 }
 
 void VnDigSceneLayer_inventory::cbSkill(const VnDigUnitEntity::Unit& unit, const Widget& sender, gui::Event event)
@@ -233,7 +244,8 @@ void VnDigSceneLayer_inventory::cbSkill(const VnDigUnitEntity::Unit& unit, const
         balloon->stopAllActions();
         balloon->runAction(sequence({scaleTo(kBalloonSeconds, 0), hide()}));
     }
-    balloon->setX(balloonX(finger.x, balloon->size().width));
+    // The layouts are drawn for the fixed design width.
+    balloon->setX(balloonX(finger.x, balloon->size().width * VnDevice::getScreenScaleWidthFit()));
 }
 
 } // namespace velorn

@@ -35,7 +35,6 @@ private:
     void cbResume();
     void cbRetire();
     void cbSkill(const VnDigUnitEntity::Unit& unit, const Widget& sender, gui::Event event);
-    bool mayRetire() const;
 
     Widget* panel_ = nullptr;
     /// For a unit with one skill, and for one with two.
@@ -44,6 +43,8 @@ private:
     gui::ListView* list_ = nullptr;
     VnSlider* slider_ = nullptr;
     LayoutPlayer player_;
+    /// The buttons may act: from the end of "open", and again once the player chose to stay.
+    bool ready_ = true;
 };
 
 } // namespace velorn

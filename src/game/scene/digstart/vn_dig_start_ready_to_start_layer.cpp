@@ -28,6 +28,8 @@ constexpr int kMemberCompared = 16;
 constexpr int kMemberChanged = 17;
 constexpr int kPartyReady = 18;
 constexpr int kDeckTutorial = 31;
+/// A lesson after the compulsory tutorial that the server does not count.
+constexpr int kUncountedScript = 39;
 /// The member that the tutorial replaces.
 constexpr int kTutorialSlot = 2;
 
@@ -103,8 +105,12 @@ void VnDigStartReadyToStartLayer::pageViewEvent()
         return;
     VnDeckPagesLayer::pageViewEvent();
     // The compulsory tutorial decides for itself when its party may start.
-    if (isInCompulsoryTutorial())
-        return;
+    if (!isInCompulsoryTutorial())
+        startButtonEnabled(true);
+}
+
+void VnDigStartReadyToStartLayer::flickedToPage()
+{
     startButtonEnabled(false);
     schedule(kSettleTimer, 0, [this](float) {
         if (!deckPages()->isMoving()) {
@@ -118,7 +124,7 @@ bool VnDigStartReadyToStartLayer::acceptsTouch(int slot) const
 {
     if (isInCompulsoryTutorial())
         return slot == kTutorialSlot && tutorials().tutorialScript() == kMemberChange;
-    return !starting_;
+    return true;
 }
 
 void VnDigStartReadyToStartLayer::openUnitList()
@@ -138,7 +144,7 @@ void VnDigStartReadyToStartLayer::requestDeckEdit()
 
 void VnDigStartReadyToStartLayer::backButtonEvent(Widget* /*sender*/, gui::Event event)
 {
-    if (event != gui::Event::Ended || starting_)
+    if (event != gui::Event::Ended)
         return;
     saveShownDeck();
     digStartView().nextLayer(VnDigStartLayerId::PartnerSelect);
@@ -227,15 +233,14 @@ void VnDigStartReadyToStartLayer::execEvent()
 
 void VnDigStartReadyToStartLayer::isExistTutorial()
 {
-    if (tutorials().isError() || tutorials().isFinishedTutorial()) {
-        startButtonEnabled(true);
+    if (tutorials().isError() || tutorials().isFinishedTutorial())
         return;
-    }
     if (isInCompulsoryTutorial()) {
         const int position = tutorials().tutorialScript();
-        if (position == kBeforeMemberChange)
+        if (position == kBeforeMemberChange) {
+            startButtonEnabled(true);
             VnTutorialLayer::startOn(*this, this, kMemberChange);
-        else if (position == kMemberCompared || position == kMemberChanged)
+        } else if (position == kMemberCompared || position == kMemberChanged)
             VnTutorialLayer::startOn(*this, this, kPartyReady);
         else
             pointAtNextStep();
@@ -261,10 +266,11 @@ void VnDigStartReadyToStartLayer::closeTutorial()
     VnTutorialLayer& balloon = *VnTutorialLayer::of(*this);
     tutorials().setTutorialScript(balloon.script());
     tutorials().save();
-    if (isInCompulsoryTutorial())
-        pointAtNextStep();
-    else
+    if (!isInCompulsoryTutorial() && balloon.script() > VnTutorialEntity::kLastCompulsoryScript &&
+        balloon.script() != kUncountedScript)
         balloon.completeSoloTutorial();
+    else
+        pointAtNextStep();
 }
 
 } // namespace velorn

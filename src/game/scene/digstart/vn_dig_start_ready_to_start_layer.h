@@ -28,6 +28,7 @@ private:
     void startButtonEnabled(bool enabled);
 
     void pageViewEvent() override;
+    void flickedToPage() override;
     bool acceptsTouch(int slot) const override;
     bool acceptsHold() const override { return !isInCompulsoryTutorial(); }
     void openUnitList() override;

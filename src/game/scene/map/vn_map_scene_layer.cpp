@@ -47,7 +47,7 @@ VnMapSceneModel& VnMapSceneLayer::requests() const
 
 void VnMapSceneLayer::startLoading()
 {
-    cover_ = engine::make<VnLayerColor>(engine::kBlack);
+    cover_ = VnLayerColor::create(engine::kBlack);
     addChild(cover_, kCoverZ);
     cover_->takeTouchesAt(-kCoverZ);
     addShortcutBar();

@@ -220,8 +220,11 @@ void VnDeckPagesLayer::multiButtonEvent(Widget* sender, gui::Event event)
         selectSlot(slot);
         openUnitList();
     } else if (event == gui::Event::Cancelled) {
-        if (const int turn = flick_.pagesFor(flick_.speed(), kFlickReach))
-            pageView_->scrollToPage(shownDeck_ + turn);
+        const int page = shownDeck_ + flick_.pagesFor(flick_.speed(), kFlickReach);
+        if (page != shownDeck_ && page >= 0 && page < pageView_->pageCount()) {
+            pageView_->scrollToPage(page);
+            flickedToPage();
+        }
     }
 }
 

@@ -52,6 +52,8 @@ protected:
 
     /// The page view has begun to slide to another deck. This makes that deck the shown one.
     virtual void pageViewEvent();
+    /// A flick on a member has sent the pages on to the next or the previous deck.
+    virtual void flickedToPage() {}
     virtual bool acceptsTouch(int /*slot*/) const { return true; }
     virtual bool acceptsHold() const { return true; }
     // The selection entity names the slot, or the unit, by then.

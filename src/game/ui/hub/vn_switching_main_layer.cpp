@@ -39,7 +39,7 @@ void VnSwitchingMainLayer::beginWith(VnHubLayer* screen, Extent extent, float de
     pendingScreen_ = screen;
     currentExtent_ = nextExtent_ = extent;
 
-    cover_ = engine::make<VnLayerColor>(engine::kBlack);
+    cover_ = VnLayerColor::create(engine::kBlack);
     addChild(cover_, kBehindShortcutBar);
     cover_->takeTouchesAt(-kBehindShortcutBar);
     addShortcutBar();

@@ -5,6 +5,7 @@
 #include "game/dig/object/dig_grenade.h"
 #include "game/dig/object/dig_resource.h"
 #include "game/dig/object/dig_stage_obj_manager.h"
+#include "game/dig/party/dig_unit.h"
 
 namespace velorn {
 namespace {
@@ -96,6 +97,16 @@ TEST_F(DigParty, AWindCarriesThePartyToTheWallWhereItCanStillDig)
     EXPECT_EQ(system().leaderPos, (engine::Point{6, 11}));
 }
 
+TEST_F(DigParty, AFollowerFarFromTheLeaderMakesForItsPlaceOnTheTrailEvenAboveIt)
+{
+    // The trail still holds where the party was: up in the air, above both the leader and the second member.
+    enterRoom({"XXXXXXX", "       ", "       ", "       ", "       ", "XXXXXXX"}, {3, 7});
+    party().getUnit(0)->setPos(5, 10);
+    party().getUnit(1)->setPos(1, 10);
+    step();
+    EXPECT_EQ(party().getUnit(1)->target(), (Cell{3, 7}));
+}
+
 TEST_F(DigParty, TheLeadPassesDownTheSlotsAsLifeFalls)
 {
     for (int slot = 0; slot < kPartySize; ++slot)
@@ -145,6 +156,21 @@ TEST_F(DigParty, ALostMemberTakesItsStatsAndSkillsAlong)
     EXPECT_EQ(party().getPos(2), dig_playerManager::kNowhere);
     system().skill->setEnergy(100);
     EXPECT_FALSE(system().getActiveSkillActive(2));
+}
+
+TEST_F(DigParty, APartyThatASpringBringsBackToLifeGetsUpAgain)
+{
+    enterRoom({"XXXXXXX", "       ", "XXXXXXX"}, {3, 7});
+    system().setLife(0);
+    for (int slot = 0; slot < kPartySize; ++slot)
+        party().die(slot);
+    step();
+    ASSERT_FALSE(party().canAction());
+    system().setLife(3);
+    step();
+    EXPECT_TRUE(party().canAction());
+    for (int slot = 0; slot < kPartySize; ++slot)
+        EXPECT_FALSE(party().getUnit(slot)->isDead()) << slot;
 }
 
 TEST_F(DigParty, DropsArriveOnTimeAndGrenadesGoOff)

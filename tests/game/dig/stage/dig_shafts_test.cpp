@@ -149,14 +149,18 @@ TEST_F(DigShafts, AreDrawnLitThenDimThenBlack)
 {
     paint({"eee.eee"});
     StageView& view = show();
-    const auto brightness = [&](int row) {
+    const auto brightness = [&](int row, float column = 3) {
         const engine::Color color =
-            test::pixelAt(game.capture(), fieldPoint({3.5f, kTop + row + 0.5f}, system.getDepth()));
+            test::pixelAt(game.capture(), fieldPoint({column + 0.5f, kTop + row + 0.5f}, system.getDepth()));
         return color.r + color.g + color.b;
     };
     EXPECT_GT(brightness(1), 2 * brightness(2));
     EXPECT_GT(brightness(2), 50);
     EXPECT_EQ(brightness(3), 0);
+    // A wall is no closed neighbour: the cells along it are only shaded.
+    EXPECT_GT(brightness(3, 0), 50);
+    EXPECT_GT(brightness(3, 6), 50);
+    EXPECT_EQ(brightness(3, 1), 0);
 
     view.darkness = 0.7f;
     EXPECT_GT(brightness(3), 50);

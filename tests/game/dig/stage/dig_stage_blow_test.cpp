@@ -114,6 +114,22 @@ TEST_F(DigBlows, LeaveNoPartBehindWhenALargeEnemyIsReplaced)
     EXPECT_THAT(grid(3), ElementsAre(".......", "ee..eee", "eeo.eee"));
 }
 
+TEST_F(DigBlows, KillWhateverEnemyStandsWhereABlockIsReplaced)
+{
+    // No shaft lays a loose enemy, so the slime stands in for one.
+    dig_block::setBlockState(kSlime, {.name = dig_block::getName(kSlime),
+                                      .type = block_type::kLooseEnemy,
+                                      .param = dig_block::getParam(kSlime),
+                                      .cost = dig_block::getCost(kSlime)});
+    paint({"ooo.ooo", "ooomooo"});
+    ASSERT_NE(enemies.getObj(3, kTop + 1), nullptr);
+    stage.replaceBlock(DIG_TYPE::Change, 3, kTop + 1, kCopper);
+    for (int steps = 0; steps < 120; ++steps)
+        enemies.update(system.getDepth());
+    EXPECT_EQ(grid(2)[1], "ooooooo");
+    EXPECT_EQ(enemies.getObj(3, kTop + 1), nullptr);
+}
+
 TEST_F(DigBlows, SetOffGimmicksThatClearTheirOwnShapes)
 {
     const struct {
@@ -230,6 +246,21 @@ TEST_F(DigStageSkills, ShuffleOnlyTheBlocksAndLeaveTheVictims)
         EXPECT_THAT((std::array{grid(4)[0][3], grid(4)[1][3], grid(4)[2][1], grid(4)[3][5]}),
                     ElementsAre('.', 'm', '.', 'X'));
     }
+}
+
+TEST_F(DigStageSkills, ShuffleAcrossALineWithoutMovingItOrWhatLiesBelow)
+{
+    paint({"ooo.ooo", "ooooooo", "-------", "ooooooo"});
+    effects.set(0, kTop + 3, effect_row::kLampGlow);
+    step();
+    ASSERT_TRUE(effects.isExist(0, kTop + 3, effect_row::kLampGlow));
+    stage.execChangeSkill(0, -1, 100);
+    for (int x = 0; x < kGridColumns; ++x) {
+        EXPECT_LT(stage.checkDigList(DIG_TYPE::Change, x, kTop + 2), 0) << x;
+        EXPECT_LT(stage.checkDigList(DIG_TYPE::Change, x, kTop + 3), 0) << x;
+    }
+    EXPECT_GE(stage.checkDigList(DIG_TYPE::Change, 0, kTop + 1), 0);
+    EXPECT_FALSE(effects.isExist(0, kTop + 3, effect_row::kLampGlow)) << "the effects of the whole window go";
 }
 
 TEST_F(DigStageSkills, SoftenWeakenAndDestroy)

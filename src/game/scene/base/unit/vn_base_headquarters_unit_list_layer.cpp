@@ -96,7 +96,7 @@ void UnitList::onEnter()
     setupPanel(holder);
     setupGrid(holder->size().height);
 
-    auto* interception = engine::make<VnLayerColor>(engine::kClear);
+    auto* interception = VnLayerColor::create(engine::kClear);
     addChild(interception, 0, kInterceptionTag);
     interception->takeTouchesAt(kInterceptionPriority);
     interception->setVisible(false);
