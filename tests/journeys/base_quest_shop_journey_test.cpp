@@ -110,6 +110,7 @@ TEST(BaseJourney, AQuestLeadsToItsMissionOrSaysWhyNot)
     const auto& chosen = base->entity<VnFllowEntity>();
     EXPECT_TRUE(chosen.needsUpdate(NeedUpdateKind::MapForQuest));
     EXPECT_EQ(std::pair(chosen.selectedMapDungeonId, chosen.selectedMapMissionIndex), std::pair(2, 2));
+    EXPECT_EQ(chosen.shortcutId, VnShortcutId::Dungeon) << "the map's bar lights its own button";
 }
 
 TEST(BaseJourney, QuestListsAreFilledOnEntryAndFollowEachNewList)
