@@ -19,6 +19,8 @@ constexpr int kCoverZ = 20;
 constexpr int kSkipButtonZ = 200;
 constexpr int kFirstLine = 600;
 constexpr engine::Point kSkipButtonCorner{20, 1270};
+constexpr engine::Size kCoverSize{1000, 1280};
+constexpr engine::Point kCoverCorner{-140, 0};
 
 } // namespace
 
@@ -45,7 +47,9 @@ void VnLayerDemo::build()
     addChild(messages_);
     backdrop_ = engine::make<Node>();
     addChild(backdrop_, kBackdropZ);
-    cover_ = engine::make<engine::ColorLayer>();
+    // As wide as the backdrop, so that a fade also covers the sides of a wide window.
+    cover_ = engine::make<engine::ColorLayer>(engine::kClear, kCoverSize);
+    cover_->setPosition(kCoverCorner);
     addChild(cover_, kCoverZ);
 
     // The player takes every touch, so it tests the button by itself.

@@ -146,6 +146,7 @@ TEST_F(StoryTest, AFadeCoversTheFrameItStartsInAndACleanPageHasNoBacklog)
     ASSERT_NE(cover, nullptr);
     step(2);
     EXPECT_EQ(cover->opacity(), engine::kOpaque) << "no frame of the scene shows before the fade";
+    EXPECT_EQ(cover->bounds(), (engine::Rect{-140, 0, 1000, 1280})) << "the sides of a wide window are covered too";
 
     for (const char* next : {"Two", "Three", "Four"}) {
         wait(1);
