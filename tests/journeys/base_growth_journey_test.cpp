@@ -138,6 +138,14 @@ TEST_F(GrowthBaseJourney, OnlyAUnitAtItsMaximumClassesUp)
     EXPECT_EQ(widgetInSight("skillNameLabel"), nullptr);
     screenshot("growth/class_up");
 
+    // The unit to come has its card too.
+    tap(*widgetInSight("classUp_after_unit/unitIconBaseCell"));
+    ASSERT_TRUE(reaches(Status::DetailOfClassUpMaterial));
+    EXPECT_EQ(selections().selectDetailUnitMasterId, kLampwarden);
+    EXPECT_TRUE(shows("Lampwarden Tamsin"));
+    tapWidget("backButton");
+    ASSERT_TRUE(reaches(Status::ClassUpWithBase));
+
     tapWidget("startButton");
     ASSERT_TRUE(reaches(Status::ClassUpEffect));
     for (const char* moment : {"drop", "spiral", "pillar"}) {

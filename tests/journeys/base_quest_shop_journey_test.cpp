@@ -110,6 +110,7 @@ TEST(BaseJourney, AQuestLeadsToItsMissionOrSaysWhyNot)
     const auto& chosen = base->entity<VnFllowEntity>();
     EXPECT_TRUE(chosen.needsUpdate(NeedUpdateKind::MapForQuest));
     EXPECT_EQ(std::pair(chosen.selectedMapDungeonId, chosen.selectedMapMissionIndex), std::pair(2, 2));
+    EXPECT_EQ(chosen.shortcutId, VnShortcutId::Dungeon) << "the map's bar lights its own button";
 }
 
 TEST(BaseJourney, QuestListsAreFilledOnEntryAndFollowEachNewList)
@@ -117,8 +118,10 @@ TEST(BaseJourney, QuestListsAreFilledOnEntryAndFollowEachNewList)
     BaseGame game;
     game.enter();
     game.answerWith("quest/list", R"({"received": []})");
-    game.selections().selectedTabQuest = 2;
+    // A stored tab that names none opens the accepted quests.
+    game.selections().selectedTabQuest = 7;
     game.open(Status::Quests);
+    EXPECT_EQ(game.screen().currentListView()->tag(), 2);
     // Having no quest at all is told once, and not again on every tab.
     ASSERT_TRUE(game.shows(message("GAME_MESS_0026")));
     game.tapWidget("yesButton");

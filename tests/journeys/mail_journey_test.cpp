@@ -1,6 +1,7 @@
 // The mail box: friend requests, letters, presents and the rescue log.
 
 #include "driver/base_game.h"
+#include "engine/gui/list_view.h"
 #include "engine/gui/scroll_panel.h"
 #include "game/entity/collection/vn_collection_entity.h"
 #include "game/entity/social/vn_friend_entity.h"
@@ -226,6 +227,16 @@ TEST(SocialJourney, TheGuildsEmblemOpensItsLetterAndShowsNoDigger)
     const std::vector<std::string> sent = game.takeRequests();
     EXPECT_EQ(std::ranges::count(sent, "user/simple_data"), 0);
     EXPECT_EQ(game.status(), Status::Mail);
+}
+
+TEST(SocialJourney, AStoredTabThatNamesNoneOpensTheReceivedMail)
+{
+    BaseGame game;
+    game.enter();
+    game.selections().selectedTabMail = 9;
+    game.selections().save();
+    game.open(Status::Mail);
+    EXPECT_EQ(game.screen().currentListView()->tag(), 1);
 }
 
 TEST(SocialJourney, TheRescueLogLeadsToAFriendRequest)

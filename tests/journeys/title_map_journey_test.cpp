@@ -321,7 +321,8 @@ TEST(TitleJourney, TheMapPresentsEachNewTreasureOnce)
     ASSERT_TRUE(game.waitUntil([&] { return game.shown<VnLayerDemo>() != nullptr; }));
     game.wait(2);
     for (int taps = 0; taps < 20 && game.shown<VnLayerDemo>(); ++taps) {
-        game.tap(kSkipStory);
+        // The epilogue after the ending cannot be skipped, and the button's corner then takes no tap.
+        game.tap(game.widgetInSight("skipButton") ? kSkipStory : kMiddle);
         game.wait(0.5f);
     }
 

@@ -20,14 +20,16 @@ TEST(TitleJourney, AStoryFollowsItsFlagsAndSkipsToItsEndingAndThenGoesToTheScene
     constexpr int kStory = 90;
     const std::filesystem::path script = VnFileController::downloadPath() + "demo/script/event_0090.qvc";
     std::filesystem::create_directories(script.parent_path());
-    std::ofstream(script, std::ios::binary)
-        << *common::encodeResource("BG shaft MES_BG desk NAME 0 Tamsin CHR 0 tamsin POS Tamsin LEFT #MOV F01 2 "
-                                   "#if F01 > 1 { >Tamsin Taken } #if F01 = 1 { >Tamsin Passed } #INC F01 "
-                                   "NAME 1 Odo CHR 1 odo POS Odo LEFT >Odo Crowded SKIP_ON >1 Skippable >1 Never END: "
-                                   "#if F01 = 3 { >Tamsin Ending } #END");
+    const std::optional<std::string> encoded =
+        common::encodeResource("BG shaft MES_BG desk NAME 0 Tamsin CHR 0 tamsin POS Tamsin LEFT #MOV F01 2 "
+                               "#if F01 > 1 { >Tamsin Taken } #if F01 = 1 { >Tamsin Passed } #INC F01 "
+                               "NAME 1 Odo CHR 1 odo POS Odo LEFT >Odo Crowded SKIP_ON >1 Skippable >1 Never END: "
+                               "#if F01 = 3 { >Tamsin Ending } #END");
+    ASSERT_TRUE(encoded);
+    std::ofstream(script, std::ios::binary) << encoded.value_or("");
 
     game.entity<VnScenarioEntity>().scenarioMasterId = kStory;
-    game.entity<VnScenarioEntity>().startScenario(&test::BareGame::view(), NextScene::Base, true);
+    game.entity<VnScenarioEntity>().startScenario(&test::BareGame::view(), VnLayerDemo::NEXT_SCENE::Base, true);
     ASSERT_TRUE(game.waitUntil([&] { return game.shows("Taken"); }));
     game.tap(kMiddle);
     game.tap(kMiddle);

@@ -437,6 +437,17 @@ TEST(UnitBaseJourney, AModePanelShowsAnEmptyUnitUntilAUnitIsChosen)
     }
 }
 
+TEST(UnitBaseJourney, MaterialsWithoutABaseStartAtTheChoiceOfTheBase)
+{
+    UnitGame game;
+    game.ownOnly({kSquire, kNovice, kTamsin});
+    game.selections().selectBaseUnitId.clear();
+    game.selections().save();
+    game.open(Status::CompositionMaterialList);
+    game.tapUnit(kSquire);
+    EXPECT_TRUE(game.canPress("baseButton")) << "a base can be chosen";
+}
+
 TEST(UnitBaseJourney, ChoicesThatAreNoLongerSpareAreDropped)
 {
     UnitGame game;

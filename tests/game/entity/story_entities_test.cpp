@@ -32,7 +32,7 @@ TEST_F(StoryEntity, TheTutorialResumesWhereTheServerSaysAndNeverGoesBack)
     for (const int script : {23, 23, 5})
         tutorial.setTutorialScript(script);
     answer(tutorial, VnAPI::TutorialList, "");
-    EXPECT_EQ((*tutorial.encodeToDictionary())["tutorial_script"], engine::Value(23));
+    EXPECT_EQ(tutorial.encodeToDictionary().value_or(engine::Dictionary())["tutorial_script"], engine::Value(23));
     EXPECT_THAT(javaCalls, testing::ElementsAre("promoTutorial tutorial finish"));
 }
 
@@ -59,7 +59,7 @@ TEST_F(StoryEntity, TheFirstDueStoryIsTheOneReported)
     EXPECT_EQ(request(scenario, VnAPI::ScenarioRead), R"({"sm_id":12})");
 
     answer(scenario, VnAPI::ScenarioCheck, "");
-    EXPECT_EQ(scenario.startScenario(nullptr, NextScene::Stay, true), nullptr);
+    EXPECT_EQ(scenario.startScenario(nullptr, VnLayerDemo::NEXT_SCENE::Stay, true), nullptr);
 }
 
 TEST_F(StoryEntity, RewardsFlagTheListsThatTheyChange)

@@ -1,17 +1,14 @@
 #pragma once
 
 #include "game/entity/vn_entity.h"
+#include "game/scene/demo/vn_layer_demo.h"
 
 namespace velorn {
 
 class VnFllowEntity;
-class VnLayerDemo;
 class VnSceneView;
 
-/// Where the game goes when a story ends.
-enum class NextScene { Stay = 0, Dig = 1, Map = 2, Base = 3 };
-
-void changeToNextScene(NextScene next);
+void changeToNextScene(VnLayerDemo::NEXT_SCENE next);
 
 /// Asks the server which story is due, starts it, and reports it as read. Nothing is kept from scene to scene.
 class VnScenarioEntity : public VnEntity {
@@ -30,9 +27,9 @@ public:
     void fetchResponseBody(const engine::Dictionary& response, VnAPI api) override;
 
     /// Plays the due story on `view`. When none is due it goes to the next scene at once, and answers none.
-    VnLayerDemo* startScenario(VnSceneView* view, NextScene next, bool showNarrator) const;
+    VnLayerDemo* startScenario(VnSceneView* view, VnLayerDemo::NEXT_SCENE next, bool showNarrator) const;
     /// The same for an item's story; an id below 1 has none.
-    static VnLayerDemo* startScenarioWithItemMasterID(VnSceneView* view, int itemMasterId, NextScene next,
+    static VnLayerDemo* startScenarioWithItemMasterID(VnSceneView* view, int itemMasterId, VnLayerDemo::NEXT_SCENE next,
                                                       bool showNarrator);
 
     /// Flags the list that a reward has changed. False when it changes none, or without `selectionsToMark`.

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kStoryPlayerTag = 5050;
 
-VnLayerDemo* play(const std::string& script, VnSceneView* view, NextScene next, bool showNarrator)
+VnLayerDemo* play(const std::string& script, VnSceneView* view, VnLayerDemo::NEXT_SCENE next, bool showNarrator)
 {
     VnLayerDemo* player = VnLayerDemo::create();
     if (!player)
@@ -27,18 +27,18 @@ VnLayerDemo* play(const std::string& script, VnSceneView* view, NextScene next, 
 
 } // namespace
 
-void changeToNextScene(NextScene next)
+void changeToNextScene(VnLayerDemo::NEXT_SCENE next)
 {
     VnSceneManager& scenes = VnSceneManager::getInstance();
     switch (next) {
-    case NextScene::Stay: break;
-    case NextScene::Dig: scenes.changeScene<VnDigSceneController>(); break;
-    case NextScene::Map: scenes.changeScene<VnMapSceneController>(); break;
-    case NextScene::Base: scenes.changeScene<VnBaseSceneController>(); break;
+    case VnLayerDemo::NEXT_SCENE::Stay: break;
+    case VnLayerDemo::NEXT_SCENE::Dig: scenes.changeScene<VnDigSceneController>(); break;
+    case VnLayerDemo::NEXT_SCENE::Map: scenes.changeScene<VnMapSceneController>(); break;
+    case VnLayerDemo::NEXT_SCENE::Base: scenes.changeScene<VnBaseSceneController>(); break;
     }
 }
 
-VnLayerDemo* VnScenarioEntity::startScenario(VnSceneView* view, NextScene next, bool showNarrator) const
+VnLayerDemo* VnScenarioEntity::startScenario(VnSceneView* view, VnLayerDemo::NEXT_SCENE next, bool showNarrator) const
 {
     if (scenarioMasterId >= 0)
         return play(formatText("event_%04d", scenarioMasterId), view, next, showNarrator);
@@ -46,8 +46,8 @@ VnLayerDemo* VnScenarioEntity::startScenario(VnSceneView* view, NextScene next, 
     return nullptr;
 }
 
-VnLayerDemo* VnScenarioEntity::startScenarioWithItemMasterID(VnSceneView* view, int itemMasterId, NextScene next,
-                                                             bool showNarrator)
+VnLayerDemo* VnScenarioEntity::startScenarioWithItemMasterID(VnSceneView* view, int itemMasterId,
+                                                             VnLayerDemo::NEXT_SCENE next, bool showNarrator)
 {
     if (itemMasterId >= 1)
         return play(formatText("item_%05d", itemMasterId), view, next, showNarrator);

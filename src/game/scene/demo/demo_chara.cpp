@@ -45,6 +45,7 @@ void DemoChara::addChara(engine::Node& backdrop, const std::string& picture)
     engine::Sprite* sprite = engine::Sprite::create(formatText("demo/chr/%s.qvp", picture));
     if (!sprite)
         return;
+    // A cross-fade still running gives up its old picture now, or it would be left on the backdrop.
     endTransition();
     previous_ = std::exchange(sprite_, sprite);
     sprite_->setAnchor(kStandsOnItsFoot);

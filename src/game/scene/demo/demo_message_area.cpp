@@ -146,7 +146,8 @@ void DemoMessageArea::drag(Point distance)
         cursor_->setVisible(false);
         setActive(false);
     }
-    if (dragging_) {
+    // An open backlog follows the finger from the first point; only opening it needs the longer drag.
+    if (backlogOpen_) {
         const float pulled = offset_ + distance.y;
         draggedOffset_ = (pulled + std::clamp(pulled, 0.0f, totalHeight_)) / 2;
         showOffset(draggedOffset_);

@@ -19,10 +19,12 @@ constexpr int kCoverZ = 20;
 constexpr int kSkipButtonZ = 200;
 constexpr int kFirstLine = 600;
 constexpr engine::Point kSkipButtonCorner{20, 1270};
+constexpr engine::Size kCoverSize{1000, 1280};
+constexpr engine::Point kCoverCorner{-140, 0};
 
 } // namespace
 
-void VnLayerDemo::begin(const std::string& script, NextScene next, VnSceneView* view, bool showNarrator)
+void VnLayerDemo::begin(const std::string& script, VnLayerDemo::NEXT_SCENE next, VnSceneView* view, bool showNarrator)
 {
     next_ = next;
     showNarrator_ = showNarrator;
@@ -45,7 +47,9 @@ void VnLayerDemo::build()
     addChild(messages_);
     backdrop_ = engine::make<Node>();
     addChild(backdrop_, kBackdropZ);
-    cover_ = engine::make<engine::ColorLayer>();
+    // As wide as the backdrop, so that a fade also covers the sides of a wide window.
+    cover_ = engine::make<engine::ColorLayer>(engine::kClear, kCoverSize);
+    cover_->setPosition(kCoverCorner);
     addChild(cover_, kCoverZ);
 
     // The player takes every touch, so it tests the button by itself.
@@ -88,7 +92,7 @@ void VnLayerDemo::finish()
         delegate_->onDemoFinished();
 
     VnAudioController& audio = VnAudioController::getInstance();
-    if (next_ == NextScene::Stay) {
+    if (next_ == VnLayerDemo::NEXT_SCENE::Stay) {
         if (musicBefore_ == VnBgmId::None)
             audio.stopBackgroundMusic();
         else
@@ -125,7 +129,8 @@ void VnLayerDemo::touchEnded(const engine::Touch& touch)
 {
     if (finished_ || messages_->lift())
         return;
-    if (skipButton_->isVisible() && skipButton_->bounds().contains(toLocal(touch.location))) {
+    // The button's corner belongs to it even while skipping is off.
+    if (skipButton_->bounds().contains(toLocal(touch.location))) {
         onSkip();
         return;
     }

@@ -15,7 +15,6 @@ namespace velorn {
 
 class DemoMessageArea;
 class VnSceneView;
-enum class NextScene;
 
 class VnLayerDemoDelegate {
 public:
@@ -28,11 +27,14 @@ protected:
 /// The story player: runs a script (docs/content.md) and shows its backgrounds, characters and messages over a scene.
 class VnLayerDemo : public VnLayer {
 public:
+    /// Where the game goes when the story ends.
+    enum class NEXT_SCENE { Stay = 0, Dig = 1, Map = 2, Base = 3 };
+
     static VnLayerDemo* create() { return engine::make<VnLayerDemo>(); }
 
     /// Plays the script of that name and then goes on to the next scene; at once when the script cannot be read.
     /// Without `showNarrator` the lines of the speaker "info" are passed over.
-    void begin(const std::string& script, NextScene next, VnSceneView* view, bool showNarrator);
+    void begin(const std::string& script, NEXT_SCENE next, VnSceneView* view, bool showNarrator);
     /// The listener must outlive the story, or take itself off with none.
     void setDelegate(VnLayerDemoDelegate* delegate) { delegate_ = delegate; }
     void setCanSkip(bool canSkip);
@@ -80,7 +82,7 @@ private:
     Script script_;
     /// The time that the script has yet to use up; none before the first frame, whose time is spent on loading.
     std::optional<float> budget_;
-    NextScene next_{};
+    NEXT_SCENE next_{};
     VnLayerDemoDelegate* delegate_ = nullptr;
     bool showNarrator_ = true;
     bool finished_ = false;

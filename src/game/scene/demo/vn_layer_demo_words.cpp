@@ -191,6 +191,7 @@ void VnLayerDemo::setLine(int height)
 
 void VnLayerDemo::setBackground(const std::string& name)
 {
+    // A background still fading out when the next one comes would otherwise stay in the backdrop for good.
     backdrop_->removeChild(previousBackground_);
     previousBackground_ = background_;
     crossFade_ = previousBackground_ ? 0 : 1;
@@ -199,8 +200,8 @@ void VnLayerDemo::setBackground(const std::string& name)
         return;
     background_->setPosition(kBackgroundCentre);
     background_->setScale(2);
+    background_->setOpacity(0);
     backdrop_->addChild(background_, kBackgroundZ);
-    updateBackground(0);
 }
 
 void VnLayerDemo::startFade(Fade fade, float value, float seconds)

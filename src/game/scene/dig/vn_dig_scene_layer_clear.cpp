@@ -178,7 +178,7 @@ void VnDigSceneLayer_Clear::execEvent()
     const auto& scenario = entity<VnScenarioEntity>();
     if (scenario.scenarioMasterId >= 0)
         model()->requestScenarioRead();
-    scenario.startScenario(getView(), NextScene::Map, true);
+    scenario.startScenario(getView(), VnLayerDemo::NEXT_SCENE::Map, true);
 }
 
 void VnDigSceneLayer_Clear::updateObserver(engine::Object* subject)

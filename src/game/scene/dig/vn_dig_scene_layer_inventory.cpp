@@ -213,7 +213,7 @@ void VnDigSceneLayer_inventory::updateObserver(engine::Object* subject)
     if (answeredApi(subject) != VnAPI::DungeonRetire)
         return;
     ready_ = false;
-    changeToNextScene(NextScene::Map);
+    changeToNextScene(VnLayerDemo::NEXT_SCENE::Map);
 }
 
 void VnDigSceneLayer_inventory::cbSkill(const VnDigUnitEntity::Unit& unit, const Widget& sender, gui::Event event)

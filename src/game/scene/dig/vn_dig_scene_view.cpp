@@ -106,7 +106,7 @@ void VnDigSceneView::leaveTutorialDig()
         scenario.scenarioMasterId = kTutorialStory;
         model()->requestScenarioRead();
     }
-    scenario.startScenario(this, NextScene::Map, true);
+    scenario.startScenario(this, VnLayerDemo::NEXT_SCENE::Map, true);
 }
 
 std::string VnDigSceneView::nameOfTarget(SubMissonKind kind, int id)
@@ -154,7 +154,7 @@ void VnDigSceneView::openEventEndDialog()
 
 void VnDigSceneView::cbCloseDialog()
 {
-    changeToNextScene(NextScene::Map);
+    changeToNextScene(VnLayerDemo::NEXT_SCENE::Map);
 }
 
 } // namespace velorn

@@ -228,7 +228,7 @@ void VnDigStartReadyToStartLayer::execEvent()
         scenario.selectionsToMark = &selections();
         model()->requestScenarioRead();
     }
-    scenario.startScenario(getView(), NextScene::Dig, true);
+    scenario.startScenario(getView(), VnLayerDemo::NEXT_SCENE::Dig, true);
 }
 
 void VnDigStartReadyToStartLayer::isExistTutorial()

@@ -301,7 +301,7 @@ bool VnMapWorldMapLayer::startLithographStory()
 
     busy_ = true;
     removeChildByTag(kTreasureDialogTag);
-    VnScenarioEntity::startScenarioWithItemMasterID(getView(), itemId, NextScene::Stay, true);
+    VnScenarioEntity::startScenarioWithItemMasterID(getView(), itemId, VnLayerDemo::NEXT_SCENE::Stay, true);
     scheduleOnce(kEventTimer, kStoryDelaySeconds,
                  [this] { schedule(kStoryTimer, 0, [this](float) { watchLithographStory(); }); });
     showBars(false);

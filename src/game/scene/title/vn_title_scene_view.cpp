@@ -153,14 +153,14 @@ void VnTitleSceneView::goDailyBonus()
 void VnTitleSceneView::continueTutorial()
 {
     if (entity<VnTutorialEntity>().tutorialScript() >= 1) {
-        changeToNextScene(NextScene::Map);
+        changeToNextScene(VnLayerDemo::NEXT_SCENE::Map);
         return;
     }
     entity<VnScenarioEntity>().scenarioMasterId = kOpeningStory;
     titleModel().requestScenarioRead();
     VnLayerDemo* story = VnLayerDemo::create();
     registerDemoLayer(story);
-    story->begin("event_0001", NextScene::Map, this, true);
+    story->begin("event_0001", VnLayerDemo::NEXT_SCENE::Map, this, true);
 }
 
 void VnTitleSceneView::goDailyBonusFromCommemorate()
@@ -199,7 +199,7 @@ void VnTitleSceneView::goNews()
 
 void VnTitleSceneView::goExit()
 {
-    changeToNextScene(NextScene::Base);
+    changeToNextScene(VnLayerDemo::NEXT_SCENE::Base);
 }
 
 } // namespace velorn

@@ -19,7 +19,7 @@ protected:
 
     void write(const std::string& name, std::string_view text)
     {
-        scripts_.write("demo/script/" + name + ".qvc", common::encodeResource(text).value());
+        scripts_.write("demo/script/" + name + ".qvc", common::encodeResource(text).value_or(""));
     }
 
     VnLayerDemo& play(const std::string& name, bool showNarrator = true)
@@ -27,7 +27,7 @@ protected:
         VnLayerDemo* player = VnLayerDemo::create();
         player->setDelegate(this);
         view().registerDemoLayer(player);
-        player->begin(name, NextScene::Stay, &view(), showNarrator);
+        player->begin(name, VnLayerDemo::NEXT_SCENE::Stay, &view(), showNarrator);
         return *player;
     }
 
@@ -127,8 +127,12 @@ TEST_F(StoryTest, TheBacklogRebuildsEachWindowInItsOwnInkAndClosesAtTheFoot)
     const engine::Node* first = findText("Unannounced");
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->color(), (engine::Color{80, 40, 8}));
-    tap(kAnywhere);
-    EXPECT_EQ(area->position().y, 0);
+    const float opened = area->position().y;
+    press(kAnywhere);
+    moveTo(kAnywhere + engine::Point{0, 20});
+    EXPECT_NE(area->position().y, opened) << "an open backlog follows the finger before the longer drag";
+    lift(kAnywhere + engine::Point{0, 20});
+    EXPECT_EQ(area->position().y, 0) << "so short a drag closes it, as a tap does";
     EXPECT_EQ(finishes, 0);
 }
 
@@ -142,6 +146,7 @@ TEST_F(StoryTest, AFadeCoversTheFrameItStartsInAndACleanPageHasNoBacklog)
     ASSERT_NE(cover, nullptr);
     step(2);
     EXPECT_EQ(cover->opacity(), engine::kOpaque) << "no frame of the scene shows before the fade";
+    EXPECT_EQ(cover->bounds(), (engine::Rect{-140, 0, 1000, 1280})) << "the sides of a wide window are covered too";
 
     for (const char* next : {"Two", "Three", "Four"}) {
         wait(1);
@@ -155,6 +160,19 @@ TEST_F(StoryTest, AFadeCoversTheFrameItStartsInAndACleanPageHasNoBacklog)
     EXPECT_TRUE(shows("Four"));
 }
 
+TEST_F(StoryTest, PicturesChangedInQuickSuccessionLeaveNothingBehind)
+{
+    write("quick", "BG desk BG shaft BG village CHR 0 tamsin CHR 0 granite CHR 0 tamsin CHR 0 absent WAIT 2 Done #END");
+    expectMiss("absent");
+    const VnLayerDemo& player = play("quick");
+    ASSERT_TRUE(waitUntil([&] { return shows("Done"); }));
+    const engine::Node* backdrop = nullptr;
+    for (const engine::Ref<engine::Node>& child : player.children())
+        backdrop = child->zOrder() == 10 ? child.get() : backdrop;
+    ASSERT_NE(backdrop, nullptr);
+    EXPECT_EQ(backdrop->children().size(), 3U) << "one background, one character and its emotion";
+}
+
 TEST_F(StoryTest, SkippingGoesToTheEndingOrElseFinishes)
 {
     const engine::Point skipButton{100, 1230};
@@ -162,6 +180,9 @@ TEST_F(StoryTest, SkippingGoesToTheEndingOrElseFinishes)
     play("skippable");
     wait(1);
     tap(skipButton);
+    wait(1);
+    EXPECT_FALSE(shows("Middle")) << "the button's corner takes the tap even while skipping is off";
+    tap(kAnywhere);
     ASSERT_TRUE(waitUntil([&] { return shows("Middle"); }));
     tap(skipButton);
     ASSERT_TRUE(waitUntil([&] { return shows("Ending"); }));

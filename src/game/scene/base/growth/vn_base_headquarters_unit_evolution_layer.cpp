@@ -81,8 +81,13 @@ void VnBaseHeadquartersUnitEvolutionLayer::showUnit(Widget* panel, const Unit& u
     setNumber(values, "costLabel/costValueLabel", unit.cost);
     const int stars = std::min(static_cast<int>(unit.crit * 10), kMostCriticalStars);
     setText(values, "criticalLabel/criticalValueLabel", std::string(kStarCells) + std::to_string(stars));
-    if (Widget* cell = panel->find("unitIconBaseCell"))
-        cell->addChild(VnWidgetFactory::createUnitIconWithWidget(unit.masterId, cell));
+    if (Widget* cell = panel->find("unitIconBaseCell")) {
+        // Either unit's picture opens its card, by its master id as the card of a unit to come.
+        Widget* icon = VnWidgetFactory::createUnitIconWithWidget(unit.masterId, cell);
+        icon->setTag(unit.masterId);
+        onTouch(icon, {}, [this](Widget* sender, gui::Event event) { multiButtonEvent(sender, event); });
+        cell->addChild(icon);
+    }
     addSkills(*panel, unit);
 }
 

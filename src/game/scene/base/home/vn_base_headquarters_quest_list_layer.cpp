@@ -6,6 +6,7 @@
 #include "engine/gui/list_view.h"
 #include "game/entity/local/vn_fllow_entity.h"
 #include "game/framework/vn_scene_view.h"
+#include "game/platform/vn_device.h"
 #include "game/scene/base/vn_base_scene_model.h"
 #include "game/tools/messages.h"
 #include "game/tools/vn_date_tool.h"
@@ -79,7 +80,14 @@ void VnBaseHeadquartersQuestListLayer::onEnter()
     Widget* listPanel = gui::find(root_, "Panel_List");
     if (!listPanel || !rowModel_)
         return;
-    deployAdjustContentPanel(root_->find("QuestTop"), Place::Top);
+    Widget* top = root_->find("QuestTop");
+    deployAdjustContentPanel(top, Place::Top);
+    // The list reaches down to the shortcut bar, below the panel that holds it.
+    if (top && top->position().y > 0) {
+        const float below = top->position().y / VnDevice::getScreenScaleWidthFit();
+        listPanel->setSize({listPanel->size().width, listPanel->size().height + below});
+        listPanel->setY(listPanel->position().y - below);
+    }
 
     const auto stored = static_cast<QuestTab>(selections().selectedTabQuest);
     const QuestTab first = std::ranges::count(kTabs, stored) > 0 ? stored : QuestTab::Accepted;
@@ -255,7 +263,6 @@ void VnBaseHeadquartersQuestListLayer::updateObserver(engine::Object* subject)
     case VnAPI::QuestList:
         checkAndOpenNewQuest();
         refillLists();
-        changeInvisibleSlider();
         updateBadges();
         break;
     default: break;

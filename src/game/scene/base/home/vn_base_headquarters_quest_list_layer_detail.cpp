@@ -45,7 +45,10 @@ void VnBaseHeadquartersQuestListLayer::openDetail()
     if (const std::optional<std::string> condition = helper_->createQuestConditionString(*quest))
         setText(dialog, "Panel_Achieve/Panel/Label_Achieve", *condition);
     setText(dialog, "Panel_Achieve/Panel/Label_Achieve_Num", VnBaseHeadquartersQuestHelper::progressText(*quest));
-    helper_->setupQuestRewardItem(dialog->find("Panel_Reward/Panel"), quest->id);
+    Widget* rewards = dialog->find("Panel_Reward/Panel");
+    if (rewards)
+        rewards->removeAllWidgets();
+    helper_->setupQuestRewardItem(rewards, quest->id);
     setButton(*dialog, "Button_Action", "GAME_WORD_CLOSE", [this] { closeDetail(); });
     setupGoButton(*dialog, *quest);
 

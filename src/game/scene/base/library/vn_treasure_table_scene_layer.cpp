@@ -328,7 +328,7 @@ void VnTreasureTableSceneLayer::storyButtonEvent(Widget& sender)
             firstReading |= std::exchange(info.unread, false);
     }
     hideWidget(&sender, "Image_7");
-    story->begin(formatText("item_%05d", itemId), NextScene::Stay, getView(), firstReading);
+    story->begin(formatText("item_%05d", itemId), VnLayerDemo::NEXT_SCENE::Stay, getView(), firstReading);
 }
 
 } // namespace velorn

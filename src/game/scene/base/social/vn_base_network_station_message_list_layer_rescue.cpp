@@ -48,7 +48,7 @@ void Screen::setupRescueLogList()
                 onTouchDetail(index);
         };
         onTouch(row, {}, openDetail);
-        if (Widget* icon = onTouch(row, "Panel_Icon", openDetail)) {
+        if (Widget* icon = setTouchable(row, "Panel_Icon", true)) {
             addUnitIcon(icon, iconModel_, log.leaderUnitMasterId, log.leaderUnitLevel);
             icon->setTag(log.leaderUnitMasterId);
         }

@@ -166,6 +166,8 @@ void UnitList::selectedHoldItem(VnScrollFrameItem* item)
 
 void UnitList::bodyLongTouchEvent(bool ofChosenUnit)
 {
+    if (isInTutorial() || isBusy())
+        return;
     if (ofChosenUnit)
         selections().selectChangeUnitId = chosenId_;
     if (mode_ == Mode::ClassUpBase)

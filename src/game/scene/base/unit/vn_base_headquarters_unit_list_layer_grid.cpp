@@ -5,6 +5,7 @@
 #include "game/app/vn_game_manager.h"
 #include "game/entity/local/vn_fllow_entity.h"
 #include "game/entity/user/vn_user_entity.h"
+#include "game/platform/vn_device.h"
 #include "game/scene/base/unit/unit_rules.h"
 #include "game/scene/base/unit/vn_base_headquarters_unit_list_layer.h"
 #include "game/tools/messages.h"
@@ -48,7 +49,10 @@ void UnitList::setupGrid(float panelHeight)
         return;
     const engine::Size room{area->size().width, getResizeContentHeight() - panelHeight};
     area->setSize(room);
-    area->addChild(gui::loadLayout("BaseLayout/unitIconListPanel.qvs"));
+    if (Widget* list = gui::loadLayout("BaseLayout/unitIconListPanel.qvs")) {
+        list->setSize(room);
+        area->addChild(list);
+    }
     if (Widget* rim = area->find("cromeBer"))
         rim->setY(room.height - kRimSink);
     Widget* host = area->find("unitIconListBasePanel");
@@ -56,9 +60,10 @@ void UnitList::setupGrid(float panelHeight)
         return;
     host->setSize(room);
 
-    grid_ = VnScrollFrame::createWithViewSize({kGridWidth, room.height}, {kGridWidth, kPitch.height});
+    const float fit = VnDevice::getScreenScaleWidthFit();
+    grid_ = VnScrollFrame::createWithViewSize({kGridWidth, room.height / fit}, {kGridWidth, kPitch.height});
     grid_->setGridSize(kPitch);
-    grid_->setPosition({kGridLeft, 0});
+    grid_->setPosition({kGridLeft * fit, 0});
     grid_->setDelegateItem(this);
     grid_->setShowsVerticalScrollIndicator(true);
     grid_->setVerticalScrollIndicatorOffset({1, 0});
