@@ -159,6 +159,12 @@ TEST(TitleJourney, TheMapIsDraggedZoomedAndTapped)
     EXPECT_FLOAT_EQ(chip.find("missionStar01")->position().y, starsY);
 
     page.setContentOffset(page.size().centre() - chip.position() * 2);
+    // A finger lifted while the page is hidden selects nothing, and is let go of all the same.
+    game.press(chip.worldPosition());
+    page.setVisible(false);
+    game.lift(chip.worldPosition());
+    page.setVisible(true);
+    EXPECT_EQ(page.touchCount(), 0);
     game.tap(chip.worldPosition() + Point{2 * 82, 0});
     EXPECT_EQ(game.takeRequests(), std::vector<std::string>()) << "neither a drag nor a near miss chooses a dungeon";
     game.tap(chip.worldPosition() + Point{2 * 78, 0});
