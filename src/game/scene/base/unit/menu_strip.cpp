@@ -49,7 +49,9 @@ void MenuStrip::touchEvent(gui::Event event)
         const engine::Point point = panel_->touchMove();
         setOffset(offset_ - (point.x - older_.x) / 2);
         older_ = std::exchange(newer_, point);
+        index_ = std::min(static_cast<int>(offset_) / kPitch, lastIndex());
     } else {
+        index_ = std::min(static_cast<int>(offset_) / kPitch, lastIndex());
         // A finger that slid off the strip lets go where it was two moves before.
         const engine::Point end = event == gui::Event::Ended ? panel_->touchEnd() : older_;
         if (std::abs(end.x - panel_->touchStart().x) <= kTapReach)
