@@ -86,6 +86,23 @@ TEST(SocialJourney, ACompleteSetIsTradedAndAnotherShowsWhatItLacks)
     EXPECT_EQ(game.selections().selectedItemId, kKettle);
 }
 
+TEST(SocialJourney, ATradeClosedWithTheBackKeyStillForgetsWhatItChanged)
+{
+    BaseGame game;
+    giveParts(game, kKettle, 4);
+    game.open(Status::TreasureList);
+    game.selections().setNeedUpdate(NeedUpdateKind::ItemList, false);
+
+    tapAndWait(game, "recieveButton");
+    ASSERT_TRUE(game.shows(message("GAME_MESS_0157")));
+    game.pressBack();
+    game.wait(0.5f);
+    EXPECT_FALSE(game.shows(message("GAME_MESS_0157")));
+    EXPECT_TRUE(game.entity<VnTreasureEntity>().getTreasureInfoList(TreasureType::Article)->empty())
+        << "the traded set is fetched afresh";
+    EXPECT_TRUE(game.selections().needsUpdate(NeedUpdateKind::ItemList)) << "the rewards reach the item list";
+}
+
 TEST(SocialJourney, ARefusedDrawForASetReturnsToTheTreasures)
 {
     BaseGame game;

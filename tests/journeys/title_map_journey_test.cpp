@@ -128,6 +128,22 @@ TEST(TitleJourney, TheMapPlaysAFirstClearOnce)
     EXPECT_TRUE(game.reachesMap(0.5f)) << "only the header slides in";
 }
 
+TEST(TitleJourney, TheMapCountsClearsPastTheMissionsItShowed)
+{
+    MapGame game;
+    game.edit([](server::Context& context) { context.state<server::Progress>().dungeons = {{1, {.cleared = 1}}}; });
+    game.enterMap();
+    EXPECT_EQ(starsOf(1), "10");
+
+    // One dig clears a mission that the page has not shown as open yet.
+    clearThrough(game, 1, 2);
+    clearThrough(game, 1, 3);
+    game.selections().selectDungeon = 1;
+    game.arriveOnMap();
+    ASSERT_TRUE(game.waitUntil([] { return starsOf(1) == "11"; }));
+    EXPECT_TRUE(game.waitUntil([] { return starsOf(1) == "111"; }, 1)) << "the count's next step shows the third star";
+}
+
 TEST(TitleJourney, TheMapIsDraggedZoomedAndTapped)
 {
     MapGame game;
@@ -159,6 +175,12 @@ TEST(TitleJourney, TheMapIsDraggedZoomedAndTapped)
     EXPECT_FLOAT_EQ(chip.find("missionStar01")->position().y, starsY);
 
     page.setContentOffset(page.size().centre() - chip.position() * 2);
+    // A finger lifted while the page is hidden selects nothing, and is let go of all the same.
+    game.press(chip.worldPosition());
+    page.setVisible(false);
+    game.lift(chip.worldPosition());
+    page.setVisible(true);
+    EXPECT_EQ(page.touchCount(), 0);
     game.tap(chip.worldPosition() + Point{2 * 82, 0});
     EXPECT_EQ(game.takeRequests(), std::vector<std::string>()) << "neither a drag nor a near miss chooses a dungeon";
     game.tap(chip.worldPosition() + Point{2 * 78, 0});

@@ -14,6 +14,9 @@ public:
     void follow(const Widget& sender, gui::Event event);
 
     int moveCount() const { return moves_; }
+    float startX() const { return start_; }
+    /// Where the latest move went.
+    float lastX() const { return last_; }
     /// From the start; negative to the left.
     float distance() const { return last_ - start_; }
     float lastMove() const { return last_ - previous_; }

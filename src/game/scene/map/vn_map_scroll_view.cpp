@@ -16,6 +16,7 @@
 #include "game/ui/factory/vn_widget_factory.h"
 
 #include <algorithm>
+#include <array>
 
 namespace velorn {
 namespace {
@@ -45,7 +46,6 @@ constexpr int kDotTagsPerRoute = 100;
 constexpr float kTouchRadius = 80;
 /// Points of the map a second.
 constexpr float kCameraSpeed = 500;
-constexpr int kCameraAction = 999;
 
 Point placeOf(const Dungeon& dungeon)
 {
@@ -211,25 +211,33 @@ void VnMapScrollView::setupCloudNode()
     bigClouds_ = addBatch(kCloudPicture, kBigCloudsZ);
     smallClouds_ = addBatch(kCloudPicture, kSmallCloudsZ);
     if (!selections().rescueFlag) {
+        // The cells that new routes reach, each under one small cloud.
+        std::array<std::array<bool, CloudMap::kColumns>, CloudMap::kRows> newlyReached{};
         for (const Route& route : map().getNewRootList(mapNo_)) {
-            const Dungeon* dungeon = getOpeningDungeonWithId(route.toMasterId);
+            const Dungeon* dungeon = map().getDungeonWithId(route.toMasterId);
             if (!route.liberated || !dungeon)
                 continue;
+            const CloudMap::Area cell = CloudMap::cellAt(dungeon->x, dungeon->y);
+            newlyReached[cell.y][cell.x] = true;
             newChipIds_.push_back(dungeon->id);
             disableWidget(chipOf(dungeon->id), {});
-            initCloud(*dungeon);
+        }
+        for (int row = 0; row < CloudMap::kRows; ++row) {
+            for (int column = 0; column < CloudMap::kColumns; ++column) {
+                if (newlyReached[row][column])
+                    initCloud({column, row});
+            }
         }
     }
     initBigCloud();
 }
 
-void VnMapScrollView::initCloud(const Dungeon& dungeon)
+void VnMapScrollView::initCloud(CloudMap::Area cell)
 {
     constexpr int kMargin = 16;
     constexpr float kScale = 0.75f;
     if (!smallClouds_)
         return;
-    const CloudMap::Area cell = CloudMap::cellAt(dungeon.x, dungeon.y);
     engine::Sprite* cloud = smallClouds_->addSprite();
     cloud->setTextureRect(randomSmallPiece());
     const int x =

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/entity/map/vn_map_entity.h"
+#include "game/scene/map/cloud_map.h"
 #include "game/scene/map/vn_map_scroll_view_delegate.h"
 #include "game/ui/touch/vn_scroll_view.h"
 #include "game/ui/widgets.h"
@@ -59,6 +60,8 @@ protected:
 private:
     using Route = VnMapEntity::Route;
     enum class StarKind { Clear, Mission };
+    /// The camera's move, stopped when a new route has been drawn.
+    static constexpr int kCameraAction = 999;
 
     VnMapEntity& map() const;
     VnFllowEntity& selections() const;
@@ -71,7 +74,7 @@ private:
     /// The dots of that first share of the way that the batch lacks.
     void drawDots(engine::SpriteBatch* batch, const Route& route, float share) const;
     void setupCloudNode();
-    void initCloud(const Dungeon& dungeon);
+    void initCloud(CloudMap::Area cell);
     void initBigCloud();
 
     // The camera.

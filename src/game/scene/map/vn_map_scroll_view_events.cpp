@@ -106,8 +106,8 @@ void VnMapScrollView::setStarEffect(Widget& chip, const Dungeon& dungeon, StarKi
     // The row's origin is its centre.
     const float pitch = row->size().width / starsInRow;
     effect->setX(pitch * (static_cast<float>(star - starsAbove) - (starsInRow + 1) / 2));
-    effect->onComplete = [effect] { effect->removeFromParent(); };
-    row->setZOrder(kStarEffectZ);
+    if (starsAbove != 0)
+        row->setZOrder(kStarEffectZ);
     row->addChild(effect);
 }
 
@@ -119,7 +119,9 @@ void VnMapScrollView::setNewLineEvent()
 
 void VnMapScrollView::setMovingNewDungeon()
 {
-    moveCamera(newChipIds_.empty() ? 0 : newChipIds_.front(), [this] { setDrawingNewLineAction(); });
+    const std::vector<Route> routes = map().getNewRootList(mapNo_);
+    const auto first = std::ranges::find_if(routes, &Route::liberated);
+    moveCamera(first == routes.end() ? 0 : first->toMasterId, [this] { setDrawingNewLineAction(); });
 }
 
 void VnMapScrollView::setDrawingNewLineAction()
@@ -160,6 +162,7 @@ void VnMapScrollView::prepareNewLine()
     if (newDots_)
         newDots_->removeAllChildren();
     newLineRunning_ = false;
+    stopActionByTag(kCameraAction);
     delegate_.finishedScrollEvent();
 }
 
@@ -196,7 +199,8 @@ void VnMapScrollView::updateMapChip()
         if (!chip || !dungeon.playable || dungeon.type == DungeonType::Landmark)
             continue;
         VnWidgetFactory::setMapChipTopBalloonTimeLeft(chip, dungeon);
-        VnWidgetFactory::setMapChipLeftBalloon(chip, balloonOf(owner_, dungeon.id));
+        if (const MapChipBalloon balloon = balloonOf(owner_, dungeon.id); balloon != MapChipBalloon::None)
+            VnWidgetFactory::setMapChipLeftBalloon(chip, balloon);
     }
 }
 

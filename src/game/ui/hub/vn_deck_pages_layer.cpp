@@ -220,12 +220,17 @@ void VnDeckPagesLayer::multiButtonEvent(Widget* sender, gui::Event event)
         selectSlot(slot);
         openUnitList();
     } else if (event == gui::Event::Cancelled) {
-        const int page = shownDeck_ + flick_.pagesFor(flick_.speed(), kFlickReach);
+        const int page = shownDeck_ + flickedPages(*sender);
         if (page != shownDeck_ && page >= 0 && page < pageView_->pageCount()) {
             pageView_->scrollToPage(page);
             flickedToPage();
         }
     }
+}
+
+int VnDeckPagesLayer::flickedPages(const Widget& /*member*/) const
+{
+    return flick_.pagesFor(flick_.speed(), kFlickReach);
 }
 
 void VnDeckPagesLayer::longTouchEvent(int slot)

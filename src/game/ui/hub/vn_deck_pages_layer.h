@@ -54,6 +54,9 @@ protected:
     virtual void pageViewEvent();
     /// A flick on a member has sent the pages on to the next or the previous deck.
     virtual void flickedToPage() {}
+    /// Where a touch on a member that the pages took leads: 1 to the next deck, -1 to the previous, 0 nowhere.
+    virtual int flickedPages(const Widget& member) const;
+    const PageFlick& flick() const { return flick_; }
     virtual bool acceptsTouch(int /*slot*/) const { return true; }
     virtual bool acceptsHold() const { return true; }
     // The selection entity names the slot, or the unit, by then.

@@ -166,7 +166,11 @@ void BannerCarousel::touchEvent(gui::Event event)
         return;
     }
     // Otherwise the ring stands until the next touch.
-    const int tapped = static_cast<int>((offset_ + std::max(step->x, 0.0f)) / kPage.width) % pageCount();
+    // A touch beyond what is left in sight of the page on the left is on the next one.
+    int tapped = static_cast<int>(offset_ / kPage.width);
+    if (step->x > kPage.width - (offset_ - static_cast<float>(tapped) * kPage.width))
+        ++tapped;
+    tapped %= pageCount();
     if (onTap_(banners_[static_cast<std::size_t>(tapped)]))
         refreshPageMenuButton();
 }

@@ -120,8 +120,12 @@ void UnitTurntable::settleOn(float angle)
 
 void UnitTurntable::stepFlick()
 {
+    // A flick turns on past a full turn either way; the ring is brought back within one turn when it settles, or when
+    // a finger stops it.
     speed_ -= std::copysign(kFriction, speed_);
-    turnBy(speed_);
+    const float before = std::exchange(angle_, angle_ + speed_);
+    if (static_cast<int>(before / spacing()) != static_cast<int>(angle_ / spacing()))
+        playSound(VnSeId::Tick);
     if (std::abs(speed_) < kSettleSpeed)
         settleOn((std::floor(angle_ / spacing()) + (speed_ > 0 ? 1.0f : 0.0f)) * spacing());
 }
@@ -153,6 +157,7 @@ void UnitTurntable::touchEvent(gui::Event event)
     if (event == gui::Event::Began) {
         motion_ = Motion::None;
         unscheduleUpdate();
+        angle_ = withinOneTurn(angle_);
         scheduleOnce(kHold, kHoldSeconds, [this] { onHold_(frontIndex_); });
     }
     const std::optional<TouchTrail::Step> step = trail_.follow(panel_, event);

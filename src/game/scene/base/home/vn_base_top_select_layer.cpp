@@ -70,7 +70,8 @@ void setBadge(const Widget* button, std::string_view name, bool shown)
             shown ? VnArmature::createScreenAnimation("common_" + std::string(name), "start") : nullptr) {
         badge->setPosition(mark->position());
         badge->setScale(mark->scaleX(), mark->scaleY());
-        badge->setRotation(mark->rotation());
+        if (name == "exc2")
+            badge->setRotation(mark->rotation());
         mark->parent()->addChild(badge);
     }
 }
@@ -195,6 +196,7 @@ bool VnBaseTopSelectLayer::followBanner(const VnBannerEntity::Banner& banner)
         if (!entity<VnGachaEntity>().isExistGachaGroupId(banner.mid))
             return true;
         selections().gachaGroupId = banner.mid;
+        selections().save();
         baseView()->selectShortcut(VnShortcutId::Gacha);
         openScreen(Status::GachaMenu);
         break;

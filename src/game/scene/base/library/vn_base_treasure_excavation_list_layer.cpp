@@ -65,6 +65,7 @@ void VnBaseTreasureExcavationListLayer::tabButtonEvent(Widget* sender, gui::Even
     if (event != gui::Event::Ended || tab == currentTab_)
         return;
     if (tab == kBookTab) {
+        currentTab_ = tab;
         openScreen(kVnBaseStatus::BookByType);
         return;
     }

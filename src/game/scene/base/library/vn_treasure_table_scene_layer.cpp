@@ -62,10 +62,8 @@ void VnTreasureTableSceneLayer::updateObserver(engine::Object* subject)
     case VnAPI::TreasureTrade: finishTrade(); break;
     case VnAPI::GachaDraw: finishDraw(); break;
     case VnAPI::UnitList:
-        if (std::exchange(drawn_, false)) {
-            forgetArticles();
-            openScreen(kVnBaseStatus::PointDraw);
-        }
+        forgetArticles();
+        openScreen(kVnBaseStatus::PointDraw);
         break;
     default: break;
     }
@@ -268,7 +266,6 @@ void VnTreasureTableSceneLayer::finishDraw()
         gacha.setisTreasure(false);
         getView()->openAttentionDialog(message("NOT_FOUND_GACHA_ERROR"), receiveCommand_);
     } else if (baseModel()) {
-        drawn_ = true;
         baseModel()->requestUnitList();
     }
 }

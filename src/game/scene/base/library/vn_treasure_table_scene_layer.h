@@ -74,9 +74,6 @@ private:
     VnUILayer* root_ = nullptr;
     int selectedSeriesId_ = 0;
     int searchedItemId_ = 0;
-    /// A draw has been made, and waits for the unit list that its presentation needs.
-    bool drawn_ = false;
-
     VnDialogCommand* itemSearchCommand_ = nullptr;
     VnDialogCommand* receiveCommand_ = nullptr;
     VnDialogCommand* eventDrawCommand_ = nullptr;

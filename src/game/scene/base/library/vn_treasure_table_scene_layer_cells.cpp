@@ -73,8 +73,9 @@ void showDrawOffer(Widget* cell, const SeriesInfo& series, const TreasureInfo& i
         button->setPictures("BaseLayout/texture/common_btn_kyoukagacha.qvp");
     setPicture(cell, "recieveButton/icon", "kit/icon_ticket.qvp");
     setText(cell, "recieveButton/btn_label_white", message("TRE_WORD_DRAW"));
+    Widget* crown = showWidget(cell, formatText("prepare_%d", kCrownCount));
     if (!series.tradeConditions.empty())
-        showCrown(cell, kCrownCount, series.tradeConditions.front().limit);
+        setNumber(crown, formatText("AtlasLabel_%d", kCrownCount), series.tradeConditions.front().limit);
 
     const std::int64_t secondsLeft = info.endDate - VnGameManager::getInstance().getServerTime();
     if (secondsLeft > 0)

@@ -2,6 +2,7 @@
 
 #include "engine/action/actions.h"
 #include "game/platform/vn_audio_controller.h"
+#include "game/platform/vn_device.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,12 +48,14 @@ void MenuStrip::touchEvent(gui::Event event)
     } else if (event == gui::Event::Moved) {
         // Half of the way over two moves, which evens out a shaky finger.
         const engine::Point point = panel_->touchMove();
-        setOffset(offset_ - (point.x - older_.x) / 2);
+        setOffset(offset_ - (point.x - older_.x) / VnDevice::getScreenScaleWidthFit() / 2);
         older_ = std::exchange(newer_, point);
+        index_ = std::min(static_cast<int>(offset_) / kPitch, lastIndex());
     } else {
+        index_ = std::min(static_cast<int>(offset_) / kPitch, lastIndex());
         // A finger that slid off the strip lets go where it was two moves before.
         const engine::Point end = event == gui::Event::Ended ? panel_->touchEnd() : older_;
-        if (std::abs(end.x - panel_->touchStart().x) <= kTapReach)
+        if (std::abs(end.x - panel_->touchStart().x) / VnDevice::getScreenScaleWidthFit() <= kTapReach)
             tap(end);
         else
             moveTo(indexAfterDrag());
@@ -74,7 +77,7 @@ void MenuStrip::tap(engine::Point point)
 int MenuStrip::indexAfterDrag() const
 {
     const int offset = static_cast<int>(offset_);
-    const float lastStep = newer_.x - older_.x;
+    const float lastStep = (newer_.x - older_.x) / VnDevice::getScreenScaleWidthFit();
     const bool goesOn = std::abs(lastStep) >= kFlickStep ? lastStep < 0 : offset % kPitch >= kPitch / 2;
     return offset / kPitch + (goesOn ? 1 : 0);
 }

@@ -7,12 +7,17 @@
 #include "game/tools/messages.h"
 #include "game/ui/touch/vn_ui_layer.h"
 
+#include <cmath>
+
 namespace velorn {
 namespace {
 
 using Status = kVnBaseStatus;
 
 constexpr int kCompositionTutorial = 24;
+/// A touch that has gone this far is no flick.
+constexpr float kFlickReach = 360;
+constexpr float kShortestFlick = 15;
 
 } // namespace
 
@@ -25,6 +30,8 @@ void VnBaseHeadquartersDeckEditLayer::onEnter()
     initDeck(*header_, {.pageLayout = "BaseLayout/unitEntranceA2.qvs",
                         .overlayLayout = "BaseLayout/unitEntranceB3.qvs",
                         .slotCount = VnDigDeckEntity::kPartnerSlot - 1});
+    // The deck's number is all that this screen shows of where it is among the decks.
+    hideWidget(header_, "PositionGuide");
     if (baseView()) {
         addMenu();
         showTicker("SHORTCUT_MSG_UNIT_DECK");
@@ -98,6 +105,19 @@ void VnBaseHeadquartersDeckEditLayer::requestDeckEdit()
 {
     waiting_ = true;
     requestDeckEditInEitherScene(*this);
+}
+
+int VnBaseHeadquartersDeckEditLayer::flickedPages(const Widget& member) const
+{
+    // The finger's last step: its latest move, or the way from there to where it let go when that is longer.
+    const float end = member.touchEnd().x;
+    if (std::abs(end - flick().startX()) >= kFlickReach)
+        return 0;
+    const float toEnd = end - flick().lastX();
+    const float step = std::abs(toEnd) > std::abs(flick().lastMove()) ? toEnd : flick().lastMove();
+    if (std::abs(step) <= kShortestFlick)
+        return 0;
+    return step < 0 ? 1 : -1;
 }
 
 void VnBaseHeadquartersDeckEditLayer::updateObserver(engine::Object* subject)

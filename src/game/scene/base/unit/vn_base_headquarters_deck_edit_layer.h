@@ -23,6 +23,7 @@ protected:
     void openUnitList() override;
     void openUnitDetail() override;
     void requestDeckEdit() override;
+    int flickedPages(const Widget& member) const override;
 
 private:
     void addMenu();
