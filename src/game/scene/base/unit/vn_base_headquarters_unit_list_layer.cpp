@@ -121,7 +121,7 @@ void UnitList::setupPanel(Widget* holder)
             focusId_ = selections().sellUnits.back();
             showFocus(true);
         }
-        showSaleTotals();
+        initSaleSelectNo(true);
         resetOkButton();
         break;
     case Mode::ClassUpBase: setupClassUpPanel(); break;
@@ -243,8 +243,8 @@ void UnitList::multiButtonEvent(Widget* sender, gui::Event event)
     } else {
         selections().clearMaterialUnit();
         setLevelUpMaterialParam();
+        refreshMarks();
     }
-    refreshMarks();
 }
 
 void UnitList::beginRequest()

@@ -68,11 +68,16 @@ private:
     void setBaseUnitWidget(const Unit& unit, bool withBaseMark);
     void setSelectUnitWidget(const Unit& unit);
     Widget* showPicture(std::string_view holderName, int tag, const Unit& unit);
+    /// Fills a picture of `unitListImagePanel` with the unit's strip and skills.
+    void setUnitParam(Widget* picture, const Unit& unit);
     void bodyLongTouchEvent(bool ofChosenUnit);
     /// A small cell that takes no touches, and covers `box` of its parent-to-be.
     Widget* createIcon(const Unit& unit, engine::Rect box) const;
     bool showCoinsNeeded(int coins);
     void resetOkButton();
+    static void setButtonEnabled(Widget* button, bool enabled);
+    void setBaseButtonEnabled(bool enabled);
+    void setLevelUpButtonEnabled(bool enabled);
 
     // Member choice.
     void setupMemberPanel();
@@ -104,7 +109,8 @@ private:
     void chooseForSale(const Unit& unit);
     /// The last unit chosen, and the totals.
     void showSale();
-    void showSaleTotals();
+    /// The totals, and unless `totalsOnly` the marks of the grid as well.
+    void initSaleSelectNo(bool totalsOnly);
     int saleTotal() const;
     void confirmSale();
     void openSaleDialog(VnDigUnitEntity::RARE leastRarity, std::string_view text, std::function<void()> onOk);

@@ -40,7 +40,7 @@ void UnitList::setupCompositionPanel()
 {
     onRelease(panel_, "baseButton", [this] { baseButtonEvent(); });
     onRelease(panel_, "LvUpButton", [this] { levelUpButtonEvent(); });
-    setPressable(panel_, "LvUpButton", false);
+    setLevelUpButtonEnabled(false);
     wireButtons(panel_, {"okButton", "clearButton"});
     addTo(panel_, "UnitIcon5Panel", gui::loadLayout("BaseLayout/unitIcon5Panel.qvs"));
     focusId_ = selections().selectBaseUnitId;
@@ -81,7 +81,7 @@ void UnitList::showBase()
     const Unit base = focusUnit();
     const bool classingUp = mode_ == Mode::ClassUpBase;
     showFocus(false);
-    setPressable(panel_, "baseButton", !base.unitId.empty() && (classingUp || base.level < base.lvMax));
+    setBaseButtonEnabled(!base.unitId.empty() && (classingUp || base.level < base.lvMax));
     if (classingUp)
         setClassUpBaseUnitParam(base);
 }
@@ -134,7 +134,7 @@ void UnitList::setLevelUpMaterialParam()
     const bool affordable = showCoinsNeeded(unit_rules::compositionCost(base, selections().getMaterialUnitValue()));
     setNumber(panel_, "getExpValueLabel", gained);
     setNumber(panel_, "nextExpValueLabel", unit_rules::experienceToNextLevel(base));
-    setPressable(panel_, "LvUpButton", gained > 0 && affordable);
+    setLevelUpButtonEnabled(gained > 0 && affordable);
     resetOkButton();
 }
 

@@ -128,7 +128,8 @@ void UnitList::setTotalParams()
 
 void UnitList::setChangeButtonEnabled(bool enabled)
 {
-    Widget* button = setPressable(panel_, "changeButton", enabled);
+    Widget* button = gui::find(panel_, "changeButton");
+    setButtonEnabled(button, enabled);
     if (!enabled)
         VnWidgetFactory::setTutorialButonAnimation(button, false);
 }

@@ -25,26 +25,56 @@ constexpr float kHoldSeconds = 1;
 constexpr engine::Color kAffordableTint{255, 215, 0};
 constexpr engine::Color kTooDearTint{255, 0, 0};
 
-void setUnitLevel(Widget* group, const Unit& unit)
+void setUnitName(Widget* panel, const Unit& unit)
 {
+    setText(gui::search(panel, "nameLabel"), {}, unit.name);
+}
+
+void setUnitLevel(Widget* panel, const Unit& unit)
+{
+    Widget* group = gui::search(panel, "LvLabel");
     const bool atMaximum = unit.level > 0 && unit.level == unit.lvMax;
     setNumber(showWidget(group, "LvValueLabel", !atMaximum), {}, unit.level);
     // The two cells of this strip spell "MAX".
     setText(showWidget(group, "LvValueLabel_r", atMaximum), {}, ">?");
 }
 
+void setUnitHP(Widget* panel, const Unit& unit)
+{
+    setNumber(gui::search(panel, "HPLabel"), "HPValueLabel", unit.vital);
+}
+
+void setUnitAttack(Widget* panel, const Unit& unit)
+{
+    setNumber(gui::search(panel, "attackLabel"), "attackValueLabel", unit.attack);
+}
+
+void setUnitDeffense(Widget* panel, const Unit& unit)
+{
+    setNumber(gui::search(panel, "deffenseLabel"), "deffenseValueLabel", unit.sld);
+}
+
+void setUnitCost(Widget* panel, const Unit& unit)
+{
+    setNumber(gui::search(panel, "costLabel"), "costValueLabel", unit.cost);
+}
+
+void setUnitCritical(Widget* panel, const Unit& unit)
+{
+    // These two cells are a star and a multiplication sign.
+    setText(gui::search(panel, "criticalLabel"), "criticalValueLabel", formatText("<=%d", critStars(unit.crit)));
+}
+
 /// A panel has only those of the values that it has room for.
 void setUnitStatus(Widget* panel, const Unit& unit)
 {
-    const auto part = [panel](std::string_view name) { return gui::search(panel, name); };
-    setText(part("nameLabel"), {}, unit.name);
-    setUnitLevel(part("LvLabel"), unit);
-    setNumber(part("HPLabel"), "HPValueLabel", unit.vital);
-    setNumber(part("attackLabel"), "attackValueLabel", unit.attack);
-    setNumber(part("deffenseLabel"), "deffenseValueLabel", unit.sld);
-    setNumber(part("costLabel"), "costValueLabel", unit.cost);
-    // These two cells are a star and a multiplication sign.
-    setText(part("criticalLabel"), "criticalValueLabel", formatText("<=%d", critStars(unit.crit)));
+    setUnitName(panel, unit);
+    setUnitLevel(panel, unit);
+    setUnitHP(panel, unit);
+    setUnitAttack(panel, unit);
+    setUnitDeffense(panel, unit);
+    setUnitCost(panel, unit);
+    setUnitCritical(panel, unit);
 }
 
 } // namespace
@@ -85,11 +115,15 @@ Widget* UnitList::showPicture(std::string_view holderName, int tag, const Unit& 
                     [this, tag] { bodyLongTouchEvent(tag == kChosenPictureTag); });
     }
     enableWidget(picture, {}, !unit.unitId.empty());
-    if (!unit.unitId.empty()) {
-        showUnitStrip(picture, unit);
-        showUnitSkills(picture, unit, entity<VnDigSkillEntity>(), balloon_);
-    }
+    if (!unit.unitId.empty())
+        setUnitParam(picture, unit);
     return picture;
+}
+
+void UnitList::setUnitParam(Widget* picture, const Unit& unit)
+{
+    showUnitStrip(picture, unit);
+    showUnitSkills(picture, unit, entity<VnDigSkillEntity>(), balloon_);
 }
 
 Widget* UnitList::createIcon(const Unit& unit, engine::Rect box) const
@@ -111,8 +145,23 @@ void UnitList::resetOkButton()
     if (mode_ != Mode::Sale && mode_ != Mode::CompositionMaterial)
         return;
     const int chosen = mode_ == Mode::Sale ? selections().getSellUnitValue() : selections().getMaterialUnitValue();
-    setPressable(panel_, "okButton", chosen > 0);
-    setPressable(panel_, "clearButton", chosen > 0);
+    setButtonEnabled(gui::find(panel_, "okButton"), chosen > 0);
+    setButtonEnabled(gui::find(panel_, "clearButton"), chosen > 0);
+}
+
+void UnitList::setButtonEnabled(Widget* button, bool enabled)
+{
+    setPressable(button, {}, enabled);
+}
+
+void UnitList::setBaseButtonEnabled(bool enabled)
+{
+    setButtonEnabled(gui::find(panel_, "baseButton"), enabled);
+}
+
+void UnitList::setLevelUpButtonEnabled(bool enabled)
+{
+    setButtonEnabled(gui::find(panel_, "LvUpButton"), enabled);
 }
 
 } // namespace velorn

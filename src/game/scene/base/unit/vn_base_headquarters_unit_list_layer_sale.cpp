@@ -35,19 +35,20 @@ void UnitList::chooseForSale(const Unit& unit)
     else
         selections().setSellUnit(unit.unitId);
     showSale();
-    refreshMarks();
 }
 
 void UnitList::showSale()
 {
     focusId_ = selections().sellUnits.empty() ? VnID() : selections().sellUnits.back();
     showFocus(false);
-    showSaleTotals();
+    initSaleSelectNo(false);
     resetOkButton();
 }
 
-void UnitList::showSaleTotals()
+void UnitList::initSaleSelectNo(bool totalsOnly)
 {
+    if (!totalsOnly)
+        refreshMarks();
     setNumber(panel_, "totalCoinValueLabel", saleTotal());
     setNumber(panel_, "selectUnitValueLabel", selections().getSellUnitValue());
 }
@@ -98,7 +99,6 @@ void UnitList::openSaleDialog(RARE leastRarity, std::string_view text, std::func
     }
     frame->resizeForItems(frame->getItemCount());
     frame->setVerticalScrollIndicatorOffset({1, 0});
-    frame->correctShowsVerticalScrollIndicator();
     holder->addChild(frame, 0, kDialogGridTag);
 
     askAboutUnits(*this, dialog, text, std::move(onOk));
