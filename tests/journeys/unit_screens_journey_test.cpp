@@ -448,6 +448,21 @@ TEST(UnitBaseJourney, MaterialsWithoutABaseStartAtTheChoiceOfTheBase)
     EXPECT_TRUE(game.canPress("baseButton")) << "a base can be chosen";
 }
 
+TEST(UnitBaseJourney, MaterialsChosenAnewForTheSameBaseShowItsValues)
+{
+    UnitGame game;
+    game.ownOnly({kSquire, kNovice, kTamsin});
+    game.open(Status::Home);
+    const Unit base = game.unit(kTamsin);
+    game.selections().selectBaseUnitId = base.unitId;
+    game.selections().save();
+    // As the composition's effect leaves it: the list opens at the choice of materials.
+    game.open(Status::CompositionMaterialList);
+    EXPECT_EQ(game.textOf("levelUpMaterialPanel/LvValueLabel"), std::to_string(base.level));
+    EXPECT_EQ(game.textOf("levelUpMaterialPanel/HPValueLabel"), std::to_string(base.vital));
+    EXPECT_EQ(game.textOf("levelUpMaterialPanel/attackValueLabel"), std::to_string(base.attack));
+}
+
 TEST(UnitBaseJourney, ChoicesThatAreNoLongerSpareAreDropped)
 {
     UnitGame game;
