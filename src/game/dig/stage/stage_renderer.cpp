@@ -116,8 +116,7 @@ void StageRenderer::renderBG()
         const engine::Size size = background_->size() * kBackgroundScale;
         const float seam = std::trunc(std::fmod(system_.getDepth() * kCellSize * kBackgroundParallax, kFieldHeight));
         for (const float top : {seam, seam + kFieldHeight}) {
-            graphics.drawQuad({.texture = background_, .blend = engine::kBlendReplace},
-                              Rect::of({0, top - size.height}, size), background_->bounds());
+            graphics.drawQuad({.texture = background_}, Rect::of({0, top - size.height}, size), background_->bounds());
         }
     }
     renderAtRow(goalObject_, stage_.goalRow());
