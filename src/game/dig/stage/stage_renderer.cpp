@@ -95,9 +95,15 @@ engine::Color warningColor(float clock)
 StageRenderer::StageRenderer(const dig_stage& stage, const dig_system& system)
     : stage_(stage), system_(system), shadow_(engine::TextureCache::instance().load("dig/block_shadow.qvp")),
       goalLine_(loadLineSprite("dig/goalline.qvp", {0.5f, 1})),
-      goalObject_(loadLineSprite("dig/goalobj.qvp", {0.5f, 0})), lavaProgram_(engine::ShaderProgram::create(fsh_magma)),
-      iceProgram_(engine::ShaderProgram::create(fsh_ice))
+      goalObject_(loadLineSprite("dig/goalobj.qvp", {0.5f, 0}))
 {
+    createShader();
+}
+
+void StageRenderer::createShader()
+{
+    lavaProgram_ = engine::ShaderProgram::create(fsh_magma);
+    iceProgram_ = engine::ShaderProgram::create(fsh_ice);
 }
 
 StageRenderer::~StageRenderer() = default;
