@@ -23,13 +23,8 @@ constexpr engine::Size kTextPicture{720, 94};
 /// The skill's text with a dark outline, coloured by a gradient.
 engine::Sprite* makeSkillText(const std::string& text)
 {
-    auto* label =
-        engine::make<engine::Label>(text, engine::Label::Style{.font = "fonts/game.ttf",
-                                                               .size = 42,
-                                                               .area = {690, kTextPicture.height - 4},
-                                                               .verticalAlignment = engine::VerticalAlignment::Middle,
-                                                               .shrinksToFit = true,
-                                                               .outlineWidth = 2});
+    auto* label = engine::make<engine::Label>(
+        text, engine::Label::Style{.font = "fonts/game.ttf", .size = 42, .area = {690, 0}, .outlineWidth = 2});
     label->setAnchor({0, 1});
     label->setPosition({2, kTextPicture.height - 2});
 

@@ -34,10 +34,8 @@ constexpr float kPauseMargin = 20;
 constexpr Color kUnavailable{80, 80, 80};
 constexpr Color kShielded{0, 144, 255};
 constexpr Color kUnshielded{255, 0, 0};
-// A usable skill's frame flickers through red, blue, yellow, green and violet, each in the lamp-lit shade of the rest
-// of the game: danger, sky, gold, leaf and violet.
-constexpr std::array<Color, 5> kFlicker{
-    {{217, 80, 63}, {76, 155, 224}, {245, 184, 61}, {116, 184, 74}, {155, 107, 219}}};
+// A usable skill's frame flickers through red, blue, yellow, green and magenta.
+constexpr std::array<Color, 5> kFlicker{{{255, 0, 0}, {0, 0, 255}, {255, 255, 0}, {0, 255, 0}, {255, 0, 255}}};
 
 // The skill's icon fills its button while the skill is usable, and otherwise sits in a corner of the unit's picture.
 constexpr float kUsableScale = 0.9375f;

@@ -95,9 +95,15 @@ engine::Color warningColor(float clock)
 StageRenderer::StageRenderer(const dig_stage& stage, const dig_system& system)
     : stage_(stage), system_(system), shadow_(engine::TextureCache::instance().load("dig/block_shadow.qvp")),
       goalLine_(loadLineSprite("dig/goalline.qvp", {0.5f, 1})),
-      goalObject_(loadLineSprite("dig/goalobj.qvp", {0.5f, 0})), lavaProgram_(engine::ShaderProgram::create(fsh_magma)),
-      iceProgram_(engine::ShaderProgram::create(fsh_ice))
+      goalObject_(loadLineSprite("dig/goalobj.qvp", {0.5f, 0}))
 {
+    createShader();
+}
+
+void StageRenderer::createShader()
+{
+    lavaProgram_ = engine::ShaderProgram::create(fsh_magma);
+    iceProgram_ = engine::ShaderProgram::create(fsh_ice);
 }
 
 StageRenderer::~StageRenderer() = default;
@@ -116,8 +122,7 @@ void StageRenderer::renderBG()
         const engine::Size size = background_->size() * kBackgroundScale;
         const float seam = std::trunc(std::fmod(system_.getDepth() * kCellSize * kBackgroundParallax, kFieldHeight));
         for (const float top : {seam, seam + kFieldHeight}) {
-            graphics.drawQuad({.texture = background_, .blend = engine::kBlendReplace},
-                              Rect::of({0, top - size.height}, size), background_->bounds());
+            graphics.drawQuad({.texture = background_}, Rect::of({0, top - size.height}, size), background_->bounds());
         }
     }
     renderAtRow(goalObject_, stage_.goalRow());

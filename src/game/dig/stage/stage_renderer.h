@@ -41,6 +41,9 @@ public:
     engine::ShaderProgram* iceProgram() const { return iceProgram_; }
 
 private:
+    /// The lava and ice programs of the row gimmicks.
+    void createShader();
+
     /// On the field.
     engine::Point centreOf(int x, int y) const;
     engine::Rect placeOf(int x, int y) const;

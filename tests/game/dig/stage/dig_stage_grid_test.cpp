@@ -119,6 +119,27 @@ TEST_F(DigGrid, CrumblesDownToTheGoalLineAndCountsNothingMore)
     EXPECT_TRUE(system.item->items().empty());
 }
 
+TEST_F(DigGrid, LetsAShownBlockSettleOnlyWhenItsAnimationIsOver)
+{
+    paint({"eee.eee", "eeeeeee", "eeeeeee"});
+    struct Case {
+        int state;
+        int stepsShown;
+        int settled;
+    };
+    // Held to close, held to open, and a pop.
+    const std::array cases{Case{570, 59, dig_stage::kClosed}, Case{870, 59, dig_stage::kOpen},
+                           Case{230, 38, dig_stage::kClosed}};
+    for (const Case& shown : cases) {
+        SCOPED_TRACE(shown.state);
+        stage.setBlockState(1, kTop + 2, shown.state);
+        step(shown.stepsShown);
+        EXPECT_EQ(stage.getBlockState(1, kTop + 2), shown.state - shown.stepsShown);
+        step();
+        EXPECT_EQ(stage.getBlockState(1, kTop + 2), shown.settled);
+    }
+}
+
 // Generation
 
 using DigGeneration = test::BareStage;
