@@ -108,6 +108,11 @@ TEST(DigJourney, TheResultHasALevelUpFindsAndAFriendApplication)
     EXPECT_EQ(game.textOf("LABEL_EXP"), std::to_string(game.player().exp - before.exp));
     EXPECT_EQ(game.textOf("LABEL_GOLD"), std::to_string(game.system().getCoin().num));
     game.tapWidget("detailButton");
+    // One row for each ore sold, whichever the dig found.
+    const std::vector<dig_system::COIN_RESOURCES>& ores = game.system().getCoin().resources;
+    ASSERT_FALSE(ores.empty());
+    EXPECT_EQ(game.shownWidgets("itemValueLabel").size(), ores.size());
+    EXPECT_EQ(game.textOf("cell_01/panel/itemValueLabel"), formatText(">%d", ores.front().num));
     game.screenshot("dig_ui/result_ore");
     game.choose("yesButton");
 
