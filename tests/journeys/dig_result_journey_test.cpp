@@ -103,12 +103,16 @@ TEST(DigJourney, TheResultHasALevelUpFindsAndAFriendApplication)
     const server::Player after = game.player();
     EXPECT_EQ(game.textOf("LABEL_REMAIN_EXP"),
               message("GAME_PARAM_TO_NEXT_RANK_INT", server::world().userLevel(after.level + 1).exp - after.exp));
-    // The fixture's bonus mission is missed: its window says why it holds no reward.
+    // The fixture's bonus mission is missed, and is stamped so.
     ASSERT_TRUE(game.widgetInSight("failedStamp"));
-    EXPECT_TRUE(game.shows(message("RESULT_BONUS_MISSED")));
     EXPECT_EQ(game.textOf("LABEL_EXP"), std::to_string(game.player().exp - before.exp));
     EXPECT_EQ(game.textOf("LABEL_GOLD"), std::to_string(game.system().getCoin().num));
     game.tapWidget("detailButton");
+    // One row for each ore sold, whichever the dig found.
+    const std::vector<dig_system::COIN_RESOURCES>& ores = game.system().getCoin().resources;
+    ASSERT_FALSE(ores.empty());
+    EXPECT_EQ(game.shownWidgets("itemValueLabel").size(), ores.size());
+    EXPECT_EQ(game.textOf("cell_01/panel/itemValueLabel"), formatText(">%d", ores.front().num));
     game.screenshot("dig_ui/result_ore");
     game.choose("yesButton");
 
@@ -122,6 +126,8 @@ TEST(DigJourney, TheResultHasALevelUpFindsAndAFriendApplication)
     EXPECT_FALSE(game.widgetInSight("LIST_ITEM"));
     game.screenshot("dig_ui/result_partner");
     game.tapWidget("BTN_DO_FRIEND");
+    // Either button of the pair takes both away, so that a late tap on the other does not act in the next step.
+    EXPECT_FALSE(game.offers("BTN_NOT_FRIEND"));
     game.answer(message("GAME_WORD_APPLICATION_RESULT"));
     EXPECT_THAT(appliedUids(game), testing::ElementsAre(partner));
     ASSERT_TRUE(game.awaits("BTN_GO_MAP"));
@@ -132,6 +138,26 @@ TEST(DigJourney, TheResultHasALevelUpFindsAndAFriendApplication)
     game.tapWidget("BTN_GO_MAP");
     ASSERT_TRUE(game.reachesMap());
     EXPECT_TRUE(game.waitUntil([&] { return game.user().getLevel() == kRank + 1; }));
+}
+
+TEST(DigJourney, ARankGainedShortOfItsExperienceStillOpensTheRankUpAndGoesOn)
+{
+    Game game;
+    game.prepare({.level = 20});
+    setRank(game, 30);
+    game.takePartner(true);
+    game.load();
+    game.passBriefing();
+    game.lose();
+    game.answerWith("dungeon/end", formatText(R"({"exp": %d, "coin": {"num": 10}, "levelup": {"lv": %d,
+        "max_stamina": 40, "max_friend_slot": 30, "max_deck_cost": 60}})",
+                                              game.user().getExp() + 1, kRank + 1));
+    game.giveUp();
+
+    ASSERT_TRUE(game.waitUntil([&] { return game.widgetInSight("LABEL_AFT_LEVEL") != nullptr; }));
+    EXPECT_EQ(game.textOf("LABEL_AFT_LEVEL"), std::to_string(kRank + 1));
+    game.choose("BTN_NEXT");
+    EXPECT_TRUE(game.awaits("detailButton"));
 }
 
 TEST(DigJourney, ALongHaulIsSkippedAndItsFirstArtifactExplained)

@@ -192,9 +192,9 @@ void VnDigSceneLayer_Clear::updateObserver(engine::Object* subject)
             awaitDialog([this] { showApplicationResult(); }), nullptr, message("GAME_WORD_CONFIRMATION"));
         break;
     case VnAPI::TutorialComplete:
-        if (showcase_) {
+        if (completingScript_ == kLastArtifactScript) {
             behindCover([this] { endArtifactTutorial(); }, nullptr);
-        } else {
+        } else if (completingScript_ == kFriendScript) {
             VnWidgetFactory::setTutorialButonAnimation(gui::find(buttonPanel_, "BTN_DO_FRIEND"), true);
             offerApplication(system_->partnerUid);
         }
@@ -218,7 +218,7 @@ void VnDigSceneLayer_Clear::closeTutorial()
         VnWidgetFactory::setTutorialButonAnimation(gui::find(showcase_, "article"), false);
         continueArtifactTutorial(kLastArtifactScript, kLastDelay);
         break;
-    default: balloon.completeSoloTutorial();
+    default: completingScript_ = balloon.script(); balloon.completeSoloTutorial();
     }
 }
 

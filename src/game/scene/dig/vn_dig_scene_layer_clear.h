@@ -177,6 +177,8 @@ private:
     bool isOpeningCell_ = false;
     /// The picture of the treasure screen that the artifact tutorial shows.
     VnUILayer* showcase_ = nullptr;
+    /// The balloon whose end the server is being told of.
+    int completingScript_ = 0;
     VnBaseTransitionLayer* shortcutBar_ = nullptr;
 
     bool isPartnerFriend_ = false;

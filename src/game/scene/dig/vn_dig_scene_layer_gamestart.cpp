@@ -1,5 +1,6 @@
 #include "game/scene/dig/vn_dig_scene_layer_gamestart.h"
 
+#include "engine/gui/button.h"
 #include "engine/gui/layout_reader.h"
 #include "engine/render/sprite.h"
 #include "game/dig/dig_system.h"
@@ -95,7 +96,7 @@ void VnDigSceneLayer_gamestart::openNotice(std::string_view file)
 {
     Widget* notice = gui::loadLayout(file);
     Widget* top = gui::find(notice, "topPanel");
-    Widget* button = gui::find(top, "okButton");
+    Widget* button = gui::find<gui::Button>(top, "okButton");
     if (!button) {
         openBonusMissionDialog();
         return;
