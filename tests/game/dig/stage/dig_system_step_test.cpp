@@ -114,6 +114,9 @@ TEST_F(DigStateStep, AddsTheKillerBonusToAWholeFamilyAndTheBurnBonusAtLowLife)
     EXPECT_EQ(system.adjustAttackPower(110, 100), 150);
     system.setLife(0);
     EXPECT_EQ(system.adjustAttackPower(110, 100), 300);
+    // A party with no life to lose has no share of it left either, and gets no burn bonus.
+    system.deck.lifeMax = 0;
+    EXPECT_EQ(system.adjustAttackPower(110, 100), 150);
 }
 
 TEST_F(DigStateStep, TakesAnEmptyTotalAsNothingToShareOut)
