@@ -1,4 +1,6 @@
+#include "engine/audio/audio_player.h"
 #include "game/dig/stage/bare_stage.h"
+#include "game/platform/vn_audio_controller.h"
 
 namespace velorn {
 namespace {
@@ -102,6 +104,20 @@ TEST_F(DigStateStep, RunsTheStatusesDown)
     update(1);
     EXPECT_EQ(attack(), kAttack);
     EXPECT_EQ(system.setDeckStatus(Status::Fever, 1), 1);
+}
+
+TEST_F(DigStateStep, AFeverCutShortByAContinueFallsSilent)
+{
+    paint({"......."});
+    // The handles of effects are counted out one after the other.
+    const int fever = VnAudioController::getInstance().playEffect(VnSeId::Decide) + 1;
+    for (int trigger = 1; trigger <= 5; ++trigger)
+        system.setDeckStatus(Status::Fever, 1);
+    ASSERT_TRUE(engine::AudioPlayer::instance().isEffectPlaying(fever));
+    system.die();
+    system.respawnLife();
+    EXPECT_FALSE(system.hasDeckStatus(Status::Fever));
+    EXPECT_FALSE(engine::AudioPlayer::instance().isEffectPlaying(fever));
 }
 
 TEST_F(DigStateStep, AddsTheKillerBonusToAWholeFamilyAndTheBurnBonusAtLowLife)
