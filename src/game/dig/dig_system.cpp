@@ -48,7 +48,7 @@ dig_system::~dig_system()
 void dig_system::initialize()
 {
     deck.initialize();
-    deckStatus.fill(0);
+    initializeDeckStatus();
     resource.initialize_dungeon();
     timerEffect = std::make_unique<dig_timerEffect>();
     timerEffect->initialize(*this);
@@ -120,7 +120,7 @@ void dig_system::storeBlockList()
 void dig_system::addCriticalRewards(int id, int weight)
 {
     const auto free =
-        std::ranges::find_if(criticalRewards_, [](const CriticalReward& slot) { return slot.weight <= 0; });
+        std::ranges::find_if(criticalRewards_, [](const CriticalReward& slot) { return slot.weight == 0; });
     if (free != criticalRewards_.end())
         *free = {id, weight};
 }

@@ -66,7 +66,7 @@ constexpr std::string_view fsh_rescue = R"(
         if (color.a <= 0.0)
             discard;
         float grey = (color.r + color.g + color.b) * 0.333;
-        gl_FragColor = vec4(grey * 0.7, grey, grey * 1.8, color.a * 0.2);
+        gl_FragColor = vec4(grey * 0.7, grey, grey * 1.8, color.a) * 0.2;
     })";
 
 } // namespace

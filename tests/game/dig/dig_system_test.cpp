@@ -105,6 +105,15 @@ TEST_F(DigState, DrawsCriticalRewardsByWeightWithALeanToTheFirst)
     EXPECT_EQ(draws[8] + draws[9], 4000);
 }
 
+TEST_F(DigState, ReadsTheFirstMissionBeforeOneIsChosen)
+{
+    system.missionFrom[0] = 5;
+    system.missionTo[0] = 40;
+    ASSERT_EQ(system.missionIndex, -1);
+    EXPECT_EQ(system.getMissionStart(), 5);
+    EXPECT_EQ(system.getMissionGoal(), 40);
+}
+
 TEST_F(DigState, KeepsTheFirstHitOnACellNearTheLeader)
 {
     system.leaderPos = {3, 20};

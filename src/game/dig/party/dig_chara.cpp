@@ -72,11 +72,11 @@ void dig_chara::selectEffect(EffectSet effectSet)
 void dig_chara::update(bool isLeader, float waterTint)
 {
     ++animationSteps_;
-    ++motionSteps_;
+    const int motionStep = motionSteps_++;
     if (!digman_)
         return;
-    const bool flashes = motion() == Motion::Damage && motionSteps_ <= kFlashSteps;
-    damageRate_ = flashes && motionSteps_ / kFlashSpan % 2 == 0 ? kFlashRate : 0;
+    const bool flashes = motion() == Motion::Damage && motionStep < kFlashSteps;
+    damageRate_ = flashes && motionStep / kFlashSpan % 2 == 0 ? kFlashRate : 0;
 
     digman_->setZOrder(isLeader ? kLeaderZ : 0);
     digman_->armature().setColor(waterTint < kTintBelow ? kUnderWater : engine::kWhite);

@@ -119,10 +119,8 @@ void dig_playerManager::updateHolds()
                 continue;
             if (system_->getLife() > 0)
                 unit->toWait();
-            if (isWebbed) {
-                stage.removeGimmickState(cell.x, cell.y, gimmick_mark::kWeb);
-                system_->effects->deleteEffect(cell.point().x, cell.point().y, effect_row::kWeb);
-            }
+            stage.removeGimmickState(cell.x, cell.y, gimmick_mark::kWeb);
+            system_->effects->deleteEffect(cell.point().x, cell.point().y, effect_row::kWeb);
         }
     }
 }
@@ -148,14 +146,13 @@ bool dig_playerManager::update()
     for (int slot = 0; slot < kPartySize; ++slot) {
         if (!units_[slot] || slot == leaderSlot_)
             continue;
+        ++order;
         if (isUnderWay && slot == system_->capturedSlot) {
             units_[slot]->setPos(system_->capturedPos.x, system_->capturedPos.y);
             units_[slot]->damage();
-            units_[slot]->updateView(false);
-            continue;
+        } else if (isUnderWay) {
+            follow(slot, order);
         }
-        if (isUnderWay)
-            follow(slot, ++order);
         stepUnit(slot);
         if (action == dig_unit::Action::Dug && heldSteps_[slot] <= 0)
             heldSteps_[slot] = kWatchHold;
@@ -230,6 +227,7 @@ void dig_playerManager::setAllUnitPos(float x, float y)
 
 void dig_playerManager::restartTrail()
 {
+    // A trail left where the party no longer stands would draw the followers back to it.
     system_->leaderPos = getPos(leaderSlot_);
     trail_.fill(system_->leaderPos);
 }

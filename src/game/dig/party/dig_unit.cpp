@@ -154,7 +154,7 @@ std::optional<dig_unit::Action> dig_unit::walk(bool isLeader, bool digs)
         return std::nullopt;
     }
 
-    if (direction == MoveDirection::Up && digs)
+    if (direction == MoveDirection::Up)
         action_up();
     const float speed = kWalkSpeed * speedFactor_;
     // Water slows a walk, but a tap never slows a fall.

@@ -107,6 +107,17 @@ TEST_F(DigParty, AFollowerFarFromTheLeaderMakesForItsPlaceOnTheTrailEvenAboveIt)
     EXPECT_EQ(party().getUnit(1)->target(), (Cell{3, 7}));
 }
 
+TEST_F(DigParty, APartyLinedUpAgainLeavesTheOldTrailBehind)
+{
+    // The trail it walked is up on the top row; lined up on the floor, the followers close up on the leader.
+    enterRoom({"XXXXXXX", "       ", "       ", "       ", "       ", "XXXXXXX"}, {3, 7});
+    step(5);
+    party().initPartyPos(10, false);
+    step();
+    for (int slot = 1; slot < kPartySize; ++slot)
+        EXPECT_EQ(party().getUnit(slot)->target(), (Cell{1, 10})) << slot;
+}
+
 TEST_F(DigParty, TheLeadPassesDownTheSlotsAsLifeFalls)
 {
     for (int slot = 0; slot < kPartySize; ++slot)

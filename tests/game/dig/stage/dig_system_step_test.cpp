@@ -1,4 +1,6 @@
+#include "engine/audio/audio_player.h"
 #include "game/dig/stage/bare_stage.h"
+#include "game/platform/vn_audio_controller.h"
 
 namespace velorn {
 namespace {
@@ -104,6 +106,20 @@ TEST_F(DigStateStep, RunsTheStatusesDown)
     EXPECT_EQ(system.setDeckStatus(Status::Fever, 1), 1);
 }
 
+TEST_F(DigStateStep, AFeverCutShortByAContinueFallsSilent)
+{
+    paint({"......."});
+    // The handles of effects are counted out one after the other.
+    const int fever = VnAudioController::getInstance().playEffect(VnSeId::Decide) + 1;
+    for (int trigger = 1; trigger <= 5; ++trigger)
+        system.setDeckStatus(Status::Fever, 1);
+    ASSERT_TRUE(engine::AudioPlayer::instance().isEffectPlaying(fever));
+    system.die();
+    system.respawnLife();
+    EXPECT_FALSE(system.hasDeckStatus(Status::Fever));
+    EXPECT_FALSE(engine::AudioPlayer::instance().isEffectPlaying(fever));
+}
+
 TEST_F(DigStateStep, AddsTheKillerBonusToAWholeFamilyAndTheBurnBonusAtLowLife)
 {
     givePassive(SkillEffect::Killer, 107, 50);
@@ -114,6 +130,9 @@ TEST_F(DigStateStep, AddsTheKillerBonusToAWholeFamilyAndTheBurnBonusAtLowLife)
     EXPECT_EQ(system.adjustAttackPower(110, 100), 150);
     system.setLife(0);
     EXPECT_EQ(system.adjustAttackPower(110, 100), 300);
+    // A party with no life to lose has no share of it left either, and gets no burn bonus.
+    system.deck.lifeMax = 0;
+    EXPECT_EQ(system.adjustAttackPower(110, 100), 150);
 }
 
 TEST_F(DigStateStep, TakesAnEmptyTotalAsNothingToShareOut)
